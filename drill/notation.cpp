@@ -1,0 +1,77 @@
+#include "drill/notation.h"
+
+#include <cstdlib>
+
+namespace drill {
+namespace {
+
+constexpr const char* kChi = "χ";     // U+03C7
+constexpr const char* kY = "ｙ";      // U+FF59
+constexpr const char* kPlus = "＋";   // U+FF0B
+constexpr const char* kMinus = "－";  // U+FF0D
+constexpr const char* kEquals = "＝"; // U+FF1D
+
+std::string Digits(int value)
+{
+    return std::to_string(std::abs(value));
+}
+
+// The x term: "χ", "－χ", "3χ" or "－3χ". A coefficient of 0 writes nothing.
+std::string XTerm(int coefficient)
+{
+    if (coefficient == 0) {
+        return {};
+    }
+    std::string term = coefficient < 0 ? kMinus : "";
+    if (coefficient != 1 && coefficient != -1) {
+        term += Digits(coefficient);
+    }
+    return term + kChi;
+}
+
+// A signed number after another term: "＋7" or "－7". Zero writes nothing.
+std::string SignedTail(int value)
+{
+    if (value == 0) {
+        return {};
+    }
+    return (value < 0 ? kMinus : kPlus) + Digits(value);
+}
+
+// A value standing alone: "7", "0" or "－7".
+std::string SignedValue(int value)
+{
+    return (value < 0 ? kMinus : "") + Digits(value);
+}
+
+}  // namespace
+
+std::string FormatStandardEquation(int a, int b, int k)
+{
+    std::string text = " " + XTerm(a);
+    if (b != 0) {
+        text += b < 0 ? kMinus : kPlus;
+        if (b != 1 && b != -1) {
+            text += Digits(b);
+        }
+        text += std::string(kY) + kEquals;
+    }
+    return text + SignedValue(k);
+}
+
+std::string FormatSlopeEquation(int m, int n)
+{
+    return std::string(" ") + kY + kEquals + XTerm(m) + SignedTail(n);
+}
+
+std::string FormatAnswerX(int x)
+{
+    return std::string(kChi) + kEquals + SignedValue(x);
+}
+
+std::string FormatAnswerY(int y)
+{
+    return std::string(kY) + kEquals + SignedValue(y);
+}
+
+}  // namespace drill

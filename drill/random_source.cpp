@@ -1,0 +1,63 @@
+#include "drill/drill.h"
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace drill {
+
+RandomSource RandomSource::WithSeed(std::uint64_t seed)
+{
+    RandomSource source;
+    source.engine_.seed(seed);
+    return source;
+}
+
+RandomSource RandomSource::Replaying(std::vector<double> fractions)
+{
+    for (const double r : fractions) {
+        if (!(r >= 0.0 && r < 1.0)) {
+            throw std::invalid_argument("a replayed fraction must lie in [0, 1)");
+        }
+    }
+    RandomSource source;
+    source.replaying_ = true;
+    source.script_ = std::move(fractions);
+    return source;
+}
+
+void RandomSource::SeedFromClock()
+{
+    // Nanoseconds since the epoch: a different seed for every run.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    engine_.seed(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+double RandomSource::NextFraction()
+{
+    const std::uint64_t index = drawn_++;
+    if (replaying_) {
+        if (index >= script_.size()) {
+            throw std::out_of_range("the replayed fractions ran out");
+        }
+        return script_[static_cast<std::size_t>(index)];
+    }
+    // The top 53 bits make a double with full resolution, uniform on [0, 1)
+    // and never 1 (std::generate_canonical may round up to 1 in some
+    // standard libraries).
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+int RandomSource::DrawValue()
+{
+    return static_cast<int>(std::floor(50.0 * NextFraction() - 25.0));
+}
+
+int RandomSource::DrawCoin()
+{
+    return static_cast<int>(std::floor(2.0 * NextFraction()));
+}
+
+}  // namespace drill
