@@ -1,15 +1,27 @@
-// Until the window exists: prints a few problems of each kind.
-#include "drill/drill.h"
+// Quorlin: opens the drill window and runs until it is closed.
+#include "app/display_check.h"
+#include "app/quit_on_signals.h"
+#include "ui/form1.h"
 
-#include <iostream>
+#include <QApplication>
 
-int main()
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
-    drill::RandomSource source;
-    source.SeedFromClock();
-    for (int i = 0; i < 3; ++i) {
-        for (const auto& p : {drill::MakeAddSubtractProblem(source), drill::MakeSubstitutionProblem(source)}) {
-            std::cout << p.Equation1 << "\n" << p.Equation2 << "\n  " << p.AnswerX << "  " << p.AnswerY << "\n\n";
-        }
+    if (!app::HasDisplay(argc, argv)) {
+        std::fputs("quorlin: cannot open a display; set DISPLAY or WAYLAND_DISPLAY.\n", stderr);
+        return 1;
     }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorlin"));
+    // The id of the desktop entry, metainfo and icon, so the desktop matches
+    // the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorlin.Quorlin"));
+    app::QuitOnTerminationSignals();
+
+    Form1 window;
+    window.show();
+    // Returning (rather than exit()) lets Qt hand the clipboard over on the way out.
+    return QApplication::exec();
 }

@@ -1,0 +1,117 @@
+#include "ui/pictures.h"
+
+#include "ui/fonts.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor kGreen(128, 255, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(204, 0, 0);
+const QColor kDarkRed(128, 0, 0);
+const QColor kButtonFace(224, 224, 224);
+
+// A pixmap of `size` logical pixels backed by size × ratio device pixels,
+// cleared to red, for `paint` to draw on in logical coordinates.
+template <typename Paint>
+QPixmap DrawRedPicture(QSize size, qreal devicePixelRatio, Paint paint)
+{
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(kRed);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+}  // namespace
+
+void PaintWindowIcon(QPainter& painter, const QRectF& target)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 32-unit grid, scaled to the target.
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / 32.0, target.height() / 32.0);
+
+    painter.setPen(QPen(kDarkRed, 1.0));
+    painter.setBrush(kGreen);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 3, 3);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kRed);
+    painter.drawRect(QRectF(2, 2.5, 28, 6));  // banner
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(5, 5, 14, 1.5));  // the banner's title
+
+    painter.setBrush(kYellow);
+    painter.drawRect(QRectF(2, 11, 19, 9.5));   // equations panel
+    painter.drawRect(QRectF(22, 11, 8, 9.5));   // answers panel
+    painter.setBrush(Qt::black);
+    for (const qreal y : {13.5, 17.0}) {
+        painter.drawRect(QRectF(5, y, 11, 1.5));   // an equation
+        painter.drawRect(QRectF(24, y, 4, 1.5));   // an answer
+    }
+
+    painter.setPen(QPen(QColor(96, 96, 96), 0.75));
+    painter.setBrush(kButtonFace);
+    for (int i = 0; i < 4; ++i) {
+        painter.drawRoundedRect(QRectF(2.375 + i * 7.0, 23, 6.25, 3.5), 1, 1);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kRed);
+    painter.drawRect(QRectF(7, 28, 23, 2));  // credit strip
+    painter.restore();
+}
+
+namespace ui {
+
+QPixmap DrawBanner(qreal devicePixelRatio)
+{
+    return DrawRedPicture(kBannerSize, devicePixelRatio, [](QPainter& painter, const QRectF& area) {
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(area.adjusted(3, 3, -3, -3));
+        painter.setPen(Qt::white);
+        QFont name = ProportionalGothicFont(11);
+        name.setBold(true);
+        painter.setFont(name);
+        painter.drawText(area.adjusted(12, 6, -12, 0), Qt::AlignLeft | Qt::AlignTop,
+                         QStringLiteral("☆Quorlin☆"));
+        QFont title = ProportionalGothicFont(18);
+        title.setBold(true);
+        painter.setFont(title);
+        painter.drawText(area.adjusted(12, 18, -12, -6), Qt::AlignCenter,
+                         QStringLiteral("連立方程式のドリル"));
+    });
+}
+
+QPixmap DrawCreditStrip(qreal devicePixelRatio)
+{
+    return DrawRedPicture(kCreditStripSize, devicePixelRatio, [](QPainter& painter, const QRectF& area) {
+        painter.setPen(Qt::white);
+        painter.setFont(ProportionalGothicFont(9));
+        painter.drawText(area, Qt::AlignCenter,
+                         QStringLiteral("Quorlin " QUORLIN_VERSION "　制作：Quorlin プロジェクト"));
+    });
+}
+
+QIcon MakeWindowIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        PaintWindowIcon(painter, QRectF(0, 0, side, side));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace ui
