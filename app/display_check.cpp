@@ -2,9 +2,25 @@
 
 #include <QtGlobal>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace app {
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    previousHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplayMessage, stderr);
+        std::_Exit(1);
+    }
+}
+
+}  // namespace
 
 bool HasDisplay(int argc, char** argv)
 {
@@ -25,5 +41,9 @@ bool HasDisplay(int argc, char** argv)
     return true;
 #endif
 }
+
+PlatformFailureGuard::PlatformFailureGuard() { previousHandler = qInstallMessageHandler(ExitOnFatal); }
+
+PlatformFailureGuard::~PlatformFailureGuard() { qInstallMessageHandler(previousHandler); }
 
 }  // namespace app

@@ -6,14 +6,18 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     if (!app::HasDisplay(argc, argv)) {
-        std::fputs("quorlin: cannot open a display; set DISPLAY or WAYLAND_DISPLAY.\n", stderr);
+        std::fputs(app::kNoDisplayMessage, stderr);
         return 1;
     }
-    QApplication application(argc, argv);
+    const auto application = [&argc, argv] {
+        const app::PlatformFailureGuard guard;
+        return std::make_unique<QApplication>(argc, argv);
+    }();
     QApplication::setApplicationName(QStringLiteral("quorlin"));
     // The id of the desktop entry, metainfo and icon, so the desktop matches
     // the window to them.
