@@ -1,0 +1,106 @@
+"""End to end: the real program in Xvfb, driven with xdotool as a user would
+and read through the X clipboard by another process (xclip).
+Usage: test_window.py PROGRAM"""
+
+import signal
+import sys
+
+from notation import common_solution, parse_equation
+from xsession import CLIENT_SIZE, Program, XServer, check, run_test
+
+LIGHT_GREEN = (128, 255, 128)
+YELLOW = (255, 255, 0)
+# Points of the window (pixels from its top-left corner) that no text or
+# picture covers, and the colour each must show.
+COLOUR_POINTS = [
+    ((3, 100), LIGHT_GREEN),   # left of the equations' panel
+    ((343, 244), LIGHT_GREEN),  # bottom-right corner, beside the credit strip
+    ((100, 80), YELLOW),        # equations' panel, above equation ①
+    ((330, 76), YELLOW),        # answers' panel, above the answer for x
+]
+# Equation ①'s label, up to where its marker "……①" lies over it.
+EQUATION1_AREA = (24, 96, 172, 121)
+# Clipboard targets that carry plain text, and those every X selection owner
+# answers about itself.
+TEXT_TARGETS = {"UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain",
+                "text/plain;charset=utf-8"}
+META_TARGETS = {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS"}
+ROUNDS = 3  # problems made per method: each has its own random draws
+
+
+def check_targets(server):
+    targets = server.clipboard("TARGETS").decode().split()
+    print("clipboard TARGETS:", " ".join(targets))
+    check("UTF8_STRING" in targets, f"no UTF8_STRING among {targets}")
+    others = set(targets) - TEXT_TARGETS - META_TARGETS
+    check(not others, f"formats other than plain text on the clipboard: {sorted(others)}")
+
+
+def copy_problem(server, program, copy_second=None):
+    """Copies equations ① and ② of the problem on show (② with copy_second
+    if given, else with a click) and returns them parsed, with the pair's
+    solution."""
+    first = server.copied_by(lambda: program.click("式①コピー"))
+    second = server.copied_by(copy_second or (lambda: program.click("式②コピー")))
+    print("copied:", first.decode(), "/", second.decode())
+    check(first != second, f"equations ① and ② are the same: {first.decode()!r}")
+    equations = [parse_equation(first), parse_equation(second)]
+    x, y = common_solution(equations[0][0], equations[1][0])
+    check(-25 <= x <= 24 and -25 <= y <= 24, f"solution ({x}, {y}) out of range")
+    return [slope for _, slope in equations]
+
+
+def check_colours(server, program):
+    pixel = server.screenshot()
+    left, top = program.origin
+    for (x, y), colour in COLOUR_POINTS:
+        seen = pixel(left + x, top + y)
+        check(seen == colour, f"window point ({x}, {y}) shows {seen}, not {colour}")
+    x0, y0, x1, y1 = EQUATION1_AREA
+    inked = any(pixel(left + x, top + y) != YELLOW for x in range(x0, x1) for y in range(y0, y1))
+    check(inked, "equation ① is not drawn in its label")
+
+
+def mouse_session(server, executable):
+    """Clicks every button; ends the program with SIGTERM."""
+    with Program(server, executable) as program:
+        check(program.size == CLIENT_SIZE, f"window is {program.size}, not {CLIENT_SIZE}")
+        check(server.clipboard() is None, "the clipboard has an owner before any copy")
+        empty = server.copied_by(lambda: program.click("式①コピー"))
+        check(empty == b"", f"before any problem ① copies {empty!r}, not the empty text")
+        check_targets(server)
+        for _ in range(ROUNDS):
+            program.click("加減法")
+            check(copy_problem(server, program) == [False, False],
+                  "加減法 made an equation in slope form")
+            program.click("代入法")
+            slopes = copy_problem(server, program)
+            check(sorted(slopes) == [False, True],
+                  f"代入法 must make one slope-form equation, not {slopes.count(True)}")
+            check_targets(server)
+        check_colours(server, program)
+        program.process.send_signal(signal.SIGTERM)
+        program.wait_for_exit("SIGTERM")
+
+
+def keyboard_session(server, executable):
+    """Space on 加減法, focused at start; Tab from 式①コピー to 式②コピー;
+    ends the program with SIGINT."""
+    with Program(server, executable) as program:
+        program.key("space")
+        slopes = copy_problem(server, program,
+                              copy_second=lambda: (program.key("Tab"), program.key("space")))
+        check(slopes == [False, False], "Space on the focused 加減法 did not make its problem")
+        program.process.send_signal(signal.SIGINT)
+        program.wait_for_exit("SIGINT")
+
+
+def main():
+    executable = sys.argv[1]
+    with XServer() as server:
+        mouse_session(server, executable)
+        keyboard_session(server, executable)
+
+
+if __name__ == "__main__":
+    run_test(main)

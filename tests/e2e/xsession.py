@@ -1,0 +1,199 @@
+"""Shared pieces of the end-to-end tests: a private Xvfb, the program running
+in it, and the stock X tools (xdotool, xclip, ImageMagick's import) that drive
+and observe it from outside, as a user and other programs would."""
+
+import ctypes
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "☆Quorlin☆　　　連立方程式のドリル"
+CLIENT_SIZE = (345, 246)
+SCREEN = (640, 480)
+
+# The buttons' rectangles (left, top, width, height) in twips, as laid out in
+# the window; 15 twips make one pixel.
+BUTTONS = {
+    "加減法": (120, 2400, 1215, 375),
+    "代入法": (1320, 2400, 1215, 375),
+    "式①コピー": (2640, 2400, 1215, 375),
+    "式②コピー": (3840, 2400, 1215, 375),
+}
+
+TIMEOUT = 30.0  # seconds for anything to happen; generous for sanitized builds
+
+
+class TestFailure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def run_test(main):
+    """Runs main() and turns its outcome into an exit status, so that the
+    X server and the program are torn down (by the with-blocks in main) even
+    when ctest ends the script early with SIGTERM or SIGINT."""
+    def interrupted(signum, _frame):
+        raise SystemExit(f"stopped by signal {signum}")
+    signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGINT, interrupted)
+    try:
+        main()
+    except TestFailure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print("PASS")
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe() until it returns something other than None."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result is not None:
+            return result
+        if time.monotonic() > deadline:
+            raise TestFailure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def _die_with_parent():
+    # Linux: the child gets SIGTERM if this script dies, even by SIGKILL, so
+    # no X server outlives a test that ctest had to kill.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+class XServer:
+    """Xvfb on a display it picks itself (-displayfd), so tests run in
+    parallel; -noreset keeps it from resetting when its last client leaves."""
+
+    def __enter__(self):
+        self._dir = tempfile.TemporaryDirectory(prefix="quorlin-e2e-")
+        read_end, write_end = os.pipe()
+        self._process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
+             "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        check(number.isdigit(), "Xvfb did not report a display number")
+        runtime = os.path.join(self._dir.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        # A private home and session: nothing read from or written to the
+        # user's desktop (no settings, no D-Bus session, no clipboard).
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("DBUS_", "XDG_", "WAYLAND_", "QT_"))
+                    and key not in ("DISPLAY", "SESSION_MANAGER", "XAUTHORITY")}
+        self.env.update(DISPLAY=f":{number}", HOME=self._dir.name,
+                        XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
+        return self
+
+    def __exit__(self, *_):
+        self._process.terminate()
+        self._process.wait()
+        self._dir.cleanup()
+
+    def run(self, *command, ok_statuses=(0,)):
+        """Runs a command against this display; returns (status, stdout bytes)."""
+        result = subprocess.run(command, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=TIMEOUT)
+        if result.returncode not in ok_statuses:
+            raise TestFailure(f"{' '.join(command)} exited {result.returncode}: "
+                              f"{result.stderr.decode(errors='replace').strip()}")
+        return result.returncode, result.stdout
+
+    def clipboard(self, target=None):
+        """The clipboard's content as another program sees it, or None while
+        nobody owns the clipboard."""
+        command = ["xclip", "-selection", "clipboard", "-o"]
+        if target:
+            command[3:3] = ["-t", target]
+        status, output = self.run(*command, ok_statuses=(0, 1))
+        return output if status == 0 else None
+
+    def copied_by(self, action):
+        """Runs action, which makes the program copy something, and returns
+        the clipboard's content once the copy has landed. The TIMESTAMP
+        target, the time the owner took the clipboard, tells a new copy from
+        an old one even when both hold the same text."""
+        before = self.clipboard("TIMESTAMP")
+        action()
+        def stamped():
+            stamp = self.clipboard("TIMESTAMP")
+            return stamp if stamp not in (None, before) else None
+        wait_for("the copy to reach the clipboard", stamped)
+        return self.clipboard()
+
+    def screenshot(self):
+        """The whole screen as rows of (r, g, b) bytes."""
+        _, data = self.run("import", "-window", "root", "-depth", "8", "rgb:-")
+        width = SCREEN[0]
+        check(len(data) == width * SCREEN[1] * 3, "unexpected screenshot size")
+        return lambda x, y: tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+class Program:
+    """The program under test, running on an XServer, with its window found by
+    its exact title."""
+
+    def __init__(self, server, executable):
+        self.server = server
+        self.executable = executable
+
+    def __enter__(self):
+        self._stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([self.executable], env=self.server.env,
+                                        stdout=subprocess.DEVNULL, stderr=self._stderr,
+                                        preexec_fn=_die_with_parent)
+        pattern = "^" + re.escape(TITLE) + "$"
+        try:
+            _, found = self.server.run("timeout", str(int(TIMEOUT)), "xdotool", "search",
+                                       "--sync", "--onlyvisible", "--name", pattern)
+        except TestFailure as failure:
+            raise TestFailure(f"no visible window titled {TITLE!r}: {failure}\n{self.stderr()}")
+        windows = found.split()
+        check(len(windows) == 1, f"expected one window titled {TITLE!r}, found {len(windows)}")
+        self.window = windows[0].decode()
+        _, shell = self.server.run("xdotool", "getwindowgeometry", "--shell", self.window)
+        geometry = dict(line.split("=", 1) for line in shell.decode().split())
+        self.origin = (int(geometry["X"]), int(geometry["Y"]))
+        self.size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
+        return self
+
+    def __exit__(self, *_):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self._stderr.close()
+
+    def stderr(self):
+        self._stderr.seek(0)
+        return self._stderr.read().decode(errors="replace")
+
+    def click(self, caption):
+        """Clicks a button at the centre of its rectangle, as a user does."""
+        left, top, width, height = (round(twips / 15) for twips in BUTTONS[caption])
+        x = self.origin[0] + left + width // 2
+        y = self.origin[1] + top + height // 2
+        self.server.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def key(self, name):
+        self.server.run("xdotool", "key", name)
+
+    def wait_for_exit(self, how):
+        """Waits for the program to end; it must end cleanly (status 0, which
+        under the sanitizers also means no error and no leak was reported)."""
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise TestFailure(f"the program did not exit after {how}")
+        check(status == 0, f"the program exited with status {status} after {how}\n{self.stderr()}")
