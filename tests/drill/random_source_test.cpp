@@ -1,0 +1,177 @@
+// The random source: the two draws, replayed scripts, seeding and the spread
+// of drawn values.
+#include "drill/drill.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace drill {
+namespace {
+
+// The largest double below 1: a fraction can come this close to 1.
+const double kAlmostOne = std::nextafter(1.0, 0.0);
+
+TEST(RandomSourceTest, DrawValueTakesTheFloorOf50rMinus25)
+{
+    struct Case {
+        double fraction;
+        int value;
+    };
+    const Case cases[] = {
+        {0.0, -25},         // the lowest value
+        {0.02, -24},
+        {0.49, -1},         // 50 r - 25 = -0.5: floor, not truncation towards 0
+        {0.5, 0},
+        {0.51, 0},
+        {0.999, 24},
+        {kAlmostOne, 24},   // 25 is never reached
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        RandomSource source = RandomSource::Replaying({c.fraction});
+        EXPECT_EQ(source.DrawValue(), c.value);
+    }
+}
+
+TEST(RandomSourceTest, DrawCoinIsZeroBelowOneHalfAndOneFromIt)
+{
+    struct Case {
+        double fraction;
+        int coin;
+    };
+    const Case cases[] = {
+        {0.0, 0},
+        {std::nextafter(0.5, 0.0), 0},
+        {0.5, 1},
+        {kAlmostOne, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        RandomSource source = RandomSource::Replaying({c.fraction});
+        EXPECT_EQ(source.DrawCoin(), c.coin);
+    }
+}
+
+TEST(RandomSourceTest, ReplayingHandsOutOneFractionPerDrawInOrder)
+{
+    RandomSource source = RandomSource::Replaying({0.1, 0.9, 0.3, 0.7});
+    EXPECT_EQ(source.FractionsDrawn(), 0u);
+    EXPECT_EQ(source.DrawValue(), -20);
+    EXPECT_EQ(source.DrawCoin(), 1);
+    EXPECT_EQ(source.NextFraction(), 0.3);
+    EXPECT_EQ(source.DrawValue(), 10);
+    EXPECT_EQ(source.FractionsDrawn(), 4u);
+}
+
+TEST(RandomSourceTest, ReplayingPastTheEndThrowsInsteadOfInventingFractions)
+{
+    RandomSource source = RandomSource::Replaying({0.5});
+    source.DrawValue();
+    EXPECT_THROW(source.DrawValue(), std::out_of_range);
+    EXPECT_THROW(RandomSource::Replaying({}).DrawCoin(), std::out_of_range);
+}
+
+TEST(RandomSourceTest, ReplayingRefusesFractionsOutsideZeroToOne)
+{
+    const double invalid[] = {1.0, 1.5, -1e-300, -0.5,
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity()};
+    for (const double fraction : invalid) {
+        SCOPED_TRACE(fraction);
+        EXPECT_THROW(RandomSource::Replaying({0.5, fraction}), std::invalid_argument);
+    }
+}
+
+TEST(RandomSourceTest, SeededFractionsLieInZeroToOneAndSpanIt)
+{
+    RandomSource source = RandomSource::WithSeed(7);
+    double lowest = 1.0;
+    double highest = 0.0;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double r = source.NextFraction();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    EXPECT_LT(lowest, 1e-4);
+    EXPECT_GT(highest, 1.0 - 1e-4);
+}
+
+// A floor taken as truncation, or a range shifted or widened by one, puts
+// values outside -25 ... 24 or makes some of them twice or half as common.
+TEST(RandomSourceTest, DrawValueHitsEachOfTheFiftyValuesEquallyOften)
+{
+    constexpr int kDraws = 1'000'000;
+    constexpr int kValues = 50;
+    constexpr double kExpected = static_cast<double>(kDraws) / kValues;
+    std::array<int, kValues> counts{};
+    RandomSource source = RandomSource::WithSeed(2024);
+    for (int i = 0; i < kDraws; ++i) {
+        const int value = source.DrawValue();
+        ASSERT_GE(value, -25);
+        ASSERT_LE(value, 24);
+        ++counts[static_cast<std::size_t>(value + 25)];
+    }
+    double chiSquare = 0.0;
+    for (int v = 0; v < kValues; ++v) {
+        const double count = counts[static_cast<std::size_t>(v)];
+        SCOPED_TRACE(v - 25);
+        // The standard deviation of a count is about 140; 5 % is seven of them.
+        EXPECT_NEAR(count, kExpected, 0.05 * kExpected);
+        chiSquare += (count - kExpected) * (count - kExpected) / kExpected;
+    }
+    // 49 degrees of freedom: 100 lies beyond the 99.99th percentile.
+    EXPECT_LT(chiSquare, 100.0);
+}
+
+// The problems of a run of clicks, alternating between the two methods.
+std::vector<ProblemTexts> MakeProblems(RandomSource& source, int count)
+{
+    std::vector<ProblemTexts> problems;
+    for (int i = 0; i < count; ++i) {
+        problems.push_back(i % 2 == 0 ? MakeAddSubtractProblem(source)
+                                      : MakeSubstitutionProblem(source));
+    }
+    return problems;
+}
+
+TEST(RandomSourceTest, TheSameSeedGivesTheSameProblems)
+{
+    RandomSource first = RandomSource::WithSeed(99);
+    RandomSource second = RandomSource::WithSeed(99);
+    EXPECT_EQ(MakeProblems(first, 200), MakeProblems(second, 200));
+    EXPECT_EQ(first.FractionsDrawn(), second.FractionsDrawn());
+}
+
+TEST(RandomSourceTest, DifferentSeedsGiveDifferentProblems)
+{
+    RandomSource first = RandomSource::WithSeed(1);
+    RandomSource second = RandomSource::WithSeed(2);
+    EXPECT_NE(MakeProblems(first, 20), MakeProblems(second, 20));
+}
+
+// The clock gives a seed that is not the fixed default one, so a run does not
+// start with the same problems every time.
+TEST(RandomSourceTest, SeedingFromTheClockLeavesTheDefaultSequence)
+{
+    RandomSource unseeded;
+    RandomSource clockSeeded;
+    clockSeeded.SeedFromClock();
+    std::vector<double> unseededFractions;
+    std::vector<double> clockFractions;
+    for (int i = 0; i < 8; ++i) {
+        unseededFractions.push_back(unseeded.NextFraction());
+        clockFractions.push_back(clockSeeded.NextFraction());
+    }
+    EXPECT_NE(unseededFractions, clockFractions);
+}
+
+}  // namespace
+}  // namespace drill

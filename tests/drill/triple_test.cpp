@@ -1,0 +1,65 @@
+// The cancellation of an equation's common factors.
+#include "drill/triple.h"
+
+#include <gtest/gtest.h>
+
+namespace drill {
+namespace {
+
+TEST(ReduceTripleTest, DividesByTheCommonFactors)
+{
+    struct Case {
+        Triple drawn;
+        Triple reduced;
+    };
+    const Case cases[] = {
+        {{12, 18, 24}, {2, 3, 4}},      // once, at i = 6
+        {{8, 8, 8}, {1, 1, 1}},         // once, at i = 8
+        {{4, 6, -10}, {2, 3, -5}},
+        {{-6, 4, 8}, {-3, 2, 4}},
+        {{0, 5, 25}, {0, 1, 5}},        // 0 counts as divisible
+        {{3, 2, 9}, {3, 2, 9}},         // nothing in common
+        {{0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.drawn.a << ", " << c.drawn.b << ", " << c.drawn.c);
+        EXPECT_EQ(ReduceTriple(c.drawn), c.reduced);
+    }
+}
+
+// The plain rule the cancellation must follow: each i from 25 down to 2,
+// once, divides the three numbers when it divides all of them.
+Triple ReduceByDescendingDivisors(Triple t)
+{
+    for (int i = 25; i >= 2; --i) {
+        if (t.a % i == 0 && t.b % i == 0 && t.c % i == 0) {
+            t = {t.a / i, t.b / i, t.c / i};
+        }
+    }
+    return t;
+}
+
+// Every pair of coefficients a draw can give, with every constant two such
+// products can add up to.
+TEST(ReduceTripleTest, MatchesTheDescendingDivisorRuleForEveryDrawableTriple)
+{
+    for (int a = -25; a <= 24; ++a) {
+        for (int b = -25; b <= 24; ++b) {
+            for (int c = -1250; c <= 1250; ++c) {
+                const Triple t{a, b, c};
+                const Triple expected = ReduceByDescendingDivisors(t);
+                const Triple reduced = ReduceTriple(t);
+                if (reduced != expected) {
+                    ADD_FAILURE() << "(" << a << ", " << b << ", " << c << ") became ("
+                                  << reduced.a << ", " << reduced.b << ", " << reduced.c
+                                  << "), not (" << expected.a << ", " << expected.b << ", "
+                                  << expected.c << ")";
+                    return;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace drill
