@@ -51,13 +51,13 @@ def copy_problem(server, program, copy_second=None):
 
 
 def check_colours(server, program):
-    pixel = server.screenshot()
-    left, top = program.origin
+    screen = server.screenshot()
+    pixel = lambda x, y: screen(*program.screen_point(x, y))
     for (x, y), colour in COLOUR_POINTS:
-        seen = pixel(left + x, top + y)
+        seen = pixel(x, y)
         check(seen == colour, f"window point ({x}, {y}) shows {seen}, not {colour}")
     x0, y0, x1, y1 = EQUATION1_AREA
-    inked = any(pixel(left + x, top + y) != YELLOW for x in range(x0, x1) for y in range(y0, y1))
+    inked = any(pixel(x, y) != YELLOW for x in range(x0, x1) for y in range(y0, y1))
     check(inked, "equation ① is not drawn in its label")
 
 
@@ -95,11 +95,24 @@ def keyboard_session(server, executable):
         program.wait_for_exit("SIGINT")
 
 
+def scaled_session(server, executable):
+    """At twice the scale the window doubles in device pixels and still works."""
+    with Program(server, executable, scale=2) as program:
+        size = (CLIENT_SIZE[0] * 2, CLIENT_SIZE[1] * 2)
+        check(program.size == size, f"window at scale 2 is {program.size}, not {size}")
+        program.click("代入法")
+        copy_problem(server, program)
+        check_colours(server, program)
+        program.process.send_signal(signal.SIGTERM)
+        program.wait_for_exit("SIGTERM")
+
+
 def main():
     executable = sys.argv[1]
     with XServer() as server:
         mouse_session(server, executable)
         keyboard_session(server, executable)
+        scaled_session(server, executable)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import time
 
 TITLE = "☆Quorlin☆　　　連立方程式のドリル"
 CLIENT_SIZE = (345, 246)
-SCREEN = (640, 480)
+SCREEN = (1024, 768)  # room for the window at twice the scale
 
 # The buttons' rectangles (left, top, width, height) in twips, as laid out in
 # the window; 15 twips make one pixel.
@@ -143,15 +143,18 @@ class XServer:
 
 class Program:
     """The program under test, running on an XServer, with its window found by
-    its exact title."""
+    its exact title. scale sets Qt's QT_SCALE_FACTOR: the window's device
+    pixels per logical pixel."""
 
-    def __init__(self, server, executable):
+    def __init__(self, server, executable, scale=1):
         self.server = server
         self.executable = executable
+        self.scale = scale
 
     def __enter__(self):
         self._stderr = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([self.executable], env=self.server.env,
+        env = dict(self.server.env, QT_SCALE_FACTOR=str(self.scale))
+        self.process = subprocess.Popen([self.executable], env=env,
                                         stdout=subprocess.DEVNULL, stderr=self._stderr,
                                         preexec_fn=_die_with_parent)
         pattern = "^" + re.escape(TITLE) + "$"
@@ -179,11 +182,14 @@ class Program:
         self._stderr.seek(0)
         return self._stderr.read().decode(errors="replace")
 
+    def screen_point(self, x, y):
+        """Where a point of the window, in logical pixels, is on the screen."""
+        return self.origin[0] + x * self.scale, self.origin[1] + y * self.scale
+
     def click(self, caption):
         """Clicks a button at the centre of its rectangle, as a user does."""
         left, top, width, height = (round(twips / 15) for twips in BUTTONS[caption])
-        x = self.origin[0] + left + width // 2
-        y = self.origin[1] + top + height // 2
+        x, y = self.screen_point(left + width // 2, top + height // 2)
         self.server.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
     def key(self, name):
