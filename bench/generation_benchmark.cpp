@@ -62,17 +62,21 @@ void BM_Floor(benchmark::State& state, std::int64_t fractions)
     state.counters["fractions/problem"] = static_cast<double>(fractions);
 }
 
-// Prints the usual table, then one line per method with the ratio of its
-// generator's time to its floor's.
+// Prints the usual table (without colours, so scripts can read it), then one
+// line per method with the ratio of its generator's time to its floor's. The
+// ratio uses CPU time, which other processes on a busy machine disturb less
+// than wall time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 nanoseconds_[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
         }
     }
@@ -85,7 +89,7 @@ public:
             const auto generator = nanoseconds_.find("Generator/" + name);
             const auto floor = nanoseconds_.find("Floor/" + name);
             if (generator != nanoseconds_.end() && floor != nanoseconds_.end()) {
-                std::printf("ratio %-12s generator %8.1f ns / floor %8.1f ns = %.2fx (goal <= 3x)\n",
+                std::printf("ratio %-12s generator %8.1f ns / floor %8.1f ns CPU = %.2fx (goal <= 3x)\n",
                             name.c_str(), generator->second, floor->second,
                             generator->second / floor->second);
             }
