@@ -41,7 +41,7 @@ void PaintWindowIcon(QPainter& painter, const QRectF& target)
 
     painter.setPen(QPen(kDarkRed, 1.0));
     painter.setBrush(kGreen);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 3, 3);
+    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 3, 3);  // the pen stays inside the target
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(kRed);
@@ -50,10 +50,10 @@ void PaintWindowIcon(QPainter& painter, const QRectF& target)
     painter.drawRect(QRectF(5, 5, 14, 1.5));  // the banner's title
 
     painter.setBrush(kYellow);
-    painter.drawRect(QRectF(2, 11, 19, 9.5));   // equations panel
-    painter.drawRect(QRectF(22, 11, 8, 9.5));   // answers panel
+    painter.drawRect(QRectF(2, 10.5, 19, 9));   // equations panel
+    painter.drawRect(QRectF(22, 10.5, 8, 9));   // answers panel
     painter.setBrush(Qt::black);
-    for (const qreal y : {13.5, 17.0}) {
+    for (const qreal y : {13.0, 16.5}) {
         painter.drawRect(QRectF(5, y, 11, 1.5));   // an equation
         painter.drawRect(QRectF(24, y, 4, 1.5));   // an answer
     }
@@ -61,11 +61,11 @@ void PaintWindowIcon(QPainter& painter, const QRectF& target)
     painter.setPen(QPen(QColor(96, 96, 96), 0.75));
     painter.setBrush(kButtonFace);
     for (int i = 0; i < 4; ++i) {
-        painter.drawRoundedRect(QRectF(2.375 + i * 7.0, 23, 6.25, 3.5), 1, 1);
+        painter.drawRoundedRect(QRectF(2.375 + i * 7.0, 22.5, 6.25, 3.5), 1, 1);
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kRed);
-    painter.drawRect(QRectF(7, 28, 23, 2));  // credit strip
+    painter.drawRect(QRectF(7, 27.5, 23, 2));  // credit strip
     painter.restore();
 }
 
