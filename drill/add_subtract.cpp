@@ -9,12 +9,13 @@
 namespace drill {
 namespace {
 
-// One attempt: the solution and both equations, already reduced.
+// One attempt: the solution and the two equations a·x + b·y = c and
+// d·x + e·y = f.
 struct AddSubtractAttempt {
     int x;
     int y;
-    Triple first;   // a·x + b·y = c
-    Triple second;  // d·x + e·y = f
+    Triple first;
+    Triple second;
 };
 
 AddSubtractAttempt DrawAttempt(RandomSource& source)
@@ -26,19 +27,17 @@ AddSubtractAttempt DrawAttempt(RandomSource& source)
     const int b = source.DrawValue();
     const int d = DrawNonZeroValue(source);
     const int e = DrawNonZeroValue(source);
-    return {x, y,
-            ReduceTriple({a, b, a * x + b * y}),
-            ReduceTriple({d, e, d * x + e * y})};
+    return {x, y, {a, b, a * x + b * y}, {d, e, d * x + e * y}};
 }
 
-bool IsAcceptable(const AddSubtractAttempt& attempt)
+// The tests that cancelling common factors cannot change: it divides by a
+// positive number, so zeros stay zeros, signs stay, and a·e = b·d stays true
+// or false. They run before the cancellation, which most attempts then skip.
+bool HasAcceptableShape(const AddSubtractAttempt& attempt)
 {
     const auto [a, b, c] = attempt.first;
     const auto [d, e, f] = attempt.second;
     if (a == 0 || b == 0 || c == 0 || d == 0) {
-        return false;
-    }
-    if (std::abs(c) > 50 || std::abs(f) > 50) {
         return false;
     }
     // The second clause pairs the first constant with the second x
@@ -50,18 +49,30 @@ bool IsAcceptable(const AddSubtractAttempt& attempt)
     return a * e != b * d;
 }
 
+// The test on the cancelled equations: constants of at most 50.
+bool HasSmallConstants(const AddSubtractAttempt& attempt)
+{
+    return std::abs(attempt.first.c) <= 50 && std::abs(attempt.second.c) <= 50;
+}
+
 }  // namespace
 
 ProblemTexts MakeAddSubtractProblem(RandomSource& source)
 {
-    AddSubtractAttempt attempt = DrawAttempt(source);
-    while (!IsAcceptable(attempt)) {
-        attempt = DrawAttempt(source);
+    for (;;) {
+        AddSubtractAttempt attempt = DrawAttempt(source);
+        if (!HasAcceptableShape(attempt)) {
+            continue;
+        }
+        attempt.first = ReduceTriple(attempt.first);
+        attempt.second = ReduceTriple(attempt.second);
+        if (HasSmallConstants(attempt)) {
+            const auto [a, b, c] = attempt.first;
+            const auto [d, e, f] = attempt.second;
+            return {FormatStandardEquation(a, b, c), FormatStandardEquation(d, e, f),
+                    FormatAnswerX(attempt.x), FormatAnswerY(attempt.y)};
+        }
     }
-    const auto [a, b, c] = attempt.first;
-    const auto [d, e, f] = attempt.second;
-    return {FormatStandardEquation(a, b, c), FormatStandardEquation(d, e, f),
-            FormatAnswerX(attempt.x), FormatAnswerY(attempt.y)};
 }
 
 }  // namespace drill

@@ -10,8 +10,8 @@
 namespace drill {
 namespace {
 
-// One attempt: the solution, the reduced standard equation a·x + b·y = c and
-// the slope form y = m·x + n, which is never reduced.
+// One attempt: the solution, the standard equation a·x + b·y = c and the
+// slope form y = m·x + n. Only the standard equation is ever cancelled.
 struct SubstitutionAttempt {
     int x;
     int y;
@@ -28,52 +28,66 @@ SubstitutionAttempt DrawAttempt(RandomSource& source)
     const int a = source.DrawValue();
     const int b = source.DrawValue();
     const int m = DrawNonZeroValue(source);
-    return {x, y, ReduceTriple({a, b, a * x + b * y}), m, y - m * x};
+    return {x, y, {a, b, a * x + b * y}, m, y - m * x};
 }
 
-bool IsAcceptable(const SubstitutionAttempt& attempt)
+// The tests that cancelling common factors cannot change: it divides a, b
+// and c by a positive number, so zeros stay zeros and signs stay, and m and n
+// are left alone. They run before the cancellation, which most attempts then
+// skip.
+bool HasAcceptableShape(const SubstitutionAttempt& attempt)
 {
     const auto [a, b, c] = attempt.standard;
-    const int m = attempt.m;
-    const int n = attempt.n;
     // Each factor on its own: their product would not fit in 32 bits.
-    for (const int factor : {a, b, c, m, n, attempt.x, attempt.y}) {
+    for (const int factor : {a, b, c, attempt.m, attempt.n, attempt.x, attempt.y}) {
         if (factor == 0) {
             return false;
         }
     }
+    return std::abs(attempt.n) <= 50 && !(a < 0 && b < 0);
+}
+
+// The tests on the cancelled standard equation.
+bool HasAcceptableCoefficients(const SubstitutionAttempt& attempt)
+{
+    const auto [a, b, c] = attempt.standard;
     // A coefficient of exactly 1 is refused (-1 passes), also when it only
     // became 1 through the cancellation.
-    if (a == 1 || b == 1) {
-        return false;
-    }
-    if (std::abs(c) > 50 || std::abs(n) > 50) {
+    if (a == 1 || b == 1 || std::abs(c) > 50) {
         return false;
     }
     // Signed products: a large negative product passes.
-    if (b * m > 100 || b * n > 100) {
-        return false;
+    return b * attempt.m <= 100 && b * attempt.n <= 100;
+}
+
+ProblemTexts TextsOf(const SubstitutionAttempt& attempt, int coin)
+{
+    const auto [a, b, c] = attempt.standard;
+    ProblemTexts texts{FormatStandardEquation(a, b, c),
+                       FormatSlopeEquation(attempt.m, attempt.n),
+                       FormatAnswerX(attempt.x), FormatAnswerY(attempt.y)};
+    // Coin 1 puts the standard form first, coin 0 the slope form.
+    if (coin == 0) {
+        std::swap(texts.Equation1, texts.Equation2);
     }
-    return !(a < 0 && b < 0);
+    return texts;
 }
 
 }  // namespace
 
 ProblemTexts MakeSubstitutionProblem(RandomSource& source)
 {
-    SubstitutionAttempt attempt = DrawAttempt(source);
-    while (!IsAcceptable(attempt)) {
-        attempt = DrawAttempt(source);
+    for (;;) {
+        SubstitutionAttempt attempt = DrawAttempt(source);
+        if (!HasAcceptableShape(attempt)) {
+            continue;
+        }
+        attempt.standard = ReduceTriple(attempt.standard);
+        if (HasAcceptableCoefficients(attempt)) {
+            // The order of the two equations is drawn once, after acceptance.
+            return TextsOf(attempt, source.DrawCoin());
+        }
     }
-    const auto [a, b, c] = attempt.standard;
-    ProblemTexts texts{FormatStandardEquation(a, b, c),
-                       FormatSlopeEquation(attempt.m, attempt.n),
-                       FormatAnswerX(attempt.x), FormatAnswerY(attempt.y)};
-    // The coin is drawn once, after acceptance: 0 puts the slope form first.
-    if (source.DrawCoin() == 0) {
-        std::swap(texts.Equation1, texts.Equation2);
-    }
-    return texts;
 }
 
 }  // namespace drill
