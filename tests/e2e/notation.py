@@ -1,6 +1,7 @@
 """Reads equations in the drill sheet's notation back into numbers, strictly,
 so the end-to-end tests can check what landed on the clipboard."""
 
+import math
 import re
 
 from xsession import TestFailure, check
@@ -37,11 +38,16 @@ def parse_equation(raw):
 
 
 def common_solution(first, second):
-    """The one integer solution (x, y) that both equations share, by exact
-    integer arithmetic (Cramer's rule); fails the test if there is none."""
+    """The integer solution (x, y) the two equations share, by exact integer
+    arithmetic (Cramer's rule), or None when both are the same line and share
+    every point of it. Fails the test when they share no integer point."""
     (a, b, c), (d, e, f) = first, second
     determinant = a * e - b * d
-    check(determinant != 0, f"{first} and {second} have no single solution")
+    if determinant == 0:
+        same_line = a * f == c * d and b * f == c * e
+        check(same_line, f"{first} and {second} are parallel lines: no solution")
+        check(c % math.gcd(a, b) == 0, f"{first} has no integer point")
+        return None
     x, x_rest = divmod(c * e - b * f, determinant)
     y, y_rest = divmod(a * f - c * d, determinant)
     check(x_rest == 0 and y_rest == 0, f"{first} and {second} have no integer solution")

@@ -38,16 +38,34 @@ def check_targets(server):
 
 def copy_problem(server, program, copy_second=None):
     """Copies equations ① and ② of the problem on show (② with copy_second
-    if given, else with a click) and returns them parsed, with the pair's
-    solution."""
+    if given, else with a click). Returns which of them are in slope form and
+    the pair's solution (None if both are the same line)."""
     first = server.copied_by(lambda: program.click("式①コピー"))
     second = server.copied_by(copy_second or (lambda: program.click("式②コピー")))
     print("copied:", first.decode(), "/", second.decode())
     check(first != second, f"equations ① and ② are the same: {first.decode()!r}")
-    equations = [parse_equation(first), parse_equation(second)]
-    x, y = common_solution(equations[0][0], equations[1][0])
-    check(-25 <= x <= 24 and -25 <= y <= 24, f"solution ({x}, {y}) out of range")
-    return [slope for _, slope in equations]
+    (first_numbers, first_slope), (second_numbers, second_slope) = map(parse_equation,
+                                                                       (first, second))
+    solution = common_solution(first_numbers, second_numbers)
+    if solution:
+        x, y = solution
+        check(-25 <= x <= 24 and -25 <= y <= 24, f"solution {solution} out of range")
+    return [first_slope, second_slope], solution
+
+
+def check_add_subtract(problem):
+    slopes, solution = problem
+    check(slopes == [False, False], "加減法 made an equation in slope form")
+    # Its tests reject proportional coefficients: there is always one solution.
+    check(solution is not None, "加減法 made two equations of the same line")
+
+
+def check_substitution(problem):
+    # Its tests never compare the two equations, so both may be the same
+    # line (" 2χ－ｙ＝17" and " ｙ＝2χ－17"); common_solution accepts that.
+    slopes, _ = problem
+    check(sorted(slopes) == [False, True],
+          f"代入法 must make one slope-form equation, not {slopes.count(True)}")
 
 
 def check_colours(server, program):
@@ -71,12 +89,9 @@ def mouse_session(server, executable):
         check_targets(server)
         for _ in range(ROUNDS):
             program.click("加減法")
-            check(copy_problem(server, program) == [False, False],
-                  "加減法 made an equation in slope form")
+            check_add_subtract(copy_problem(server, program))
             program.click("代入法")
-            slopes = copy_problem(server, program)
-            check(sorted(slopes) == [False, True],
-                  f"代入法 must make one slope-form equation, not {slopes.count(True)}")
+            check_substitution(copy_problem(server, program))
             check_targets(server)
         check_colours(server, program)
         program.process.send_signal(signal.SIGTERM)
@@ -87,10 +102,10 @@ def keyboard_session(server, executable):
     """Space on 加減法, focused at start; Tab from 式①コピー to 式②コピー;
     ends the program with SIGINT."""
     with Program(server, executable) as program:
+        program.wait_for_focus()
         program.key("space")
-        slopes = copy_problem(server, program,
-                              copy_second=lambda: (program.key("Tab"), program.key("space")))
-        check(slopes == [False, False], "Space on the focused 加減法 did not make its problem")
+        check_add_subtract(copy_problem(
+            server, program, copy_second=lambda: (program.key("Tab"), program.key("space"))))
         program.process.send_signal(signal.SIGINT)
         program.wait_for_exit("SIGINT")
 
@@ -101,7 +116,7 @@ def scaled_session(server, executable):
         size = (CLIENT_SIZE[0] * 2, CLIENT_SIZE[1] * 2)
         check(program.size == size, f"window at scale 2 is {program.size}, not {size}")
         program.click("代入法")
-        copy_problem(server, program)
+        check_substitution(copy_problem(server, program))
         check_colours(server, program)
         program.process.send_signal(signal.SIGTERM)
         program.wait_for_exit("SIGTERM")

@@ -192,6 +192,14 @@ class Program:
         x, y = self.screen_point(left + width // 2, top + height // 2)
         self.server.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
+    def wait_for_focus(self):
+        """Waits until the window has the keyboard focus, which it must take
+        by itself on opening (there is no window manager to give it)."""
+        def focused():
+            _, window = self.server.run("xdotool", "getwindowfocus")
+            return True if window.strip().decode() == self.window else None
+        wait_for("the window to take the keyboard focus", focused)
+
     def key(self, name):
         self.server.run("xdotool", "key", name)
 
