@@ -166,7 +166,6 @@ void Form1::showEvent(QShowEvent* event)
         connect(windowHandle(), &QWindow::screenChanged, this, &Form1::DrawPictures);
         // Without a window manager a new window does not get the keyboard
         // until it asks for it.
-        raise();
         activateWindow();
     }
     DrawPictures();
