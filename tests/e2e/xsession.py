@@ -89,7 +89,8 @@ class XServer:
         runtime = os.path.join(self._dir.name, "runtime")
         os.mkdir(runtime, 0o700)
         # A private home and session: nothing read from or written to the
-        # user's desktop (no settings, no D-Bus session, no clipboard).
+        # user's desktop (settings, D-Bus session, clipboard). A bus that Qt
+        # autolaunches belongs to this display and ends with it.
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("DBUS_", "XDG_", "WAYLAND_", "QT_"))
                     and key not in ("DISPLAY", "SESSION_MANAGER", "XAUTHORITY")}
@@ -134,7 +135,7 @@ class XServer:
         return self.clipboard()
 
     def screenshot(self):
-        """The whole screen as rows of (r, g, b) bytes."""
+        """The screen as it is now, as a function (x, y) -> (r, g, b)."""
         _, data = self.run("import", "-window", "root", "-depth", "8", "rgb:-")
         width = SCREEN[0]
         check(len(data) == width * SCREEN[1] * 3, "unexpected screenshot size")
