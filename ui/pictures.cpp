@@ -102,8 +102,11 @@ QPixmap DrawCreditStrip(qreal devicePixelRatio)
 
 QIcon MakeWindowIcon()
 {
+    // Title bars and task switchers show 16 to 32 pixels, at most twice that
+    // on a high-density screen; the menus' larger icons come from the
+    // installed icon theme. Painting only these keeps start-up light.
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int side : {16, 24, 32, 48, 64}) {
         QPixmap pixmap(side, side);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

@@ -25,7 +25,7 @@ QPixmap DrawBanner(qreal devicePixelRatio);
 // The credit strip: one credit line in white on red, kCreditStripSize.
 QPixmap DrawCreditStrip(qreal devicePixelRatio);
 
-// The window icon at the sizes desktops ask for.
+// The window icon at the sizes title bars ask for (16 to 64 pixels).
 QIcon MakeWindowIcon();
 
 }  // namespace ui
