@@ -23,7 +23,10 @@ using drill_test::ReadEquation;
 using drill_test::SlopeEquation;
 using drill_test::StandardEquation;
 
-constexpr int kProblems = 100'000;
+// Four seeded runs of 25,000 make 100,000 problems of each kind, in pieces
+// that ctest can run side by side.
+constexpr int kProblemsPerSeed = 25'000;
+const std::uint64_t kSeeds[] = {1, 2, 3, 4};
 
 struct Solution {
     int x;
@@ -131,15 +134,17 @@ const char* BrokenAddSubtractRule(const AddSubtractProblem& problem)
     return rules.Broken();
 }
 
-TEST(ProblemPropertiesTest, AddSubtractProblemsKeepEveryRule)
+class AddSubtractRunTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(AddSubtractRunTest, EveryProblemKeepsEveryRule)
 {
-    RandomSource source = RandomSource::WithSeed(1);
+    RandomSource source = RandomSource::WithSeed(GetParam());
     // Values the rules allow; a needless extra rejection would hide them.
     int zeroX = 0;
     int zeroY = 0;
     int zeroF = 0;
     int secondBothNegative = 0;
-    for (int i = 0; i < kProblems; ++i) {
+    for (int i = 0; i < kProblemsPerSeed; ++i) {
         const std::uint64_t before = source.FractionsDrawn();
         const ProblemTexts texts = MakeAddSubtractProblem(source);
         const std::uint64_t drawn = source.FractionsDrawn() - before;
@@ -164,6 +169,8 @@ TEST(ProblemPropertiesTest, AddSubtractProblemsKeepEveryRule)
     EXPECT_GT(zeroF, 0);
     EXPECT_GT(secondBothNegative, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AddSubtractRunTest, ::testing::ValuesIn(kSeeds));
 
 // ---- 代入法 ----
 
@@ -227,14 +234,16 @@ const char* BrokenSubstitutionRule(const SubstitutionProblem& problem)
     return rules.Broken();
 }
 
-TEST(ProblemPropertiesTest, SubstitutionProblemsKeepEveryRule)
+class SubstitutionRunTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SubstitutionRunTest, EveryProblemKeepsEveryRule)
 {
-    RandomSource source = RandomSource::WithSeed(2);
+    RandomSource source = RandomSource::WithSeed(GetParam());
     int slopeFirst = 0;
     // Values the rules allow; a needless extra rejection would hide them.
     int minusOneCoefficient = 0;
     int largeNegativeProduct = 0;
-    for (int i = 0; i < kProblems; ++i) {
+    for (int i = 0; i < kProblemsPerSeed; ++i) {
         const std::uint64_t before = source.FractionsDrawn();
         const ProblemTexts texts = MakeSubstitutionProblem(source);
         const std::uint64_t drawn = source.FractionsDrawn() - before;
@@ -255,15 +264,17 @@ TEST(ProblemPropertiesTest, SubstitutionProblemsKeepEveryRule)
         minusOneCoefficient += a == -1 || b == -1 ? 1 : 0;
         largeNegativeProduct += b * problem->slope.m < -100 || b * problem->slope.n < -100 ? 1 : 0;
     }
-    // A fair coin: the standard deviation is about 160.
-    EXPECT_NEAR(slopeFirst, kProblems / 2, kProblems / 20);
+    // A fair coin: the standard deviation is about 80.
+    EXPECT_NEAR(slopeFirst, kProblemsPerSeed / 2, kProblemsPerSeed / 20);
     EXPECT_GT(minusOneCoefficient, 0);
     EXPECT_GT(largeNegativeProduct, 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, SubstitutionRunTest, ::testing::ValuesIn(kSeeds));
+
 // The reader must itself refuse what the notation forbids, or the runs above
 // would prove nothing.
-TEST(ProblemPropertiesTest, TheReaderRefusesTextsOutsideTheNotation)
+TEST(NotationReaderTest, RefusesTextsOutsideTheNotation)
 {
     const char* const notEquations[] = {
         "3χ＋2ｙ＝9",          // no leading space

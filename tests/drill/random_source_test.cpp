@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -88,20 +89,28 @@ TEST(RandomSourceTest, ReplayingRefusesFractionsOutsideZeroToOne)
     }
 }
 
-TEST(RandomSourceTest, SeededFractionsLieInZeroToOneAndSpanIt)
+// A fraction made from 32 random bits or fewer is a multiple of 2^-32; one
+// with the resolution of a double almost never is.
+TEST(RandomSourceTest, SeededFractionsLieInZeroToOneWithFullResolution)
 {
+    constexpr int kDraws = 1'000'000;
     RandomSource source = RandomSource::WithSeed(7);
     double lowest = 1.0;
     double highest = 0.0;
-    for (int i = 0; i < 1'000'000; ++i) {
+    int finerThan32Bits = 0;
+    for (int i = 0; i < kDraws; ++i) {
         const double r = source.NextFraction();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
         lowest = std::min(lowest, r);
         highest = std::max(highest, r);
+        const double scaled = std::ldexp(r, 32);
+        finerThan32Bits += scaled != std::floor(scaled) ? 1 : 0;
     }
     EXPECT_LT(lowest, 1e-4);
     EXPECT_GT(highest, 1.0 - 1e-4);
+    EXPECT_GT(finerThan32Bits, kDraws * 99 / 100);
+    EXPECT_EQ(source.FractionsDrawn(), static_cast<std::uint64_t>(kDraws));
 }
 
 // A floor taken as truncation, or a range shifted or widened by one, puts
