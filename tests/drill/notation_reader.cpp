@@ -65,8 +65,8 @@ std::optional<std::u32string> Decode(const std::string& text)
     return decoded;
 }
 
-// Reads one text from left to right; every Read… returns nothing and leaves
-// the position unspecified when the text does not continue as asked.
+// Reads one text from left to right. A Read… that finds the text does not
+// continue as asked returns nothing, and the reading is then abandoned.
 class Cursor {
 public:
     explicit Cursor(const std::u32string& text) : text_(text) {}
