@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <numeric>
 #include <optional>
-#include <string>
 #include <variant>
 
 namespace drill {
