@@ -32,8 +32,8 @@ SubstitutionAttempt DrawAttempt(RandomSource& source)
 }
 
 // The tests that cancelling common factors cannot change: it divides a, b
-// and c by a positive number, so zeros stay zeros and signs stay, and m and n
-// are left alone. They run before the cancellation, which most attempts then
+// and c by a positive number, so zeros stay zeros, signs stay and a = -b·m
+// stays true or false, and m and n are left alone. They run before the cancellation, which most attempts then
 // skip.
 bool HasAcceptableShape(const SubstitutionAttempt& attempt)
 {
@@ -44,7 +44,13 @@ bool HasAcceptableShape(const SubstitutionAttempt& attempt)
             return false;
         }
     }
-    return std::abs(attempt.n) <= 50 && !(a < 0 && b < 0);
+    if (std::abs(attempt.n) > 50 || (a < 0 && b < 0)) {
+        return false;
+    }
+    // a = -b·m makes the standard equation the slope form rearranged (after
+    // cancellation it reads m·χ－ｙ＝－n): one line twice, with every point
+    // of it a solution, which is no drill problem.
+    return a != -b * attempt.m;
 }
 
 // The tests on the cancelled standard equation.

@@ -200,14 +200,6 @@ std::optional<SubstitutionProblem> ReadSubstitutionProblem(const ProblemTexts& t
                                std::get<SlopeEquation>(slope), slopeFirst, *answer};
 }
 
-// The only pair without a single solution: the standard equation is the
-// slope form rearranged, m·χ − ｙ = −n. No rule compares the two equations,
-// so the generator accepts it.
-bool IsSameLine(const SubstitutionProblem& problem)
-{
-    return problem.standard == StandardEquation{problem.slope.m, -1, -problem.slope.n};
-}
-
 const char* BrokenSubstitutionRule(const SubstitutionProblem& problem)
 {
     const auto [a, b, c] = problem.standard;
@@ -227,9 +219,7 @@ const char* BrokenSubstitutionRule(const SubstitutionProblem& problem)
     rules.Require(!(a < 0 && b < 0), "a < 0 and b < 0");
     const StandardEquation slopeRearranged{-m, 1, n};
     const std::optional<Solution> solution = SolveUniquely(problem.standard, slopeRearranged);
-    const bool solvesBoth = a * x + b * y == c && y == m * x + n;
-    rules.Require(solution ? *solution == problem.answer : IsSameLine(problem) && solvesBoth,
-                  "the answers are not the equations' one solution");
+    rules.Require(solution == problem.answer, "the answers are not the equations' one solution");
     return rules.Broken();
 }
 

@@ -76,11 +76,6 @@ const AcceptedCase kAcceptedCases[] = {
     {"n = -50",
      {4, 2, 3, 2, 13}, 1,
      {" 3χ＋2ｙ＝16", " ｙ＝13χ－50", "χ＝4", "ｙ＝2"}},
-    // No test compares the two equations, so the standard equation can be the
-    // slope form rearranged: both lines here are y = 2x + 1.
-    {"the same line twice",
-     {1, 3, 2, -1, 2}, 1,
-     {" 2χ－ｙ＝－1", " ｙ＝2χ＋1", "χ＝1", "ｙ＝3"}},
 };
 
 class AcceptedSubstitutionTest : public ::testing::TestWithParam<AcceptedCase> {};
@@ -124,6 +119,10 @@ const RejectedCase kRejectedCases[] = {
     {"b·m = (-10)·(-11) = 110", {1, 1, 3, -10, -11}},
     {"b·n = 10·11 = 110", {1, -1, 3, 10, -12}},
     {"a < 0 and b < 0", {1, 3, -3, -2, 2}},
+    // a = -b·m: the standard equation is the slope form rearranged, one line
+    // twice with no single solution.
+    {"a = -b·m: 2χ－ｙ＝－1 is ｙ＝2χ＋1", {1, 3, 2, -1, 2}},
+    {"a = -b·m before cancelling: 4χ－2ｙ＝－2 is ｙ＝2χ＋1", {1, 3, 4, -2, 2}},
 };
 
 // The accepted attempt replayed after each rejected one, and its coin.

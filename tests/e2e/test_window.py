@@ -61,11 +61,11 @@ def check_add_subtract(problem):
 
 
 def check_substitution(problem):
-    # Its tests never compare the two equations, so both may be the same
-    # line (" 2χ－ｙ＝17" and " ｙ＝2χ－17"); common_solution accepts that.
-    slopes, _ = problem
+    slopes, solution = problem
     check(sorted(slopes) == [False, True],
           f"代入法 must make one slope-form equation, not {slopes.count(True)}")
+    # The standard equation is never the slope form rearranged.
+    check(solution is not None, "代入法 made two equations of the same line")
 
 
 def check_colours(server, program):
