@@ -4,8 +4,6 @@
 #include "drill/notation.h"
 #include "drill/triple.h"
 
-#include <cstdlib>
-
 namespace drill {
 namespace {
 
@@ -49,24 +47,14 @@ bool HasAcceptableShape(const AddSubtractAttempt& attempt)
     return a * e != b * d;
 }
 
-// The test on the cancelled equations: constants of at most 50.
-bool HasSmallConstants(const AddSubtractAttempt& attempt)
-{
-    return std::abs(attempt.first.c) <= 50 && std::abs(attempt.second.c) <= 50;
-}
-
 }  // namespace
 
 ProblemTexts MakeAddSubtractProblem(RandomSource& source)
 {
     for (;;) {
         AddSubtractAttempt attempt = DrawAttempt(source);
-        if (!HasAcceptableShape(attempt)) {
-            continue;
-        }
-        attempt.first = ReduceTriple(attempt.first);
-        attempt.second = ReduceTriple(attempt.second);
-        if (HasSmallConstants(attempt)) {
+        if (HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.first) &&
+            CancelToSmallConstant(attempt.second)) {
             const auto [a, b, c] = attempt.first;
             const auto [d, e, f] = attempt.second;
             return {FormatStandardEquation(a, b, c), FormatStandardEquation(d, e, f),

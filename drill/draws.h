@@ -1,7 +1,10 @@
-// A draw shared by the two generators.
+// Steps shared by the two generators.
 #pragma once
 
 #include "drill/drill.h"
+#include "drill/triple.h"
+
+#include <cstdlib>
 
 namespace drill {
 
@@ -10,6 +13,15 @@ inline int DrawNonZeroValue(RandomSource& source)
 {
     const int value = source.DrawValue();
     return value == 0 ? 2 : value;
+}
+
+// Cancels the equation's common factors; true if its constant is then at
+// most 50 in magnitude. Cancelling costs more than a draw, so each attempt
+// cancels only as far as its earlier tests let it get.
+inline bool CancelToSmallConstant(Triple& equation)
+{
+    equation = ReduceTriple(equation);
+    return std::abs(equation.c) <= 50;
 }
 
 }  // namespace drill

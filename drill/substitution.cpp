@@ -53,13 +53,13 @@ bool HasAcceptableShape(const SubstitutionAttempt& attempt)
     return a != -b * attempt.m;
 }
 
-// The tests on the cancelled standard equation.
+// The tests on the cancelled standard equation, besides its constant's size.
 bool HasAcceptableCoefficients(const SubstitutionAttempt& attempt)
 {
-    const auto [a, b, c] = attempt.standard;
+    const int b = attempt.standard.b;
     // A coefficient of exactly 1 is refused (-1 passes), also when it only
     // became 1 through the cancellation.
-    if (a == 1 || b == 1 || std::abs(c) > 50) {
+    if (attempt.standard.a == 1 || b == 1) {
         return false;
     }
     // Signed products: a large negative product passes.
@@ -85,11 +85,8 @@ ProblemTexts MakeSubstitutionProblem(RandomSource& source)
 {
     for (;;) {
         SubstitutionAttempt attempt = DrawAttempt(source);
-        if (!HasAcceptableShape(attempt)) {
-            continue;
-        }
-        attempt.standard = ReduceTriple(attempt.standard);
-        if (HasAcceptableCoefficients(attempt)) {
+        if (HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.standard) &&
+            HasAcceptableCoefficients(attempt)) {
             // The order of the two equations is drawn once, after acceptance.
             return TextsOf(attempt, source.DrawCoin());
         }

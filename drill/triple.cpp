@@ -1,9 +1,44 @@
 #include "drill/triple.h"
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <numeric>
 
 namespace drill {
 namespace {
+
+// Greatest common divisors of magnitudes 0 ... 25, the coefficients' range:
+// the generators cancel a triple or two in most attempts, and a looked-up
+// divisor costs far less than Euclid's loop with its unpredictable branches.
+constexpr int kSmallest = 25;
+constexpr auto kSmallGcd = [] {
+    std::array<std::array<std::uint8_t, kSmallest + 1>, kSmallest + 1> table{};
+    for (int i = 0; i <= kSmallest; ++i) {
+        for (int j = 0; j <= kSmallest; ++j) {
+            table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                static_cast<std::uint8_t>(std::gcd(i, j));
+        }
+    }
+    return table;
+}();
+
+int SmallGcd(int i, int j)
+{
+    return kSmallGcd[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+
+int CommonDivisor(Triple t)
+{
+    const int a = std::abs(t.a);
+    const int b = std::abs(t.b);
+    if (a > kSmallest || b > kSmallest) {
+        return std::gcd(std::gcd(a, b), t.c);
+    }
+    const int ab = SmallGcd(a, b);
+    // gcd(ab, c) = gcd(ab, c mod ab), both at most 25.
+    return ab == 0 ? std::abs(t.c) : SmallGcd(ab, std::abs(t.c) % ab);
+}
 
 Triple Divide(Triple t, int divisor)
 {
@@ -20,7 +55,7 @@ Triple ReduceTriple(Triple t)
     // divide), so one division does. Every triple the generators make is
     // coprime or lands there; only a triple with a = b = 0 can have g > 25,
     // and that one follows the loop itself.
-    int common = std::gcd(std::gcd(t.a, t.b), t.c);
+    int common = CommonDivisor(t);
     if (common < 2) {
         return t;  // coprime, or all zero: no division changes anything
     }
