@@ -36,14 +36,19 @@ std::int64_t FractionsPerProblem(Generator generate)
     return measured[generate] = std::llround(average);
 }
 
-void Generate(benchmark::State& state, Generator generate)
+// Besides the time, the mean number of attempts per accepted problem, from
+// the draws one attempt takes and those drawn once after acceptance.
+void Generate(benchmark::State& state, Generator generate, int drawsPerAttempt,
+              int drawsAfterAcceptance)
 {
     auto source = drill::RandomSource::WithSeed(kSeed);
     for (auto _ : state) {
         benchmark::DoNotOptimize(generate(source));
     }
-    state.counters["fractions/problem"] =
+    const double fractions =
         static_cast<double>(source.FractionsDrawn()) / static_cast<double>(state.iterations());
+    state.counters["fractions/problem"] = fractions;
+    state.counters["attempts/problem"] = (fractions - drawsAfterAcceptance) / drawsPerAttempt;
 }
 
 void Floor(benchmark::State& state, Generator generate)
@@ -58,9 +63,10 @@ void Floor(benchmark::State& state, Generator generate)
     state.counters["fractions/problem"] = static_cast<double>(fractions);
 }
 
-BENCHMARK_CAPTURE(Generate, AddSubtract, &drill::MakeAddSubtractProblem);
+// 加減法: x, y, a, b, d, e per attempt. 代入法: x, y, a, b, m, and the coin.
+BENCHMARK_CAPTURE(Generate, AddSubtract, &drill::MakeAddSubtractProblem, 6, 0);
 BENCHMARK_CAPTURE(Floor, AddSubtract, &drill::MakeAddSubtractProblem);
-BENCHMARK_CAPTURE(Generate, Substitution, &drill::MakeSubstitutionProblem);
+BENCHMARK_CAPTURE(Generate, Substitution, &drill::MakeSubstitutionProblem, 5, 1);
 BENCHMARK_CAPTURE(Floor, Substitution, &drill::MakeSubstitutionProblem);
 
 }  // namespace
