@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("quorlin"));
     // The id of the desktop entry, metainfo and icon, so the desktop matches
     // the window to them.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorlin.Quorlin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORLIN_APP_ID));
     app::QuitOnTerminationSignals();
 
     Form1 window;

@@ -1,5 +1,5 @@
 // Problems for the addition-subtraction method (加減法).
-#include "drill/draws.h"
+#include "drill/attempt_steps.h"
 #include "drill/drill.h"
 #include "drill/notation.h"
 #include "drill/triple.h"

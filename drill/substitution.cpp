@@ -1,5 +1,5 @@
 // Problems for the substitution method (代入法).
-#include "drill/draws.h"
+#include "drill/attempt_steps.h"
 #include "drill/drill.h"
 #include "drill/notation.h"
 #include "drill/triple.h"
