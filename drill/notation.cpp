@@ -48,7 +48,10 @@ std::string SignedValue(int value)
 
 std::string FormatStandardEquation(int a, int b, int k)
 {
-    std::string text = " " + XTerm(a);
+    // Appended rather than `" " + XTerm(a)`: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about the temporary that operator+ builds.
+    std::string text = " ";
+    text += XTerm(a);
     if (b != 0) {
         text += b < 0 ? kMinus : kPlus;
         if (b != 1 && b != -1) {
