@@ -1,6 +1,7 @@
 // Quorlin: opens the drill window and runs until it is closed.
 #include "app/display_check.h"
 #include "app/quit_on_signals.h"
+#include "quorlin/build_info.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("quorlin"));
     // The id of the desktop entry, metainfo and icon, so the desktop matches
     // the window to them.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORLIN_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kAppId));
     app::QuitOnTerminationSignals();
 
     Form1 window;

@@ -1,6 +1,8 @@
 #include "ui/pictures.h"
 
+#include "quorlin/build_info.h"
 #include "ui/fonts.h"
+#include "ui/form1_layout_qt.h"
 
 #include <QColor>
 #include <QPainter>
@@ -8,8 +10,9 @@
 
 namespace {
 
-const QColor kGreen(128, 255, 128);
-const QColor kYellow(255, 255, 0);
+// The miniature's body and panels have the window's own colours.
+const QColor kGreen = ui::layout::ToColor(ui::layout::kBackground);
+const QColor kYellow = ui::layout::ToColor(ui::layout::kPanel);
 const QColor kRed(204, 0, 0);
 const QColor kDarkRed(128, 0, 0);
 const QColor kButtonFace(224, 224, 224);
@@ -96,7 +99,7 @@ QPixmap DrawCreditStrip(qreal devicePixelRatio)
         painter.setPen(Qt::white);
         painter.setFont(ProportionalGothicFont(9));
         painter.drawText(area, Qt::AlignCenter,
-                         QStringLiteral("Quorlin " QUORLIN_VERSION "　制作：Quorlin プロジェクト"));
+                         QStringLiteral("Quorlin %1　制作：Quorlin プロジェクト").arg(QLatin1String(quorlin::kVersion)));
     });
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -166,20 +167,43 @@ TEST(RandomSourceTest, DifferentSeedsGiveDifferentProblems)
     EXPECT_NE(MakeProblems(first, 20), MakeProblems(second, 20));
 }
 
-// The clock gives a seed that is not the fixed default one, so a run does not
-// start with the same problems every time.
-TEST(RandomSourceTest, SeedingFromTheClockLeavesTheDefaultSequence)
+// A seed printed on a worksheet must make the same sheet on any machine and
+// in any later version: the engine is std::mt19937_64, whose 10000th output
+// from the default seed the C++ standard gives ([rand.predef]), and a
+// fraction is that output's top 53 bits times 2^-53.
+TEST(RandomSourceTest, ASeedMeansWhatTheStandardEngineMakesOfIt)
+{
+    RandomSource source = RandomSource::WithSeed(std::mt19937_64::default_seed);
+    for (int i = 1; i < 10000; ++i) {
+        source.NextFraction();
+    }
+    const std::uint64_t tenThousandth = 9981545732273789042ULL;
+    EXPECT_EQ(source.NextFraction(), static_cast<double>(tenThousandth >> 11) * 0x1.0p-53);
+}
+
+// No run may quietly start from a fixed seed: a source that nobody seeded
+// refuses to draw, and one seeded from the clock leaves the engine's default
+// sequence (std::mt19937_64's default seed is 5489).
+TEST(RandomSourceTest, DrawsOnlyOnceSeeded)
 {
     RandomSource unseeded;
-    RandomSource clockSeeded;
-    clockSeeded.SeedFromClock();
-    std::vector<double> unseededFractions;
+    EXPECT_THROW(unseeded.DrawValue(), std::logic_error);
+    EXPECT_EQ(unseeded.FractionsDrawn(), 0U);
+    unseeded.SeedFromClock();
+    EXPECT_NO_THROW(unseeded.DrawValue());
+}
+
+TEST(RandomSourceTest, SeedingFromTheClockLeavesTheDefaultSequence)
+{
+    RandomSource defaultSeeded = RandomSource::WithSeed(std::mt19937_64::default_seed);
+    RandomSource clockSeeded = RandomSource::FromClock();
+    std::vector<double> defaultFractions;
     std::vector<double> clockFractions;
     for (int i = 0; i < 8; ++i) {
-        unseededFractions.push_back(unseeded.NextFraction());
+        defaultFractions.push_back(defaultSeeded.NextFraction());
         clockFractions.push_back(clockSeeded.NextFraction());
     }
-    EXPECT_NE(unseededFractions, clockFractions);
+    EXPECT_NE(defaultFractions, clockFractions);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // cancels, then runs every test in the order the rules give them.
 #include "drill/drill.h"
 #include "drill/notation.h"
-#include "drill/triple.h"
+#include "triple.h"
 #include "scripted_problems.h"
 
 #include <gtest/gtest.h>

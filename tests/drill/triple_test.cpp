@@ -1,5 +1,5 @@
 // The cancellation of an equation's common factors.
-#include "drill/triple.h"
+#include "triple.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 program ends, because on an orderly exit Qt hands the clipboard to the
 desktop's clipboard manager. Runs xfsettingsd (Xfce's settings daemon, which
 owns CLIPBOARD_MANAGER) in its own D-Bus session on a private Xvfb.
-Usage: test_clipboard_handoff.py PROGRAM X11_TOOL"""
+Usage: test_clipboard_handoff.py close-box|sigterm|sigkill PROGRAM X11_TOOL"""
 
 import os
 import signal
@@ -54,34 +54,34 @@ def sigkill(program, _):
 # How the program ends, and whether what it copied must outlive it. The last
 # case shows that the manager keeps only what is handed to it, so the other
 # two pass by the program's hand-off and not by some copy the manager took.
-ENDINGS = [
-    ("the close box (WM_DELETE_WINDOW)", close_box, True),
-    ("SIGTERM", sigterm, True),
-    ("SIGKILL", sigkill, False),
-]
+ENDINGS = {
+    "close-box": ("the close box (WM_DELETE_WINDOW)", close_box, True),
+    "sigterm": ("SIGTERM", sigterm, True),
+    "sigkill": ("SIGKILL", sigkill, False),
+}
 
 
 def main():
-    executable, x11_tool = sys.argv[1:3]
+    ending, executable, x11_tool = sys.argv[1:4]
+    name, end, kept = ENDINGS[ending]
     with XServer() as server, ClipboardManager(server, x11_tool):
-        for name, end, kept in ENDINGS:
-            with Program(server, executable) as program:
-                program.click("加減法")
-                copied = server.copied_by(lambda: program.click("式①コピー"))
-                parse_equation(copied)
-                end(program, x11_tool)
-                if kept:
-                    program.wait_for_exit(name)
-                else:
-                    program.process.wait()
-            after = server.clipboard()
-            print(f"after {name}: copied {copied.decode()!r}, clipboard then held "
-                  f"{after.decode() if after is not None else None!r}")
+        with Program(server, executable) as program:
+            program.click("加減法")
+            copied = server.copied_by(lambda: program.click("式①コピー"))
+            parse_equation(copied)
+            end(program, x11_tool)
             if kept:
-                check(after == copied, f"after {name} the clipboard holds {after!r}, "
-                                       f"not the copied {copied!r}")
+                program.wait_for_exit(name)
             else:
-                check(after is None, f"the manager kept {after!r} though nothing was handed over")
+                program.process.wait()
+        after = server.clipboard()
+        print(f"after {name}: copied {copied.decode()!r}, clipboard then held "
+              f"{after.decode() if after is not None else None!r}")
+        if kept:
+            check(after == copied, f"after {name} the clipboard holds {after!r}, "
+                                   f"not the copied {copied!r}")
+        else:
+            check(after is None, f"the manager kept {after!r} though nothing was handed over")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,12 @@
 """End to end: the real program in Xvfb, driven with xdotool as a user would
 and read through the X clipboard by another process (xclip).
-Usage: test_window.py PROGRAM"""
+Usage: test_window.py mouse|keyboard|scaled PROGRAM"""
 
 import signal
 import sys
 
 from notation import common_solution, parse_equation
-from xsession import CLIENT_SIZE, Program, XServer, check, run_test
+from xsession import CLIENT_SIZE, RECTS, Program, XServer, check, run_test
 
 LIGHT_GREEN = (128, 255, 128)
 YELLOW = (255, 255, 0)
@@ -18,8 +18,13 @@ COLOUR_POINTS = [
     ((100, 80), YELLOW),        # equations' panel, above equation ①
     ((330, 76), YELLOW),        # answers' panel, above the answer for x
 ]
-# Equation ①'s label, up to where its marker "……①" lies over it.
-EQUATION1_AREA = (24, 96, 172, 121)
+
+def equation1_area():
+    """Equation ①'s label (x0, y0, x1, y1), up to where its marker "……①"
+    lies over it."""
+    left, top, _, height = RECTS["Label2"]
+    return left, top, RECTS["Label10"][0] - 1, top + height
+
 # Clipboard targets that carry plain text, and those every X selection owner
 # answers about itself.
 TEXT_TARGETS = {"UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain",
@@ -74,7 +79,7 @@ def check_colours(server, program):
     for (x, y), colour in COLOUR_POINTS:
         seen = pixel(x, y)
         check(seen == colour, f"window point ({x}, {y}) shows {seen}, not {colour}")
-    x0, y0, x1, y1 = EQUATION1_AREA
+    x0, y0, x1, y1 = equation1_area()
     inked = any(pixel(x, y) != YELLOW for x in range(x0, x1) for y in range(y0, y1))
     check(inked, "equation ① is not drawn in its label")
 
@@ -122,12 +127,13 @@ def scaled_session(server, executable):
         program.wait_for_exit("SIGTERM")
 
 
+SCENARIOS = {"mouse": mouse_session, "keyboard": keyboard_session, "scaled": scaled_session}
+
+
 def main():
-    executable = sys.argv[1]
+    scenario, executable = sys.argv[1:3]
     with XServer() as server:
-        mouse_session(server, executable)
-        keyboard_session(server, executable)
-        scaled_session(server, executable)
+        SCENARIOS[scenario](server, executable)
 
 
 if __name__ == "__main__":

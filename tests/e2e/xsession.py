@@ -1,8 +1,13 @@
 """Shared pieces of the end-to-end tests: a private Xvfb, the program running
 in it, and the stock X tools (xdotool, xclip, ImageMagick's import) that drive
-and observe it from outside, as a user and other programs would."""
+and observe it from outside, as a user and other programs would.
+
+The window's title and the places of its controls come from the file that
+the build writes from the window's own layout table (tests/e2e/window.json in
+the build directory), named by the environment variable QUORLIN_WINDOW_FACTS."""
 
 import ctypes
+import json
 import os
 import re
 import signal
@@ -11,18 +16,23 @@ import sys
 import tempfile
 import time
 
-TITLE = "☆Quorlin☆　　　連立方程式のドリル"
-CLIENT_SIZE = (345, 246)
-SCREEN = (1024, 768)  # room for the window at twice the scale
+def _load_facts():
+    path = os.environ.get("QUORLIN_WINDOW_FACTS")
+    if not path:
+        sys.exit("set QUORLIN_WINDOW_FACTS to the build's tests/e2e/window.json")
+    with open(path, encoding="utf-8") as facts:
+        return json.load(facts)
 
-# The buttons' rectangles (left, top, width, height) in twips, as laid out in
-# the window; 15 twips make one pixel.
-BUTTONS = {
-    "加減法": (120, 2400, 1215, 375),
-    "代入法": (1320, 2400, 1215, 375),
-    "式①コピー": (2640, 2400, 1215, 375),
-    "式②コピー": (3840, 2400, 1215, 375),
-}
+
+_FACTS = _load_facts()
+TITLE = _FACTS["title"]
+CLIENT_SIZE = tuple(_FACTS["client_size"])
+# Each control's rectangle (left, top, width, height) in logical pixels, by
+# its name ("Label2") and, for the buttons, by its caption ("加減法").
+RECTS = {control["name"]: tuple(control["rect"]) for control in _FACTS["controls"]}
+BUTTONS = {control["text"]: tuple(control["rect"]) for control in _FACTS["controls"]
+           if control["name"].startswith("Command")}
+SCREEN = (1024, 768)  # room for the window at twice the scale
 
 TIMEOUT = 30.0  # seconds for anything to happen; generous for sanitized builds
 
@@ -189,7 +199,7 @@ class Program:
 
     def click(self, caption):
         """Clicks a button at the centre of its rectangle, as a user does."""
-        left, top, width, height = (round(twips / 15) for twips in BUTTONS[caption])
+        left, top, width, height = BUTTONS[caption]
         x, y = self.screen_point(left + width // 2, top + height // 2)
         self.server.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 

@@ -1,8 +1,7 @@
 // Problems for the addition-subtraction method (加減法).
-#include "drill/attempt_steps.h"
+#include "attempt_steps.h"
 #include "drill/drill.h"
-#include "drill/notation.h"
-#include "drill/triple.h"
+#include "triple.h"
 
 namespace drill {
 namespace {
@@ -49,16 +48,13 @@ bool HasAcceptableShape(const AddSubtractAttempt& attempt)
 
 }  // namespace
 
-ProblemTexts MakeAddSubtractProblem(RandomSource& source)
+Problem DrawAddSubtractProblem(RandomSource& source)
 {
     for (;;) {
         AddSubtractAttempt attempt = DrawAttempt(source);
         if (HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.first) &&
             CancelToSmallConstant(attempt.second)) {
-            const auto [a, b, c] = attempt.first;
-            const auto [d, e, f] = attempt.second;
-            return {FormatStandardEquation(a, b, c), FormatStandardEquation(d, e, f),
-                    FormatAnswerX(attempt.x), FormatAnswerY(attempt.y)};
+            return {Method::AddSubtract, attempt.first, attempt.second, attempt.x, attempt.y};
         }
     }
 }

@@ -1,11 +1,9 @@
 // Problems for the substitution method (代入法).
-#include "drill/attempt_steps.h"
+#include "attempt_steps.h"
 #include "drill/drill.h"
-#include "drill/notation.h"
-#include "drill/triple.h"
+#include "triple.h"
 
 #include <cstdlib>
-#include <utility>
 
 namespace drill {
 namespace {
@@ -33,8 +31,8 @@ SubstitutionAttempt DrawAttempt(RandomSource& source)
 
 // The tests that cancelling common factors cannot change: it divides a, b
 // and c by a positive number, so zeros stay zeros, signs stay and a = -b·m
-// stays true or false, and m and n are left alone. They run before the cancellation, which most attempts then
-// skip.
+// stays true or false, and m and n are left alone. They run before the
+// cancellation, which most attempts then skip.
 bool HasAcceptableShape(const SubstitutionAttempt& attempt)
 {
     const auto [a, b, c] = attempt.standard;
@@ -66,29 +64,26 @@ bool HasAcceptableCoefficients(const SubstitutionAttempt& attempt)
     return b * attempt.m <= 100 && b * attempt.n <= 100;
 }
 
-ProblemTexts TextsOf(const SubstitutionAttempt& attempt, int coin)
+Problem ProblemOf(const SubstitutionAttempt& attempt, int coin)
 {
-    const auto [a, b, c] = attempt.standard;
-    ProblemTexts texts{FormatStandardEquation(a, b, c),
-                       FormatSlopeEquation(attempt.m, attempt.n),
-                       FormatAnswerX(attempt.x), FormatAnswerY(attempt.y)};
+    const SlopeEquation slope{attempt.m, attempt.n};
     // Coin 1 puts the standard form first, coin 0 the slope form.
-    if (coin == 0) {
-        std::swap(texts.Equation1, texts.Equation2);
+    if (coin == 1) {
+        return {Method::Substitution, attempt.standard, slope, attempt.x, attempt.y};
     }
-    return texts;
+    return {Method::Substitution, slope, attempt.standard, attempt.x, attempt.y};
 }
 
 }  // namespace
 
-ProblemTexts MakeSubstitutionProblem(RandomSource& source)
+Problem DrawSubstitutionProblem(RandomSource& source)
 {
     for (;;) {
         SubstitutionAttempt attempt = DrawAttempt(source);
         if (HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.standard) &&
             HasAcceptableCoefficients(attempt)) {
             // The order of the two equations is drawn once, after acceptance.
-            return TextsOf(attempt, source.DrawCoin());
+            return ProblemOf(attempt, source.DrawCoin());
         }
     }
 }

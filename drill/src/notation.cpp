@@ -1,6 +1,7 @@
 #include "drill/notation.h"
 
 #include <cstdlib>
+#include <variant>
 
 namespace drill {
 namespace {
@@ -65,6 +66,15 @@ std::string FormatStandardEquation(int a, int b, int k)
 std::string FormatSlopeEquation(int m, int n)
 {
     return std::string(" ") + kY + kEquals + XTerm(m) + SignedTail(n);
+}
+
+std::string FormatEquation(const Equation& equation)
+{
+    if (const auto* slope = std::get_if<SlopeEquation>(&equation)) {
+        return FormatSlopeEquation(slope->m, slope->n);
+    }
+    const auto& [a, b, c] = std::get<StandardEquation>(equation);
+    return FormatStandardEquation(a, b, c);
 }
 
 std::string FormatAnswerX(int x)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drill/drill.h"
-#include "drill/triple.h"
+#include "triple.h"
 
 #include <cstdlib>
 

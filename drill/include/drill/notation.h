@@ -7,6 +7,8 @@
 // All texts are UTF-8.
 #pragma once
 
+#include "drill/drill.h"
+
 #include <string>
 
 namespace drill {
@@ -18,6 +20,9 @@ std::string FormatStandardEquation(int a, int b, int k);
 // " ｙ＝Mχ＋N", e.g. (-3, 7) -> " ｙ＝－3χ＋7", (1, -5) -> " ｙ＝χ－5".
 // M and N must be nonzero.
 std::string FormatSlopeEquation(int m, int n);
+
+// Either kind of equation, as the two functions above write it.
+std::string FormatEquation(const Equation& equation);
 
 // "χ＝2", "χ＝－4", "χ＝0": no leading space.
 std::string FormatAnswerX(int x);

@@ -1,15 +1,12 @@
-// The three integers of one equation a·x + b·y = c, and their cancellation.
+// The common-factor cancellation of one equation a·x + b·y = c.
 #pragma once
+
+#include "drill/drill.h"
 
 namespace drill {
 
-struct Triple {
-    int a;
-    int b;
-    int c;
-
-    friend bool operator==(const Triple&, const Triple&) = default;
-};
+// The three integers of one equation a·x + b·y = c.
+using Triple = StandardEquation;
 
 // Divides the triple by i for i = 25, 24, ..., 2, each once and in that order,
 // whenever i divides all three numbers (0 counts as divisible). A triple such

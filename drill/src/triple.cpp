@@ -1,4 +1,4 @@
-#include "drill/triple.h"
+#include "triple.h"
 
 #include <array>
 #include <cstdint>

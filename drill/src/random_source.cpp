@@ -7,10 +7,18 @@
 
 namespace drill {
 
+RandomSource RandomSource::FromClock()
+{
+    RandomSource source;
+    source.SeedFromClock();
+    return source;
+}
+
 RandomSource RandomSource::WithSeed(std::uint64_t seed)
 {
     RandomSource source;
     source.engine_.seed(seed);
+    source.mode_ = Mode::Seeded;
     return source;
 }
 
@@ -22,7 +30,7 @@ RandomSource RandomSource::Replaying(std::vector<double> fractions)
         }
     }
     RandomSource source;
-    source.replaying_ = true;
+    source.mode_ = Mode::Replaying;
     source.script_ = std::move(fractions);
     return source;
 }
@@ -33,17 +41,21 @@ void RandomSource::SeedFromClock()
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     engine_.seed(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    mode_ = Mode::Seeded;
 }
 
 double RandomSource::NextFraction()
 {
-    const std::uint64_t index = drawn_++;
-    if (replaying_) {
-        if (index >= script_.size()) {
+    if (mode_ != Mode::Seeded) {
+        if (mode_ == Mode::Unseeded) {
+            throw std::logic_error("a RandomSource was drawn from before it was seeded");
+        }
+        if (drawn_ >= script_.size()) {
             throw std::out_of_range("the replayed fractions ran out");
         }
-        return script_[static_cast<std::size_t>(index)];
+        return script_[static_cast<std::size_t>(drawn_++)];
     }
+    ++drawn_;
     // The top 53 bits make a double with full resolution, uniform on [0, 1)
     // and never 1 (std::generate_canonical may round up to 1 in some
     // standard libraries).
