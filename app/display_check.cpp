@@ -9,19 +9,29 @@
 namespace app {
 namespace {
 
+const char* programName = "";
 QtMessageHandler previousHandler = nullptr;
 
+[[noreturn]] void ExitForNoDisplay()
+{
+    std::fprintf(stderr, "%s: cannot open a display; set DISPLAY or WAYLAND_DISPLAY.\n", programName);
+    std::_Exit(1);
+}
+
+// A fatal Qt error while the application is made is how Qt reports that its
+// platform plugin could not open the display, e.g. DISPLAY naming no running
+// server: say so after Qt's own lines instead of aborting.
 void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     previousHandler(type, context, message);
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplayMessage, stderr);
-        std::_Exit(1);
+        ExitForNoDisplay();
     }
 }
 
-}  // namespace
-
+// False only where a missing display can be told for sure before Qt starts:
+// on X11/Wayland systems with neither DISPLAY nor WAYLAND_DISPLAY set and no
+// platform chosen through QT_QPA_PLATFORM or -platform (e.g. offscreen).
 bool HasDisplay(int argc, char** argv)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
@@ -42,8 +52,18 @@ bool HasDisplay(int argc, char** argv)
 #endif
 }
 
-PlatformFailureGuard::PlatformFailureGuard() { previousHandler = qInstallMessageHandler(ExitOnFatal); }
+}  // namespace
 
-PlatformFailureGuard::~PlatformFailureGuard() { qInstallMessageHandler(previousHandler); }
+std::unique_ptr<QApplication> OpenApplicationOrExit(int& argc, char** argv, const char* program)
+{
+    programName = program;
+    if (!HasDisplay(argc, argv)) {
+        ExitForNoDisplay();
+    }
+    previousHandler = qInstallMessageHandler(ExitOnFatal);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    return application;
+}
 
 }  // namespace app

@@ -1,26 +1,17 @@
-// Telling the user, in one line, that there is no display to open the window
-// on, and leaving with a non-zero status rather than a crash.
+// Opening a program's window on the desktop's display, or telling the user in
+// one line that there is none and leaving with a non-zero status rather than
+// a crash. Shared by every program that opens a window.
 #pragma once
+
+#include <QApplication>
+
+#include <memory>
 
 namespace app {
 
-inline constexpr const char* kNoDisplayMessage = "quorlin: cannot open a display; set DISPLAY or WAYLAND_DISPLAY.\n";
-
-// False only where a missing display can be told for sure before Qt starts:
-// on X11/Wayland systems with neither DISPLAY nor WAYLAND_DISPLAY set and no
-// platform chosen through QT_QPA_PLATFORM or -platform (e.g. offscreen).
-bool HasDisplay(int argc, char** argv);
-
-// While one exists, a fatal Qt error — how Qt reports that its platform
-// plugin could not open the display, e.g. DISPLAY naming no running server —
-// prints kNoDisplayMessage after Qt's own lines and exits with status 1
-// instead of aborting. Hold one around the construction of the application.
-class PlatformFailureGuard {
-public:
-    PlatformFailureGuard();
-    ~PlatformFailureGuard();
-    PlatformFailureGuard(const PlatformFailureGuard&) = delete;
-    PlatformFailureGuard& operator=(const PlatformFailureGuard&) = delete;
-};
+// The application object of a program with a window. Where no display can
+// be opened it prints "PROGRAM: cannot open a display; ..." on standard error
+// and exits with status 1 instead of returning.
+std::unique_ptr<QApplication> OpenApplicationOrExit(int& argc, char** argv, const char* program);
 
 }  // namespace app

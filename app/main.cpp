@@ -6,20 +6,11 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <memory>
-
 int main(int argc, char** argv)
 {
-    if (!app::HasDisplay(argc, argv)) {
-        std::fputs(app::kNoDisplayMessage, stderr);
-        return 1;
-    }
-    const auto application = [&argc, argv] {
-        const app::PlatformFailureGuard guard;
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    const auto application = app::OpenApplicationOrExit(argc, argv, "quorlin");
     QApplication::setApplicationName(QStringLiteral("quorlin"));
+    QApplication::setApplicationVersion(QString::fromUtf8(quorlin::kVersion));
     // The id of the desktop entry, metainfo and icon, so the desktop matches
     // the window to them.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kAppId));
