@@ -24,8 +24,7 @@ public:
                 // steady_clock is CLOCK_MONOTONIC on Linux, the clock the
                 // script reads too.
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("first-paint-ns %lld\n",
-                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::printf("first-paint-ns %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

@@ -38,15 +38,13 @@ std::int64_t FractionsPerProblem(Generator generate)
 
 // Besides the time, the mean number of attempts per accepted problem, from
 // the draws one attempt takes and those drawn once after acceptance.
-void Generate(benchmark::State& state, Generator generate, int drawsPerAttempt,
-              int drawsAfterAcceptance)
+void Generate(benchmark::State& state, Generator generate, int drawsPerAttempt, int drawsAfterAcceptance)
 {
     auto source = drill::RandomSource::WithSeed(kSeed);
     for (auto _ : state) {
         benchmark::DoNotOptimize(generate(source));
     }
-    const double fractions =
-        static_cast<double>(source.FractionsDrawn()) / static_cast<double>(state.iterations());
+    const double fractions = static_cast<double>(source.FractionsDrawn()) / static_cast<double>(state.iterations());
     state.counters["fractions/problem"] = fractions;
     state.counters["attempts/problem"] = (fractions - drawsAfterAcceptance) / drawsPerAttempt;
 }

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         std::printf("soak: resident memory not available on this system\n");
         return 0;
     }
-    std::printf("soak: resident memory %ld KiB before, %ld KiB after, growth %ld KiB (goal < %ld KiB)\n",
-                *before, *after, *after - *before, kGoalKiB);
+    std::printf("soak: resident memory %ld KiB before, %ld KiB after, growth %ld KiB (goal < %ld KiB)\n", *before,
+                *after, *after - *before, kGoalKiB);
     return 0;
 }

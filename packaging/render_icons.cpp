@@ -26,11 +26,13 @@ constexpr int kSvgSide = 256;
 // The CSS pixel, so that the SVG's nominal size is kSvgSide pixels.
 constexpr int kSvgDotsPerInch = 96;
 
-QString AppsDir(const QString& themeDir, const QString& sizeDir) {
+QString AppsDir(const QString& themeDir, const QString& sizeDir)
+{
     return themeDir + QLatin1Char('/') + sizeDir + QStringLiteral("/apps");
 }
 
-bool RenderPng(const QString& themeDir, const QString& name, int side) {
+bool RenderPng(const QString& themeDir, const QString& name, int side)
+{
     const QString dir = AppsDir(themeDir, QStringLiteral("%1x%1").arg(side));
     if (!QDir().mkpath(dir)) return false;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -44,7 +46,8 @@ bool RenderPng(const QString& themeDir, const QString& name, int side) {
     return image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-bool RenderSvg(const QString& themeDir, const QString& name) {
+bool RenderSvg(const QString& themeDir, const QString& name)
+{
     const QString dir = AppsDir(themeDir, QStringLiteral("scalable"));
     if (!QDir().mkpath(dir)) return false;
     QSvgGenerator svg;
@@ -60,14 +63,16 @@ bool RenderSvg(const QString& themeDir, const QString& name) {
     return painter.end();
 }
 
-int Fail(const QString& message) {
+int Fail(const QString& message)
+{
     std::fprintf(stderr, "render_icons: %s\n", qPrintable(message));
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // The drawing may use all of QPainter, text included, and text needs the
     // font database of a GUI application (here on the offscreen platform).
     QGuiApplication app(argc, argv);

@@ -54,7 +54,10 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
 
 // Replaces the whole clipboard, in every format, with the label's text as
 // plain text: exactly what the label shows, with no line break added.
-void CopyLabelToClipboard(const QLabel& label) { QGuiApplication::clipboard()->setText(label.text()); }
+void CopyLabelToClipboard(const QLabel& label)
+{
+    QGuiApplication::clipboard()->setText(label.text());
+}
 
 }  // namespace
 
@@ -116,15 +119,30 @@ void Form1::showEvent(QShowEvent* event)
     DrawPictures();
 }
 
-void Form1::Form1Load() { source_.SeedFromClock(); }
+void Form1::Form1Load()
+{
+    source_.SeedFromClock();
+}
 
-void Form1::Command1Click() { ShowProblem(drill::MakeAddSubtractProblem(source_)); }
+void Form1::Command1Click()
+{
+    ShowProblem(drill::MakeAddSubtractProblem(source_));
+}
 
-void Form1::Command2Click() { ShowProblem(drill::MakeSubstitutionProblem(source_)); }
+void Form1::Command2Click()
+{
+    ShowProblem(drill::MakeSubstitutionProblem(source_));
+}
 
-void Form1::Command3Click() { CopyLabelToClipboard(*label2_); }
+void Form1::Command3Click()
+{
+    CopyLabelToClipboard(*label2_);
+}
 
-void Form1::Command4Click() { CopyLabelToClipboard(*label3_); }
+void Form1::Command4Click()
+{
+    CopyLabelToClipboard(*label3_);
+}
 
 void Form1::ShowProblem(const drill::ProblemTexts& problem)
 {

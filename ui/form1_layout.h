@@ -21,7 +21,10 @@ inline constexpr Rgb kPanel{255, 255, 0};         // yellow
 
 // The layout is kept in twips, 15 to a logical pixel at 96 dpi; each measure
 // is rounded to the nearest pixel.
-constexpr int TwipsToPixels(int twips) { return (2 * twips + 15) / 30; }
+constexpr int TwipsToPixels(int twips)
+{
+    return (2 * twips + 15) / 30;
+}
 
 inline constexpr int kClientWidth = 5175;  // twips
 inline constexpr int kClientHeight = 3690;

@@ -9,7 +9,10 @@
 
 namespace ui::layout {
 
-inline QColor ToColor(Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+inline QColor ToColor(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
 
 // A control's rectangle in logical pixels.
 inline QRect PixelRect(const Control& control)
@@ -18,6 +21,9 @@ inline QRect PixelRect(const Control& control)
             TwipsToPixels(control.height)};
 }
 
-inline QSize ClientSize() { return {TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight)}; }
+inline QSize ClientSize()
+{
+    return {TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight)};
+}
 
 }  // namespace ui::layout

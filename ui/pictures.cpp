@@ -53,12 +53,12 @@ void PaintWindowIcon(QPainter& painter, const QRectF& target)
     painter.drawRect(QRectF(5, 5, 14, 1.5));  // the banner's title
 
     painter.setBrush(kYellow);
-    painter.drawRect(QRectF(2, 10.5, 19, 9));   // equations panel
-    painter.drawRect(QRectF(22, 10.5, 8, 9));   // answers panel
+    painter.drawRect(QRectF(2, 10.5, 19, 9));  // equations panel
+    painter.drawRect(QRectF(22, 10.5, 8, 9));  // answers panel
     painter.setBrush(Qt::black);
     for (const qreal y : {13.0, 16.5}) {
-        painter.drawRect(QRectF(5, y, 11, 1.5));   // an equation
-        painter.drawRect(QRectF(24, y, 4, 1.5));   // an answer
+        painter.drawRect(QRectF(5, y, 11, 1.5));  // an equation
+        painter.drawRect(QRectF(24, y, 4, 1.5));  // an answer
     }
 
     painter.setPen(QPen(QColor(96, 96, 96), 0.75));
@@ -83,13 +83,11 @@ QPixmap DrawBanner(qreal devicePixelRatio)
         QFont name = ProportionalGothicFont(11);
         name.setBold(true);
         painter.setFont(name);
-        painter.drawText(area.adjusted(12, 6, -12, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QStringLiteral("☆Quorlin☆"));
+        painter.drawText(area.adjusted(12, 6, -12, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("☆Quorlin☆"));
         QFont title = ProportionalGothicFont(18);
         title.setBold(true);
         painter.setFont(title);
-        painter.drawText(area.adjusted(12, 18, -12, -6), Qt::AlignCenter,
-                         QStringLiteral("連立方程式のドリル"));
+        painter.drawText(area.adjusted(12, 18, -12, -6), Qt::AlignCenter, QStringLiteral("連立方程式のドリル"));
     });
 }
 
@@ -98,8 +96,9 @@ QPixmap DrawCreditStrip(qreal devicePixelRatio)
     return DrawRedPicture(kCreditStripSize, devicePixelRatio, [](QPainter& painter, const QRectF& area) {
         painter.setPen(Qt::white);
         painter.setFont(ProportionalGothicFont(9));
-        painter.drawText(area, Qt::AlignCenter,
-                         QStringLiteral("Quorlin %1　制作：Quorlin プロジェクト").arg(QLatin1String(quorlin::kVersion)));
+        painter.drawText(
+            area, Qt::AlignCenter,
+            QStringLiteral("Quorlin %1　制作：Quorlin プロジェクト").arg(QLatin1String(quorlin::kVersion)));
     });
 }
 

@@ -6,11 +6,11 @@
 namespace drill {
 namespace {
 
-constexpr const char* kChi = "χ";     // U+03C7
-constexpr const char* kY = "ｙ";      // U+FF59
-constexpr const char* kPlus = "＋";   // U+FF0B
-constexpr const char* kMinus = "－";  // U+FF0D
-constexpr const char* kEquals = "＝"; // U+FF1D
+constexpr const char* kChi = "χ";      // U+03C7
+constexpr const char* kY = "ｙ";       // U+FF59
+constexpr const char* kPlus = "＋";    // U+FF0B
+constexpr const char* kMinus = "－";   // U+FF0D
+constexpr const char* kEquals = "＝";  // U+FF1D
 
 std::string Digits(int value)
 {

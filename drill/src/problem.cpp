@@ -21,8 +21,14 @@ ProblemTexts FormatProblem(const Problem& problem)
             FormatAnswerY(problem.y)};
 }
 
-ProblemTexts MakeAddSubtractProblem(RandomSource& source) { return FormatProblem(DrawAddSubtractProblem(source)); }
+ProblemTexts MakeAddSubtractProblem(RandomSource& source)
+{
+    return FormatProblem(DrawAddSubtractProblem(source));
+}
 
-ProblemTexts MakeSubstitutionProblem(RandomSource& source) { return FormatProblem(DrawSubstitutionProblem(source)); }
+ProblemTexts MakeSubstitutionProblem(RandomSource& source)
+{
+    return FormatProblem(DrawSubstitutionProblem(source));
+}
 
 }  // namespace drill

@@ -39,8 +39,7 @@ void RandomSource::SeedFromClock()
 {
     // Nanoseconds since the epoch: a different seed for every run.
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    engine_.seed(static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    engine_.seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     mode_ = Mode::Seeded;
 }
 

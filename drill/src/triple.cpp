@@ -16,8 +16,7 @@ constexpr auto kSmallGcd = [] {
     std::array<std::array<std::uint8_t, kSmallest + 1>, kSmallest + 1> table{};
     for (int i = 0; i <= kSmallest; ++i) {
         for (int j = 0; j <= kSmallest; ++j) {
-            table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                static_cast<std::uint8_t>(std::gcd(i, j));
+            table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(std::gcd(i, j));
         }
     }
     return table;

@@ -35,27 +35,13 @@ const AcceptedCase kAcceptedCases[] = {
     {"c < 0 with e < 0: the sign rule looks at d, not e",
      {2, -3, 4, 6, 5, -1},
      {" 2χ＋3ｙ＝－5", " 5χ－ｙ＝13", "χ＝2", "ｙ＝－3"}},
-    {"a < 0 alone passes",
-     {1, 2, -3, 4, 1, 1},
-     {" －3χ＋4ｙ＝5", " χ＋ｙ＝3", "χ＝1", "ｙ＝2"}},
-    {"(12, 18, 24) reduced at i = 6; y = 0",
-     {2, 0, 12, 18, 1, 1},
-     {" 2χ＋3ｙ＝4", " χ＋ｙ＝2", "χ＝2", "ｙ＝0"}},
-    {"(8, 8, 8) reduced to (1, 1, 1)",
-     {1, 0, 8, 8, 2, 1},
-     {" χ＋ｙ＝1", " 2χ＋ｙ＝2", "χ＝1", "ｙ＝0"}},
-    {"d drawn as 0 becomes 2 before f is computed",
-     {3, 1, 1, 2, 0, 1},
-     {" χ＋2ｙ＝5", " 2χ＋ｙ＝7", "χ＝3", "ｙ＝1"}},
-    {"x = 0",
-     {0, 1, 2, 3, 1, 1},
-     {" 2χ＋3ｙ＝3", " χ＋ｙ＝1", "χ＝0", "ｙ＝1"}},
-    {"f = 0",
-     {1, 1, 2, 3, 1, -1},
-     {" 2χ＋3ｙ＝5", " χ－ｙ＝0", "χ＝1", "ｙ＝1"}},
-    {"constants of magnitude exactly 50",
-     {10, 20, 3, 1, 1, 2},
-     {" 3χ＋ｙ＝50", " χ＋2ｙ＝50", "χ＝10", "ｙ＝20"}},
+    {"a < 0 alone passes", {1, 2, -3, 4, 1, 1}, {" －3χ＋4ｙ＝5", " χ＋ｙ＝3", "χ＝1", "ｙ＝2"}},
+    {"(12, 18, 24) reduced at i = 6; y = 0", {2, 0, 12, 18, 1, 1}, {" 2χ＋3ｙ＝4", " χ＋ｙ＝2", "χ＝2", "ｙ＝0"}},
+    {"(8, 8, 8) reduced to (1, 1, 1)", {1, 0, 8, 8, 2, 1}, {" χ＋ｙ＝1", " 2χ＋ｙ＝2", "χ＝1", "ｙ＝0"}},
+    {"d drawn as 0 becomes 2 before f is computed", {3, 1, 1, 2, 0, 1}, {" χ＋2ｙ＝5", " 2χ＋ｙ＝7", "χ＝3", "ｙ＝1"}},
+    {"x = 0", {0, 1, 2, 3, 1, 1}, {" 2χ＋3ｙ＝3", " χ＋ｙ＝1", "χ＝0", "ｙ＝1"}},
+    {"f = 0", {1, 1, 2, 3, 1, -1}, {" 2χ＋3ｙ＝5", " χ－ｙ＝0", "χ＝1", "ｙ＝1"}},
+    {"constants of magnitude exactly 50", {10, 20, 3, 1, 1, 2}, {" 3χ＋ｙ＝50", " χ＋2ｙ＝50", "χ＝10", "ｙ＝20"}},
 };
 
 void PrintTo(const AcceptedCase& c, std::ostream* out)
@@ -124,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Drawn, RejectedAddSubtractTest, ::testing::ValuesIn(kRe
 TEST(AddSubtractTest, KeepsDrawingThroughSeveralRejectedAttempts)
 {
     const std::vector<double> fractions = AttemptFractions(
-        {kRejectedCases[0].draws, kRejectedCases[4].draws, kRejectedCases[9].draws,
-         kAcceptedAttempt});
+        {kRejectedCases[0].draws, kRejectedCases[4].draws, kRejectedCases[9].draws, kAcceptedAttempt});
     RandomSource source = RandomSource::Replaying(fractions);
     EXPECT_EQ(MakeAddSubtractProblem(source), kAcceptedTexts);
     EXPECT_EQ(source.FractionsDrawn(), 24u);

@@ -19,8 +19,7 @@ bool IsDigit(char32_t c)
 
 bool IsNotationCharacter(char32_t c)
 {
-    return c == kSpace || c == kChi || c == kY || c == kPlus || c == kMinus ||
-           c == kEquals || IsDigit(c);
+    return c == kSpace || c == kChi || c == kY || c == kPlus || c == kMinus || c == kEquals || IsDigit(c);
 }
 
 // Strict UTF-8 of one- to three-byte sequences (every character of the

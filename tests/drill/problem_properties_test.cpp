@@ -108,8 +108,7 @@ std::optional<AddSubtractProblem> ReadAddSubtractProblem(const ProblemTexts& tex
         !std::holds_alternative<StandardEquation>(*second)) {
         return std::nullopt;
     }
-    return AddSubtractProblem{std::get<StandardEquation>(*first),
-                              std::get<StandardEquation>(*second), *answer};
+    return AddSubtractProblem{std::get<StandardEquation>(*first), std::get<StandardEquation>(*second), *answer};
 }
 
 const char* BrokenAddSubtractRule(const AddSubtractProblem& problem)
@@ -117,10 +116,9 @@ const char* BrokenAddSubtractRule(const AddSubtractProblem& problem)
     const auto [a, b, c] = problem.first;
     const auto [d, e, f] = problem.second;
     Rules rules;
-    rules.Require(IsDrawable(problem.answer.x) && IsDrawable(problem.answer.y),
-                  "a solution outside -25 ... 24");
-    rules.Require(IsReducedCoefficient(a) && IsReducedCoefficient(b) &&
-                      IsReducedCoefficient(d) && IsReducedCoefficient(e),
+    rules.Require(IsDrawable(problem.answer.x) && IsDrawable(problem.answer.y), "a solution outside -25 ... 24");
+    rules.Require(IsReducedCoefficient(a) && IsReducedCoefficient(b) && IsReducedCoefficient(d) &&
+                      IsReducedCoefficient(e),
                   "a coefficient 0 or beyond 25");
     rules.Require(c != 0, "c = 0");
     rules.Require(CommonFactor(problem.first) == 1 && CommonFactor(problem.second) == 1,
@@ -154,8 +152,7 @@ TEST_P(AddSubtractRunTest, EveryProblemKeepsEveryRule)
             broken = "draws that are not whole attempts of six";
         }
         if (broken != nullptr) {
-            ADD_FAILURE() << "problem " << i << ": " << broken << " in "
-                          << ::testing::PrintToString(texts);
+            ADD_FAILURE() << "problem " << i << ": " << broken << " in " << ::testing::PrintToString(texts);
             return;
         }
         zeroX += problem->answer.x == 0 ? 1 : 0;
@@ -192,12 +189,11 @@ std::optional<SubstitutionProblem> ReadSubstitutionProblem(const ProblemTexts& t
     const bool slopeFirst = std::holds_alternative<SlopeEquation>(*first);
     const Equation& standard = slopeFirst ? *second : *first;
     const Equation& slope = slopeFirst ? *first : *second;
-    if (!std::holds_alternative<StandardEquation>(standard) ||
-        !std::holds_alternative<SlopeEquation>(slope)) {
+    if (!std::holds_alternative<StandardEquation>(standard) || !std::holds_alternative<SlopeEquation>(slope)) {
         return std::nullopt;
     }
-    return SubstitutionProblem{std::get<StandardEquation>(standard),
-                               std::get<SlopeEquation>(slope), slopeFirst, *answer};
+    return SubstitutionProblem{std::get<StandardEquation>(standard), std::get<SlopeEquation>(slope), slopeFirst,
+                               *answer};
 }
 
 const char* BrokenSubstitutionRule(const SubstitutionProblem& problem)
@@ -208,8 +204,7 @@ const char* BrokenSubstitutionRule(const SubstitutionProblem& problem)
     Rules rules;
     rules.Require(IsDrawable(x) && IsDrawable(y), "a solution outside -25 ... 24");
     rules.Require(x != 0 && y != 0, "a solution of 0");
-    rules.Require(IsReducedCoefficient(a) && IsReducedCoefficient(b),
-                  "a coefficient 0 or beyond 25");
+    rules.Require(IsReducedCoefficient(a) && IsReducedCoefficient(b), "a coefficient 0 or beyond 25");
     rules.Require(m != 0 && IsDrawable(m), "m = 0 or outside -25 ... 24");
     rules.Require(c != 0 && n != 0, "a constant of 0");
     rules.Require(a != 1 && b != 1, "a coefficient of exactly 1");
@@ -237,15 +232,13 @@ TEST_P(SubstitutionRunTest, EveryProblemKeepsEveryRule)
         const ProblemTexts texts = MakeSubstitutionProblem(source);
         const std::uint64_t drawn = source.FractionsDrawn() - before;
         const std::optional<SubstitutionProblem> problem = ReadSubstitutionProblem(texts);
-        const char* broken =
-            problem ? BrokenSubstitutionRule(*problem)
-                    : "not one standard and one slope equation and two answers in notation";
+        const char* broken = problem ? BrokenSubstitutionRule(*problem)
+                                     : "not one standard and one slope equation and two answers in notation";
         if (broken == nullptr && drawn % 5 != 1) {
             broken = "draws that are not whole attempts of five and one coin";
         }
         if (broken != nullptr) {
-            ADD_FAILURE() << "problem " << i << ": " << broken << " in "
-                          << ::testing::PrintToString(texts);
+            ADD_FAILURE() << "problem " << i << ": " << broken << " in " << ::testing::PrintToString(texts);
             return;
         }
         const auto [a, b, c] = problem->standard;
@@ -266,24 +259,24 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SubstitutionRunTest, ::testing::ValuesIn(kSeeds)
 TEST(NotationReaderTest, RefusesTextsOutsideTheNotation)
 {
     const char* const notEquations[] = {
-        "3χ＋2ｙ＝9",          // no leading space
-        "  3χ＋2ｙ＝9",        // two
-        " 3χ ＋2ｙ＝9",        // a space inside
-        " 3χ＋2ｙ＝9\n",       // a line break
-        " -3χ＋2ｙ＝9",        // ASCII hyphen
-        " 3x＋2ｙ＝9",         // Latin x
-        " 3χ＋2y＝9",          // halfwidth y
-        " 3χ+2ｙ＝9",          // ASCII plus
-        " 3χ＋2ｙ=9",          // ASCII equals
-        " 1χ＋2ｙ＝9",         // a written 1
-        " 3χ＋0ｙ＝9",         // a zero coefficient
-        " 03χ＋2ｙ＝9",        // a leading zero
-        " 3χ＋2ｙ＝－0",       // a signed zero
-        " 3χ2ｙ＝9",           // no sign between the terms
-        " ｙ＝2χ＋0",          // a slope form with n = 0
-        " ｙ＝2χ",             // and without n
-        " ｙ＝2χ＋1＝3",       // trailing text
-        " ３χ＋2ｙ＝9",        // a fullwidth digit
+        "3χ＋2ｙ＝9",     // no leading space
+        "  3χ＋2ｙ＝9",   // two
+        " 3χ ＋2ｙ＝9",   // a space inside
+        " 3χ＋2ｙ＝9\n",  // a line break
+        " -3χ＋2ｙ＝9",   // ASCII hyphen
+        " 3x＋2ｙ＝9",    // Latin x
+        " 3χ＋2y＝9",     // halfwidth y
+        " 3χ+2ｙ＝9",     // ASCII plus
+        " 3χ＋2ｙ=9",     // ASCII equals
+        " 1χ＋2ｙ＝9",    // a written 1
+        " 3χ＋0ｙ＝9",    // a zero coefficient
+        " 03χ＋2ｙ＝9",   // a leading zero
+        " 3χ＋2ｙ＝－0",  // a signed zero
+        " 3χ2ｙ＝9",      // no sign between the terms
+        " ｙ＝2χ＋0",     // a slope form with n = 0
+        " ｙ＝2χ",        // and without n
+        " ｙ＝2χ＋1＝3",  // trailing text
+        " ３χ＋2ｙ＝9",   // a fullwidth digit
     };
     for (const char* text : notEquations) {
         EXPECT_FALSE(ReadEquation(text).has_value()) << text;

@@ -46,8 +46,8 @@ TEST(ProblemTest, EachMethodDrawsWithItsOwnGenerator)
         RandomSource direct = RandomSource::WithSeed(31);
         const Problem problem = DrawProblem(method, viaMethod);
         EXPECT_EQ(problem.method, method);
-        EXPECT_EQ(problem, method == Method::AddSubtract ? DrawAddSubtractProblem(direct)
-                                                         : DrawSubstitutionProblem(direct));
+        EXPECT_EQ(problem,
+                  method == Method::AddSubtract ? DrawAddSubtractProblem(direct) : DrawSubstitutionProblem(direct));
     }
 }
 

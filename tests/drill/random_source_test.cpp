@@ -26,13 +26,9 @@ TEST(RandomSourceTest, DrawValueTakesTheFloorOf50rMinus25)
         int value;
     };
     const Case cases[] = {
-        {0.0, -25},         // the lowest value
-        {0.02, -24},
-        {0.49, -1},         // 50 r - 25 = -0.5: floor, not truncation towards 0
-        {0.5, 0},
-        {0.51, 0},
-        {0.999, 24},
-        {kAlmostOne, 24},   // 25 is never reached
+        {0.0, -25},                                              // the lowest value
+        {0.02, -24}, {0.49, -1},                                 // 50 r - 25 = -0.5: floor, not truncation towards 0
+        {0.5, 0},    {0.51, 0},  {0.999, 24}, {kAlmostOne, 24},  // 25 is never reached
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fraction);
@@ -81,9 +77,8 @@ TEST(RandomSourceTest, ReplayingPastTheEndThrowsInsteadOfInventingFractions)
 
 TEST(RandomSourceTest, ReplayingRefusesFractionsOutsideZeroToOne)
 {
-    const double invalid[] = {1.0, 1.5, -1e-300, -0.5,
-                              std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::infinity()};
+    const double invalid[] = {
+        1.0, 1.5, -1e-300, -0.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     for (const double fraction : invalid) {
         SCOPED_TRACE(fraction);
         EXPECT_THROW(RandomSource::Replaying({0.5, fraction}), std::invalid_argument);
@@ -146,8 +141,7 @@ std::vector<ProblemTexts> MakeProblems(RandomSource& source, int count)
 {
     std::vector<ProblemTexts> problems;
     for (int i = 0; i < count; ++i) {
-        problems.push_back(i % 2 == 0 ? MakeAddSubtractProblem(source)
-                                      : MakeSubstitutionProblem(source));
+        problems.push_back(i % 2 == 0 ? MakeAddSubtractProblem(source) : MakeSubstitutionProblem(source));
     }
     return problems;
 }

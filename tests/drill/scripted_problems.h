@@ -15,8 +15,8 @@ namespace drill {
 // shows the texts as raw bytes.
 inline void PrintTo(const ProblemTexts& texts, std::ostream* out)
 {
-    *out << "{\"" << texts.Equation1 << "\", \"" << texts.Equation2 << "\", \""
-         << texts.AnswerX << "\", \"" << texts.AnswerY << "\"}";
+    *out << "{\"" << texts.Equation1 << "\", \"" << texts.Equation2 << "\", \"" << texts.AnswerX << "\", \""
+         << texts.AnswerY << "\"}";
 }
 
 }  // namespace drill

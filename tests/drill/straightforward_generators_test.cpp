@@ -4,8 +4,8 @@
 // cancels, then runs every test in the order the rules give them.
 #include "drill/drill.h"
 #include "drill/notation.h"
-#include "triple.h"
 #include "scripted_problems.h"
+#include "triple.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +41,11 @@ ProblemTexts StraightforwardAddSubtract(RandomSource& source)
         const int e0 = DrawNonZero(source);
         const auto [a, b, c] = ReduceTriple({a0, b0, a0 * x + b0 * y});
         const auto [d, e, f] = ReduceTriple({d0, e0, d0 * x + e0 * y});
-        const bool rejected = a == 0 || b == 0 || c == 0 || d == 0 ||
-                              std::abs(c) > 50 || std::abs(f) > 50 ||
-                              (a < 0 && b < 0) || (c < 0 && d < 0) ||
-                              a * e == b * d;
+        const bool rejected = a == 0 || b == 0 || c == 0 || d == 0 || std::abs(c) > 50 || std::abs(f) > 50 ||
+                              (a < 0 && b < 0) || (c < 0 && d < 0) || a * e == b * d;
         if (!rejected) {
-            return {FormatStandardEquation(a, b, c), FormatStandardEquation(d, e, f),
-                    FormatAnswerX(x), FormatAnswerY(y)};
+            return {FormatStandardEquation(a, b, c), FormatStandardEquation(d, e, f), FormatAnswerX(x),
+                    FormatAnswerY(y)};
         }
     }
 }
@@ -62,10 +60,9 @@ ProblemTexts StraightforwardSubstitution(RandomSource& source)
         const int m = DrawNonZero(source);
         const int n = y - m * x;
         const auto [a, b, c] = ReduceTriple({a0, b0, a0 * x + b0 * y});
-        const bool rejected = a == 0 || b == 0 || c == 0 || m == 0 || n == 0 || x == 0 ||
-                              y == 0 || a == 1 || b == 1 || std::abs(c) > 50 ||
-                              std::abs(n) > 50 || b * m > 100 || b * n > 100 ||
-                              (a < 0 && b < 0) || a == -b * m;
+        const bool rejected = a == 0 || b == 0 || c == 0 || m == 0 || n == 0 || x == 0 || y == 0 || a == 1 || b == 1 ||
+                              std::abs(c) > 50 || std::abs(n) > 50 || b * m > 100 || b * n > 100 || (a < 0 && b < 0) ||
+                              a == -b * m;
         if (!rejected) {
             std::string standard = FormatStandardEquation(a, b, c);
             std::string slope = FormatSlopeEquation(m, n);

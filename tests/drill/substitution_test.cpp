@@ -43,39 +43,20 @@ void PrintTo(const AcceptedCase& c, std::ostream* out)
 
 // x, y, a, b, m; coin.
 const AcceptedCase kAcceptedCases[] = {
-    {"coin 1: standard form first",
-     {1, 3, 3, 2, 2}, 1,
-     {" 3χ＋2ｙ＝9", " ｙ＝2χ＋1", "χ＝1", "ｙ＝3"}},
-    {"coin 0: slope form first",
-     {1, 3, 3, 2, 2}, 0,
-     {" ｙ＝2χ＋1", " 3χ＋2ｙ＝9", "χ＝1", "ｙ＝3"}},
-    {"m drawn as 0 becomes 2 before n is computed",
-     {1, 3, 3, 2, 0}, 1,
-     {" 3χ＋2ｙ＝9", " ｙ＝2χ＋1", "χ＝1", "ｙ＝3"}},
-    {"(6, 4, 8) halved; m = -1",
-     {-2, 5, 6, 4, -1}, 1,
-     {" 3χ＋2ｙ＝4", " ｙ＝－χ＋3", "χ＝－2", "ｙ＝5"}},
-    {"a = -1 passes",
-     {1, 3, -1, 2, 2}, 1,
-     {" －χ＋2ｙ＝5", " ｙ＝2χ＋1", "χ＝1", "ｙ＝3"}},
-    {"b = -1 passes",
-     {2, 3, 3, -1, 2}, 1,
-     {" 3χ－ｙ＝3", " ｙ＝2χ－1", "χ＝2", "ｙ＝3"}},
+    {"coin 1: standard form first", {1, 3, 3, 2, 2}, 1, {" 3χ＋2ｙ＝9", " ｙ＝2χ＋1", "χ＝1", "ｙ＝3"}},
+    {"coin 0: slope form first", {1, 3, 3, 2, 2}, 0, {" ｙ＝2χ＋1", " 3χ＋2ｙ＝9", "χ＝1", "ｙ＝3"}},
+    {"m drawn as 0 becomes 2 before n is computed", {1, 3, 3, 2, 0}, 1, {" 3χ＋2ｙ＝9", " ｙ＝2χ＋1", "χ＝1", "ｙ＝3"}},
+    {"(6, 4, 8) halved; m = -1", {-2, 5, 6, 4, -1}, 1, {" 3χ＋2ｙ＝4", " ｙ＝－χ＋3", "χ＝－2", "ｙ＝5"}},
+    {"a = -1 passes", {1, 3, -1, 2, 2}, 1, {" －χ＋2ｙ＝5", " ｙ＝2χ＋1", "χ＝1", "ｙ＝3"}},
+    {"b = -1 passes", {2, 3, 3, -1, 2}, 1, {" 3χ－ｙ＝3", " ｙ＝2χ－1", "χ＝2", "ｙ＝3"}},
     {"b·m = 10·(-11) = -110 passes, b·n = 100 passes",
-     {1, -1, 3, 10, -11}, 1,
+     {1, -1, 3, 10, -11},
+     1,
      {" 3χ＋10ｙ＝－7", " ｙ＝－11χ＋10", "χ＝1", "ｙ＝－1"}},
-    {"b·m = (-10)·(-10) = 100 passes",
-     {1, 1, 3, -10, -10}, 1,
-     {" 3χ－10ｙ＝－7", " ｙ＝－10χ＋11", "χ＝1", "ｙ＝1"}},
-    {"b·n = (-10)·11 = -110 passes",
-     {1, 3, 3, -10, -8}, 1,
-     {" 3χ－10ｙ＝－27", " ｙ＝－8χ＋11", "χ＝1", "ｙ＝3"}},
-    {"c = 50",
-     {5, 2, 8, 5, -1}, 1,
-     {" 8χ＋5ｙ＝50", " ｙ＝－χ＋7", "χ＝5", "ｙ＝2"}},
-    {"n = -50",
-     {4, 2, 3, 2, 13}, 1,
-     {" 3χ＋2ｙ＝16", " ｙ＝13χ－50", "χ＝4", "ｙ＝2"}},
+    {"b·m = (-10)·(-10) = 100 passes", {1, 1, 3, -10, -10}, 1, {" 3χ－10ｙ＝－7", " ｙ＝－10χ＋11", "χ＝1", "ｙ＝1"}},
+    {"b·n = (-10)·11 = -110 passes", {1, 3, 3, -10, -8}, 1, {" 3χ－10ｙ＝－27", " ｙ＝－8χ＋11", "χ＝1", "ｙ＝3"}},
+    {"c = 50", {5, 2, 8, 5, -1}, 1, {" 8χ＋5ｙ＝50", " ｙ＝－χ＋7", "χ＝5", "ｙ＝2"}},
+    {"n = -50", {4, 2, 3, 2, 13}, 1, {" 3χ＋2ｙ＝16", " ｙ＝13χ－50", "χ＝4", "ｙ＝2"}},
 };
 
 class AcceptedSubstitutionTest : public ::testing::TestWithParam<AcceptedCase> {};
@@ -147,12 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Drawn, RejectedSubstitutionTest, ::testing::ValuesIn(kR
 TEST(SubstitutionTest, KeepsDrawingThroughSeveralRejectedAttempts)
 {
     const std::vector<double> fractions = ScriptWithCoin(
-        {kRejectedCases[0].draws, kRejectedCases[8].draws, kRejectedCases[13].draws,
-         kAcceptedAttempt},
-        0);
+        {kRejectedCases[0].draws, kRejectedCases[8].draws, kRejectedCases[13].draws, kAcceptedAttempt}, 0);
     RandomSource source = RandomSource::Replaying(fractions);
-    EXPECT_EQ(MakeSubstitutionProblem(source),
-              (ProblemTexts{" ｙ＝2χ＋1", " 3χ＋2ｙ＝9", "χ＝1", "ｙ＝3"}));
+    EXPECT_EQ(MakeSubstitutionProblem(source), (ProblemTexts{" ｙ＝2χ＋1", " 3χ＋2ｙ＝9", "χ＝1", "ｙ＝3"}));
     EXPECT_EQ(source.FractionsDrawn(), 21u);
 }
 

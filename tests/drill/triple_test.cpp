@@ -13,12 +13,10 @@ TEST(ReduceTripleTest, DividesByTheCommonFactors)
         Triple reduced;
     };
     const Case cases[] = {
-        {{12, 18, 24}, {2, 3, 4}},      // once, at i = 6
-        {{8, 8, 8}, {1, 1, 1}},         // once, at i = 8
-        {{4, 6, -10}, {2, 3, -5}},
-        {{-6, 4, 8}, {-3, 2, 4}},
-        {{0, 5, 25}, {0, 1, 5}},        // 0 counts as divisible
-        {{3, 2, 9}, {3, 2, 9}},         // nothing in common
+        {{12, 18, 24}, {2, 3, 4}},                                                     // once, at i = 6
+        {{8, 8, 8}, {1, 1, 1}},                                                        // once, at i = 8
+        {{4, 6, -10}, {2, 3, -5}}, {{-6, 4, 8}, {-3, 2, 4}}, {{0, 5, 25}, {0, 1, 5}},  // 0 counts as divisible
+        {{3, 2, 9}, {3, 2, 9}},                                                        // nothing in common
         {{0, 0, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -50,10 +48,9 @@ TEST(ReduceTripleTest, MatchesTheDescendingDivisorRuleForEveryDrawableTriple)
                 const Triple expected = ReduceByDescendingDivisors(t);
                 const Triple reduced = ReduceTriple(t);
                 if (reduced != expected) {
-                    ADD_FAILURE() << "(" << a << ", " << b << ", " << c << ") became ("
-                                  << reduced.a << ", " << reduced.b << ", " << reduced.c
-                                  << "), not (" << expected.a << ", " << expected.b << ", "
-                                  << expected.c << ")";
+                    ADD_FAILURE() << "(" << a << ", " << b << ", " << c << ") became (" << reduced.a << ", "
+                                  << reduced.b << ", " << reduced.c << "), not (" << expected.a << ", " << expected.b
+                                  << ", " << expected.c << ")";
                     return;
                 }
             }

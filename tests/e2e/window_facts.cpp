@@ -31,8 +31,8 @@ void WriteFacts(std::ostream& out)
         << TwipsToPixels(kClientHeight) << "],\n  \"controls\": [\n";
     bool first = true;
     for (const Control& control : kControls) {
-        out << (first ? "" : ",\n") << "    {\"name\": " << Quoted(control.name) << ", \"text\": "
-            << Quoted(control.text) << ", \"rect\": [" << TwipsToPixels(control.left) << ", "
+        out << (first ? "" : ",\n") << "    {\"name\": " << Quoted(control.name)
+            << ", \"text\": " << Quoted(control.text) << ", \"rect\": [" << TwipsToPixels(control.left) << ", "
             << TwipsToPixels(control.top) << ", " << TwipsToPixels(control.width) << ", "
             << TwipsToPixels(control.height) << "]}";
         first = false;

@@ -44,7 +44,7 @@ int SendDeleteWindow(Display* display, Window window)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -10,9 +10,15 @@ void Form1Fixture::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
 }
 
-void Form1Fixture::Click(const char* button) { QTest::mouseClick(&Child<QPushButton>(button), Qt::LeftButton); }
+void Form1Fixture::Click(const char* button)
+{
+    QTest::mouseClick(&Child<QPushButton>(button), Qt::LeftButton);
+}
 
-QImage Form1Fixture::Grab() { return form_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Form1Fixture::Grab()
+{
+    return form_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QRect ToPixels(TwipRect twips)
 {

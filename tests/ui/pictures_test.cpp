@@ -47,7 +47,8 @@ TEST_P(IconTest, DrawsTheMiniatureFillingItsTargetOnly)
         PaintWindowIcon(painter, QRectF(offset, QSizeF(side, side)));
     }
     for (const IconSample& sample : kIconSamples) {
-        const QPoint at = offset + QPoint(static_cast<int>(sample.x * side / 32), static_cast<int>(sample.y * side / 32));
+        const QPoint at = offset +
+                          QPoint(static_cast<int>(sample.x * side / 32), static_cast<int>(sample.y * side / 32));
         EXPECT_TRUE(Near(image.pixelColor(at), sample.colour))
             << sample.x << "," << sample.y << ": " << image.pixelColor(at).name().toStdString();
     }

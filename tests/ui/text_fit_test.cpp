@@ -33,7 +33,8 @@ TEST_F(TextFitTest, BracesFitTheirLabels)
         const QLabel& label = Child<QLabel>(name);
         const QFontMetrics metrics(label.font());
         const QRect line = TextBounds(label, label.text());
-        const QRect ink = metrics.tightBoundingRect(label.text()).translated(line.left(), line.top() + metrics.ascent());
+        const QRect ink =
+            metrics.tightBoundingRect(label.text()).translated(line.left(), line.top() + metrics.ascent());
         EXPECT_TRUE(label.contentsRect().contains(ink))
             << name << ": ink " << ink.top() << ".." << ink.bottom() << " in 0.." << label.height() - 1;
     }
