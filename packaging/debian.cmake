@@ -43,10 +43,6 @@ foreach(program IN LISTS programs)
         endif()")
 endforeach()
 
-# Where lintian's judgement of the package is known to be wrong, and why.
-install(FILES lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${package})
-
 # Nothing after this directory installs anything, so CPack sees every install
 # rule above.
 set(CPACK_GENERATOR DEB)

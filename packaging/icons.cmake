@@ -1,5 +1,4 @@
 # Icons: rendered at build time from the window icon's own drawing.
-find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
 add_executable(render_icons render_icons.cpp)
 target_link_libraries(render_icons PRIVATE quorlin_ui Qt6::Gui Qt6::Svg quorlin_warnings)
 
