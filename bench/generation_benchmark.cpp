@@ -2,14 +2,18 @@
 // same kind of random source takes to hand out as many fractions as one
 // average problem of that method consumes. bench/generation_ratio.py divides
 // the one by the other: how much the tests, the cancellation and the texts
-// add to the bare draws.
+// add to the bare draws. Beside them, the time to write one problem's worked
+// solution.
 #include "drill/drill.h"
+#include "drill/worked_solution.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -61,11 +65,30 @@ void Floor(benchmark::State& state, Generator generate)
     state.counters["fractions/problem"] = static_cast<double>(fractions);
 }
 
+// Problems drawn beforehand, so that only the writing of their workings is
+// timed; enough of them that every kind of working comes round.
+void Work(benchmark::State& state, drill::Method method)
+{
+    constexpr int kProblems = 1000;
+    auto source = drill::RandomSource::WithSeed(kSeed);
+    std::vector<drill::Problem> problems;
+    for (int i = 0; i < kProblems; ++i) {
+        problems.push_back(drill::DrawProblem(method, source));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(drill::FormatWorkedSolution(problems[next]));
+        next = (next + 1) % problems.size();
+    }
+}
+
 // 加減法: x, y, a, b, d, e per attempt. 代入法: x, y, a, b, m, and the coin.
 BENCHMARK_CAPTURE(Generate, AddSubtract, &drill::MakeAddSubtractProblem, 6, 0);
 BENCHMARK_CAPTURE(Floor, AddSubtract, &drill::MakeAddSubtractProblem);
 BENCHMARK_CAPTURE(Generate, Substitution, &drill::MakeSubstitutionProblem, 5, 1);
 BENCHMARK_CAPTURE(Floor, Substitution, &drill::MakeSubstitutionProblem);
+BENCHMARK_CAPTURE(Work, AddSubtract, drill::Method::AddSubtract);
+BENCHMARK_CAPTURE(Work, Substitution, drill::Method::Substitution);
 
 }  // namespace
 

@@ -1,0 +1,37 @@
+// 代入法: put the slope form into the standard form, solve for χ, then put χ
+// into the slope form.
+#include "worked_solution_methods.h"
+
+#include "drill/notation.h"
+
+namespace drill::working {
+
+Lines SubstitutionWorking(const StandardEquation& standard, const SlopeEquation& slope, int slopeRow,
+                          const Solution& solution)
+{
+    const auto [a, b, c] = standard;
+    const auto [m, n] = slope;
+    const int standardRow = 3 - slopeRow;
+    const Term xTerm = VariableTerm(a, Variable::X);
+    const Term expandedXTerm = VariableTerm(b * m, Variable::X);
+    Lines lines{
+        {Row(slopeRow) + "を" + Row(standardRow) + "に代入",
+         EquationText({xTerm, Bracketed(b, SlopeRightSide(m, n))}, {Constant(c)})},
+        // Expanded, then the constant moved across; the χ terms are collected in Isolate.
+        {"", EquationText({xTerm, expandedXTerm, Constant(b * n)}, {Constant(c)})},
+        {"", EquationText({xTerm, expandedXTerm}, {Constant(c), Constant(-b * n)})},
+    };
+    const Lines isolated = Isolate(Variable::X, a + b * m, solution.x);
+    lines.insert(lines.end(), isolated.begin(), isolated.end());
+
+    const Term y = VariableTerm(1, Variable::Y);
+    const Lines putIntoSlope{
+        {Row(slopeRow) + "に代入", EquationText({y}, {Substituted(m, solution.x), Constant(n)})},
+        {"", EquationText({y}, {Constant(m * solution.x), Constant(n)})},
+        {"", FormatAnswerY(solution.y)},
+    };
+    lines.insert(lines.end(), putIntoSlope.begin(), putIntoSlope.end());
+    return lines;
+}
+
+}  // namespace drill::working

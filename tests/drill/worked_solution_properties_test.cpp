@@ -1,0 +1,396 @@
+// Rules every worked solution keeps, checked over long seeded runs by reading
+// each line back with the test's own reader and working in exact integers.
+#include "notation_reader.h"
+#include "scripted_problems.h"
+#include "worked_solution_reader.h"
+
+#include "drill/drill.h"
+#include "drill/worked_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <numeric>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace drill {
+namespace {
+
+using drill_test::CombineLabel;
+using drill_test::Label;
+using drill_test::LinearForm;
+using drill_test::MultiplyLabel;
+using drill_test::NoLabel;
+using drill_test::PutIntoLabel;
+using drill_test::ReadAnswer;
+using drill_test::ReadWorkedLine;
+using drill_test::SubstituteLabel;
+using drill_test::WorkedLine;
+
+constexpr char32_t kChi = U'\u03C7';
+constexpr char32_t kY = U'\uFF59';
+
+// Four seeds of each method, in pieces that ctest can run side by side.
+constexpr int kProblemsPerSeed = 2'500;
+const std::uint64_t kSeeds[] = {1, 2, 3, 4};
+
+struct Run {
+    Method method;
+    std::uint64_t seed;
+};
+
+std::string RunName(const Run& run)
+{
+    return (run.method == Method::AddSubtract ? "AddSubtract_" : "Substitution_") + std::to_string(run.seed);
+}
+
+void PrintTo(const Run& run, std::ostream* out)
+{
+    *out << RunName(run);
+}
+
+std::vector<Run> Runs()
+{
+    std::vector<Run> runs;
+    for (const Method method : {Method::AddSubtract, Method::Substitution}) {
+        for (const std::uint64_t seed : kSeeds) {
+            runs.push_back({method, seed});
+        }
+    }
+    return runs;
+}
+
+LinearForm FormOf(const StandardEquation& equation)
+{
+    return {equation.a, equation.b, -equation.c};
+}
+
+LinearForm Scaled(const LinearForm& form, long long k)
+{
+    return {k * form.x, k * form.y, k * form.constant};
+}
+
+LinearForm Plus(const LinearForm& p, const LinearForm& q)
+{
+    return {p.x + q.x, p.y + q.y, p.constant + q.constant};
+}
+
+bool HoldsAt(const LinearForm& form, const Problem& problem)
+{
+    return form.x * problem.x + form.y * problem.y + form.constant == 0;
+}
+
+std::string_view EquationPart(std::string_view line)
+{
+    const std::size_t labelEnd = line.find("\u3000");
+    return labelEnd == std::string_view::npos ? line : line.substr(labelEnd + std::string_view("\u3000").size());
+}
+
+// A working as read back. Where it breaks a rule, `fault` says which.
+struct Reading {
+    std::vector<WorkedLine> lines;
+    std::string fault;
+};
+
+// The rules of every working: each line read and holding at the solution,
+// no line repeating the one above, a label first, the answers last.
+Reading ReadBack(const Problem& problem, const std::vector<std::string>& texts)
+{
+    Reading reading;
+    if (texts.size() < 4) {
+        reading.fault = "fewer than four lines";
+        return reading;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::optional<WorkedLine> line = ReadWorkedLine(texts[i]);
+        if (!line) {
+            reading.fault = "a line outside the grammar: " + texts[i];
+        } else if (!HoldsAt(line->equation, problem)) {
+            reading.fault = "a line that does not hold at the solution: " + texts[i];
+        } else if (i > 0 && i + 2 < texts.size() && std::holds_alternative<NoLabel>(line->label) &&
+                   EquationPart(texts[i]) == EquationPart(texts[i - 1])) {
+            reading.fault = "a line that repeats the one above: " + texts[i];
+        }
+        if (!reading.fault.empty()) {
+            return reading;
+        }
+        reading.lines.push_back(*line);
+    }
+    const ProblemTexts answers = FormatProblem(problem);
+    if (texts[texts.size() - 2] != answers.AnswerX || texts.back() != answers.AnswerY) {
+        reading.fault = "the last two lines are not the answers";
+    } else if (std::holds_alternative<NoLabel>(reading.lines.front().label)) {
+        reading.fault = "a working that does not start with a labelled step";
+    }
+    return reading;
+}
+
+std::vector<Label> LabelsOf(const std::vector<WorkedLine>& lines)
+{
+    std::vector<Label> labels;
+    for (const WorkedLine& line : lines) {
+        if (!std::holds_alternative<NoLabel>(line.label)) {
+            labels.push_back(line.label);
+        }
+    }
+    return labels;
+}
+
+// The index of the only line labelled `Kind`, or the lines' count.
+template <typename Kind>
+std::size_t OnlyLineLabelled(const std::vector<WorkedLine>& lines)
+{
+    std::size_t found = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::holds_alternative<Kind>(lines[i].label)) {
+            if (found != lines.size()) {
+                return lines.size();
+            }
+            found = i;
+        }
+    }
+    return found;
+}
+
+// The equation of `line` reads as the answer `value` of `variable`.
+bool IsAnswer(const std::string& line, char32_t variable, int value)
+{
+    return ReadAnswer(std::string(EquationPart(line)), variable) == value;
+}
+
+// ---- 加減法 ----
+
+long long LeastCommonMultiple(long long p, long long q)
+{
+    return std::llabs(p * q) / std::gcd(p, q);
+}
+
+std::string AddSubtractFault(const Problem& problem, const std::vector<std::string>& texts,
+                             const std::vector<WorkedLine>& lines)
+{
+    const auto& first = std::get<StandardEquation>(problem.equation1);
+    const auto& second = std::get<StandardEquation>(problem.equation2);
+    const bool eliminateX = LeastCommonMultiple(first.a, second.a) < LeastCommonMultiple(first.b, second.b);
+    const int coefficient1 = eliminateX ? first.a : first.b;
+    const int coefficient2 = eliminateX ? second.a : second.b;
+    // The smallest pair with p·|coefficient1| = q·|coefficient2|.
+    const int divisor = std::gcd(coefficient1, coefficient2);
+    const int p = std::abs(coefficient2) / divisor;
+    const int q = std::abs(coefficient1) / divisor;
+    const bool add = (coefficient1 < 0) != (coefficient2 < 0);
+
+    const std::size_t at = OnlyLineLabelled<CombineLabel>(lines);
+    if (at == lines.size()) {
+        return "not exactly one line that adds or subtracts";
+    }
+    const auto& combine = std::get<CombineLabel>(lines[at].label);
+    const LinearForm& combined = lines[at].equation;
+    if ((eliminateX ? combined.x : combined.y) != 0) {
+        return "eliminates the wrong variable";
+    }
+    if (combine.multiplier1 != p || combine.multiplier2 != q) {
+        return "multipliers that are not the smallest";
+    }
+    if (combine.add != add) {
+        return add ? "subtracts where the signs are opposite" : "adds where the signs are the same";
+    }
+    if (combined != Plus(Scaled(FormOf(first), p), Scaled(FormOf(second), add ? q : -q))) {
+        return "a sum or difference that is not the labelled one";
+    }
+    std::vector<Label> expected;
+    if (p != 1) {
+        expected.push_back(MultiplyLabel{1, p});
+    }
+    if (q != 1) {
+        expected.push_back(MultiplyLabel{2, q});
+    }
+    expected.push_back(combine);
+    expected.push_back(PutIntoLabel{1});
+    if (LabelsOf(lines) != expected) {
+        return "labels other than the multiplied equations, the sum or difference and ①に代入";
+    }
+    for (const WorkedLine& line : lines) {
+        if (const auto* multiply = std::get_if<MultiplyLabel>(&line.label)) {
+            const StandardEquation& row = multiply->row == 1 ? first : second;
+            if (line.equation != Scaled(FormOf(row), multiply->multiplier)) {
+                return "a multiplied equation that is not its row times its multiplier";
+            }
+        }
+    }
+    // The variable found first goes back into ①.
+    const std::size_t putInto = OnlyLineLabelled<PutIntoLabel>(lines);
+    const char32_t found = eliminateX ? kY : kChi;
+    const int foundValue = eliminateX ? problem.y : problem.x;
+    if (!IsAnswer(texts[putInto - 1], found, foundValue)) {
+        return "①に代入 before the first variable is found";
+    }
+    const LinearForm firstForm = FormOf(first);
+    const LinearForm putBack = eliminateX ? LinearForm{firstForm.x, 0, firstForm.constant + first.b * problem.y}
+                                          : LinearForm{0, firstForm.y, firstForm.constant + first.a * problem.x};
+    if (lines[putInto].equation != putBack) {
+        return "①に代入 that is not ① with the value put in";
+    }
+    if (!IsAnswer(texts[texts.size() - 3], eliminateX ? kChi : kY, eliminateX ? problem.x : problem.y)) {
+        return "the second variable is not found before the answers";
+    }
+    return {};
+}
+
+// ---- 代入法 ----
+
+std::string SubstitutionFault(const Problem& problem, const std::vector<std::string>& texts,
+                              const std::vector<WorkedLine>& lines)
+{
+    const int slopeRow = std::holds_alternative<SlopeEquation>(problem.equation1) ? 1 : 2;
+    const auto& [a, b, c] = std::get<StandardEquation>(slopeRow == 1 ? problem.equation2 : problem.equation1);
+    const auto& [m, n] = std::get<SlopeEquation>(slopeRow == 1 ? problem.equation1 : problem.equation2);
+    const std::vector<Label> expected{SubstituteLabel{slopeRow, 3 - slopeRow}, PutIntoLabel{slopeRow}};
+    if (LabelsOf(lines) != expected) {
+        return "labels other than the slope form put into the standard form and χ put into the slope form";
+    }
+    const LinearForm substituted{a + 1LL * b * m, 0, 1LL * b * n - c};
+    if (lines.front().equation != substituted) {
+        return "a substitution that is not the slope form put into the standard form";
+    }
+    const std::size_t putInto = OnlyLineLabelled<PutIntoLabel>(lines);
+    if (!IsAnswer(texts[putInto - 1], kChi, problem.x)) {
+        return "χ put into the slope form before it is found";
+    }
+    if (lines[putInto].equation != LinearForm{0, 1, -(1LL * m * problem.x + n)}) {
+        return "a line that is not the slope form with χ put in";
+    }
+    if (!IsAnswer(texts[texts.size() - 3], kY, problem.y)) {
+        return "ｙ is not found before the answers";
+    }
+    return {};
+}
+
+std::string FaultIn(const Problem& problem, const std::vector<std::string>& texts)
+{
+    const Reading reading = ReadBack(problem, texts);
+    if (!reading.fault.empty()) {
+        return reading.fault;
+    }
+    return problem.method == Method::AddSubtract ? AddSubtractFault(problem, texts, reading.lines)
+                                                 : SubstitutionFault(problem, texts, reading.lines);
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += "\n    " + line;
+    }
+    return joined;
+}
+
+class WorkingRunTest : public ::testing::TestWithParam<Run> {};
+
+TEST_P(WorkingRunTest, EveryWorkingKeepsEveryRule)
+{
+    RandomSource source = RandomSource::WithSeed(GetParam().seed);
+    for (int i = 0; i < kProblemsPerSeed; ++i) {
+        const Problem problem = DrawProblem(GetParam().method, source);
+        const std::vector<std::string> working = FormatWorkedSolution(problem);
+        const std::string fault = FaultIn(problem, working);
+        if (!fault.empty()) {
+            ADD_FAILURE() << "problem " << i << " " << ::testing::PrintToString(FormatProblem(problem)) << ": "
+                          << fault << Joined(working);
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WorkingRunTest, ::testing::ValuesIn(Runs()),
+                         [](const ::testing::TestParamInfo<Run>& run) { return RunName(run.param); });
+
+// The largest numbers a problem may hold: every number of the working is
+// written and read in full, and every line still holds.
+TEST(WorkedSolutionLimitTest, ProblemsAtTheLimitAreWorkedInFull)
+{
+    const Problem atTheLimit[] = {
+        {Method::AddSubtract, StandardEquation{10000, 9999, 1}, StandardEquation{9999, 10000, -1}, 1, -1},
+        {Method::Substitution, StandardEquation{10000, -10000, 10000}, SlopeEquation{-10000, 10000}, 1, 0},
+    };
+    for (const Problem& problem : atTheLimit) {
+        const std::vector<std::string> working = FormatWorkedSolution(problem);
+        EXPECT_EQ(FaultIn(problem, working), "") << Joined(working);
+    }
+}
+
+// The reader must itself refuse what the grammar forbids, or the runs above
+// would prove nothing.
+TEST(WorkedSolutionReaderTest, RefusesLinesOutsideTheGrammar)
+{
+    const char* const notLines[] = {
+        " 3χ＝6",                 // a leading space
+        "①×2 4χ＝8",              // an ASCII space after the label
+        "①×2　　4χ＝8",           // two U+3000
+        "　4χ＝8",                // an empty label
+        "①×2",                    // a label alone
+        "1χ＝2",                  // a written 1
+        "0χ＋ｙ＝2",              // a written 0
+        "1（χ＋1）＝3",           // a 1 before a bracket
+        "χ＋－2＝0",              // ＋－
+        "χ－－2＝4",              // －－
+        "＋χ＝2",                 // a leading ＋
+        "（＋2）＝2",             // a leading ＋ in a bracket
+        "02χ＝4",                 // a leading zero
+        "2χ×3ｙ＝6",              // a product of two unknowns
+        "2（χ＋1＝4",             // an open bracket
+        "χ＝2＝2",                // two ＝
+        "χ＝",                    // an empty side
+        "2x＝4",                  // Latin x
+        "2χ=4",                   // ASCII equals
+        "2χ＋3y＝4",              // halfwidth y
+        "2*3＝6",                 // ASCII times
+        "①×1　χ＝2",             // a written multiplier of 1
+        "①×3－②×1　χ＝2",       // the same in a combination
+        "②－①　χ＝2",            // ② first
+        "①×3＋①　χ＝2",          // one row twice
+        "①を①に代入　χ＝2",      // one row into itself
+        "③に代入　χ＝2",          // no such row
+        "①に代入した　χ＝2",      // more after the label
+        "代入　χ＝2",             // no row
+    };
+    for (const char* text : notLines) {
+        EXPECT_FALSE(ReadWorkedLine(text).has_value()) << text;
+    }
+}
+
+TEST(WorkedSolutionReaderTest, ReadsEachLabelAndEquation)
+{
+    struct ReadCase {
+        const char* text;
+        Label label;
+        LinearForm equation;
+    };
+    const ReadCase cases[] = {
+        {"χ＝－2", NoLabel{}, {1, 0, 2}},
+        {"①×3　6χ＋9ｙ＝－15", MultiplyLabel{1, 3}, {6, 9, 15}},
+        {"②×12　－12χ＋24ｙ＝0", MultiplyLabel{2, 12}, {-12, 24, 0}},
+        {"①×2－②×3　－11χ＝－22", CombineLabel{2, false, 3}, {-11, 0, 22}},
+        {"①＋②×2　13χ＝13", CombineLabel{1, true, 2}, {13, 0, -13}},
+        {"①－②　2χ＝8", CombineLabel{1, false, 1}, {2, 0, -8}},
+        {"①に代入　2×（－3）＋3ｙ＝－5", PutIntoLabel{1}, {0, 3, -1}},
+        {"②を①に代入　3χ＋2（－χ＋3）＝4", SubstituteLabel{2, 1}, {1, 0, 2}},
+        {"①を②に代入　4χ－（χ＋2）＝－5", SubstituteLabel{1, 2}, {3, 0, 3}},
+        {"②に代入　ｙ＝－（－2）＋3", PutIntoLabel{2}, {0, 1, -5}},
+        {"ｙ＝－3×（－2）－3", NoLabel{}, {0, 1, -3}},
+    };
+    for (const ReadCase& c : cases) {
+        const std::optional<WorkedLine> line = ReadWorkedLine(c.text);
+        ASSERT_TRUE(line.has_value()) << c.text;
+        EXPECT_EQ(line->label, c.label) << c.text;
+        EXPECT_EQ(line->equation, c.equation) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace drill
