@@ -1,21 +1,11 @@
 #include "drill/notation.h"
 
-#include <cstdlib>
+#include "notation_symbols.h"
+
 #include <variant>
 
 namespace drill {
 namespace {
-
-constexpr const char* kChi = "χ";      // U+03C7
-constexpr const char* kY = "ｙ";       // U+FF59
-constexpr const char* kPlus = "＋";    // U+FF0B
-constexpr const char* kMinus = "－";   // U+FF0D
-constexpr const char* kEquals = "＝";  // U+FF1D
-
-std::string Digits(int value)
-{
-    return std::to_string(std::abs(value));
-}
 
 // The x term: "χ", "－χ", "3χ" or "－3χ". A coefficient of 0 writes nothing.
 std::string XTerm(int coefficient)

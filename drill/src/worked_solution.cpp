@@ -91,9 +91,8 @@ std::vector<std::string> FormatWorkedSolution(const Problem& problem)
 {
     const Solution solution{problem.x, problem.y};
     Require(WithinLimit({solution.x, solution.y}), "a number beyond the limit");
-    const Lines working =
-        WithoutRepeats(problem.method == Method::AddSubtract ? AddSubtract(problem, solution)
-                                                             : Substitution(problem, solution));
+    const Lines working = WithoutRepeats(problem.method == Method::AddSubtract ? AddSubtract(problem, solution)
+                                                                               : Substitution(problem, solution));
     std::vector<std::string> lines;
     for (const working::Line& line : working) {
         lines.push_back(line.label.empty() ? line.equation : line.label + "\u3000" + line.equation);

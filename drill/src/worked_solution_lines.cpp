@@ -1,21 +1,12 @@
 #include "worked_solution_lines.h"
 
 #include "drill/notation.h"
-
-#include <cstdlib>
+#include "notation_symbols.h"
 
 namespace drill::working {
 namespace {
 
-constexpr const char* kPlus = "＋";   // U+FF0B
-constexpr const char* kMinus = "－";  // U+FF0D
-constexpr const char* kEquals = "＝"; // U+FF1D
-constexpr const char* kTimes = "×";   // U+00D7
-
-std::string Digits(int value)
-{
-    return std::to_string(std::abs(value));
-}
+constexpr const char* kTimes = "×";  // U+00D7
 
 // What a coefficient writes before the thing it multiplies: nothing for 1.
 std::string Multiplier(int coefficient)
@@ -25,7 +16,7 @@ std::string Multiplier(int coefficient)
 
 std::string Symbol(Variable variable)
 {
-    return variable == Variable::X ? "χ" : "ｙ";
+    return variable == Variable::X ? kChi : kY;
 }
 
 std::string Side(const std::vector<Term>& terms)

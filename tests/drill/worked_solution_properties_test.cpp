@@ -300,8 +300,8 @@ TEST_P(WorkingRunTest, EveryWorkingKeepsEveryRule)
         const std::vector<std::string> working = FormatWorkedSolution(problem);
         const std::string fault = FaultIn(problem, working);
         if (!fault.empty()) {
-            ADD_FAILURE() << "problem " << i << " " << ::testing::PrintToString(FormatProblem(problem)) << ": "
-                          << fault << Joined(working);
+            ADD_FAILURE() << "problem " << i << " " << ::testing::PrintToString(FormatProblem(problem)) << ": " << fault
+                          << Joined(working);
             return;
         }
     }
@@ -329,35 +329,35 @@ TEST(WorkedSolutionLimitTest, ProblemsAtTheLimitAreWorkedInFull)
 TEST(WorkedSolutionReaderTest, RefusesLinesOutsideTheGrammar)
 {
     const char* const notLines[] = {
-        " 3χ＝6",                 // a leading space
-        "①×2 4χ＝8",              // an ASCII space after the label
-        "①×2　　4χ＝8",           // two U+3000
-        "　4χ＝8",                // an empty label
-        "①×2",                    // a label alone
-        "1χ＝2",                  // a written 1
-        "0χ＋ｙ＝2",              // a written 0
-        "1（χ＋1）＝3",           // a 1 before a bracket
-        "χ＋－2＝0",              // ＋－
-        "χ－－2＝4",              // －－
-        "＋χ＝2",                 // a leading ＋
-        "（＋2）＝2",             // a leading ＋ in a bracket
-        "02χ＝4",                 // a leading zero
-        "2χ×3ｙ＝6",              // a product of two unknowns
-        "2（χ＋1＝4",             // an open bracket
-        "χ＝2＝2",                // two ＝
-        "χ＝",                    // an empty side
-        "2x＝4",                  // Latin x
-        "2χ=4",                   // ASCII equals
-        "2χ＋3y＝4",              // halfwidth y
-        "2*3＝6",                 // ASCII times
-        "①×1　χ＝2",             // a written multiplier of 1
-        "①×3－②×1　χ＝2",       // the same in a combination
-        "②－①　χ＝2",            // ② first
-        "①×3＋①　χ＝2",          // one row twice
-        "①を①に代入　χ＝2",      // one row into itself
-        "③に代入　χ＝2",          // no such row
-        "①に代入した　χ＝2",      // more after the label
-        "代入　χ＝2",             // no row
+        " 3χ＝6",             // a leading space
+        "①×2 4χ＝8",          // an ASCII space after the label
+        "①×2　　4χ＝8",       // two U+3000
+        "　4χ＝8",            // an empty label
+        "①×2",                // a label alone
+        "1χ＝2",              // a written 1
+        "0χ＋ｙ＝2",          // a written 0
+        "1（χ＋1）＝3",       // a 1 before a bracket
+        "χ＋－2＝0",          // ＋－
+        "χ－－2＝4",          // －－
+        "＋χ＝2",             // a leading ＋
+        "（＋2）＝2",         // a leading ＋ in a bracket
+        "02χ＝4",             // a leading zero
+        "2χ×3ｙ＝6",          // a product of two unknowns
+        "2（χ＋1＝4",         // an open bracket
+        "χ＝2＝2",            // two ＝
+        "χ＝",                // an empty side
+        "2x＝4",              // Latin x
+        "2χ=4",               // ASCII equals
+        "2χ＋3y＝4",          // halfwidth y
+        "2*3＝6",             // ASCII times
+        "①×1　χ＝2",          // a written multiplier of 1
+        "①×3－②×1　χ＝2",     // the same in a combination
+        "②－①　χ＝2",         // ② first
+        "①×3＋①　χ＝2",       // one row twice
+        "①を①に代入　χ＝2",   // one row into itself
+        "③に代入　χ＝2",      // no such row
+        "①に代入した　χ＝2",  // more after the label
+        "代入　χ＝2",         // no row
     };
     for (const char* text : notLines) {
         EXPECT_FALSE(ReadWorkedLine(text).has_value()) << text;

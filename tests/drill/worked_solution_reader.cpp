@@ -18,7 +18,7 @@ constexpr std::string_view kOpen = "\uFF08";
 constexpr std::string_view kClose = "\uFF09";
 constexpr std::string_view kRow1 = "\u2460";
 constexpr std::string_view kRow2 = "\u2461";
-constexpr std::string_view kInto = "\u3092";        // を
+constexpr std::string_view kInto = "\u3092";                     // を
 constexpr std::string_view kSubstituted = "\u306B\u4EE3\u5165";  // に代入
 
 // Far beyond any number a working writes; a form beyond it is refused, so
