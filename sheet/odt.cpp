@@ -1,10 +1,8 @@
 #include "sheet/odt.h"
 
 #include "sheet/wording.h"
-#include "ui/fonts.h"
 
 #include <QBuffer>
-#include <QFontInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -29,13 +27,10 @@ QString Equation(const std::string& equation)
 // Appends paragraphs to a document, each with its own formats.
 class Paragraphs {
 public:
-    explicit Paragraphs(QTextDocument& document) : cursor_(&document)
-    {
-        // The face the PDF uses, by the name it has on this machine, which a
-        // word processor here finds too.
-        base_.setFontFamilies({QFontInfo(ui::FixedGothicFont(12)).family()});
-        base_.setFontPointSize(12);
-    }
+    // No face is named: Qt 6.4's writer writes "Sans" for whatever family a
+    // format names, and the word processor picks a Japanese face for the
+    // text by itself.
+    explicit Paragraphs(QTextDocument& document) : cursor_(&document) { base_.setFontPointSize(12); }
 
     void Add(const QString& text, QTextCharFormat chars = {}, QTextBlockFormat block = {})
     {
@@ -110,7 +105,6 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
 
 QByteArray WriteOdt(const Worksheet& worksheet)
 {
-    ui::InstallFontSubstitutions();
     QTextDocument document;
     BuildDocument(document, worksheet);
     QByteArray bytes;

@@ -14,8 +14,8 @@
 
 namespace sheet {
 
-// Needs a QGuiApplication (for the fonts). Empty if the document could not
-// be written.
+// Needs a QGuiApplication (QTextDocument does). Empty if the document could
+// not be written.
 QByteArray WriteOdt(const Worksheet& worksheet);
 
 }  // namespace sheet

@@ -18,6 +18,8 @@ struct Page {
     Kind kind;
     int first;  // index of the page's first problem, or answer entry
     int count;  // problems or entries on the page
+
+    friend bool operator==(const Page&, const Page&) = default;
 };
 
 // The problem pages, then (if the sheet has answers) the key's pages. An
