@@ -82,9 +82,6 @@ Request ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(version)) {
         return {Request::Kind::Version, {}, false, {}, {}, {}};
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Error(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
-    }
 
     Request request;
     request.kind = Request::Kind::Sheet;
@@ -126,6 +123,11 @@ Request ParseCommandLine(const QStringList& arguments)
                              .arg(request.output));
         }
         request.format = *format;
+    }
+    // Last: a value that an option took for its own (as in "--count --output
+    // x.pdf") is better reported as that option's.
+    if (!parser.positionalArguments().isEmpty()) {
+        return Error(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
     }
     return request;
 }
