@@ -4,6 +4,7 @@
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
 #include "sheet_app/icon.h"
+#include "ui/fonts.h"
 #include "ui/form1_layout_qt.h"
 
 #include <QCheckBox>
@@ -77,6 +78,8 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QStringLiteral("☆Quorlin☆　連立方程式のプリント"));
     setWindowIcon(MakeSheetIcon());
+    ui::InstallFontSubstitutions();
+    setFont(ui::DefaultUiFont());
     Paint(*this, ui::layout::kBackground);
 
     auto* panel = new QFrame(this);
@@ -100,6 +103,8 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent) : QWidget(parent),
     // Digits only; a number past 2^64 - 1 still gets through and is caught
     // in Remake, which cannot make a sheet of it.
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
+    // Room for the largest seed, all twenty digits in view.
+    seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 16);
     QPushButton* newSeed = Button(QStringLiteral("新しいシード"), "newSeed", panel);
 
     answers_ = new QCheckBox(QStringLiteral("解答を付ける"), panel);
