@@ -8,6 +8,8 @@ namespace sheet_app {
 namespace {
 
 const QString kStandardOutput = QStringLiteral("-");
+const QString kSynopsis = QStringLiteral(
+    "Usage: quorlin-sheet [--method add|sub|mix] [--count N] [--seed S] [--no-answers] --output FILE");
 
 Request Error(const QString& reason)
 {
@@ -69,18 +71,24 @@ Request ParseCommandLine(const QStringList& arguments)
                                     QStringLiteral("The file to write; .pdf, .odt or .txt says its format, - writes "
                                                    "the text to standard output."),
                                     QStringLiteral("FILE"));
-    parser.addOptions({method, count, seed, noAnswers, output});
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Not Qt's own help option: it would offer --help-all, for options that
+    // Qt never reads here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    parser.addOptions({method, count, seed, noAnswers, output, help, version});
 
     if (!parser.parse(arguments)) {
         return Error(parser.errorText());
     }
-    if (parser.isSet(help)) {
-        return {Request::Kind::Help, {}, false, {}, {}, parser.helpText()};
-    }
-    if (parser.isSet(version)) {
-        return {Request::Kind::Version, {}, false, {}, {}, {}};
+    if (parser.isSet(help) || parser.isSet(version)) {
+        Request request;
+        request.kind = parser.isSet(help) ? Request::Kind::Help : Request::Kind::Version;
+        // Qt's usage line is "<executable_name> [options]" where no
+        // application object exists yet; the synopsis says more.
+        const QString text = parser.helpText();
+        request.text = kSynopsis + text.sliced(text.indexOf(u'\n'));
+        return request;
     }
 
     Request request;

@@ -1,6 +1,6 @@
 """The text form from the command line: a .txt file holds exactly what
 --output - prints, and a sheet made without --seed can be made again, byte
-for byte, from the seed the program prints.
+for byte, from the seed the program prints. Also --help and --version.
 Usage: test_text.py PROGRAM"""
 
 import os
@@ -27,6 +27,11 @@ def main():
         # A seed given is not printed: standard output stays empty for scripts.
         quiet = run_ok(program, "--seed", "1", "--output", path)
         check(quiet.stdout == b"", f"printed {quiet.stdout!r} for a seed it was given")
+    usage = run_ok(program, "--help").stdout.decode()
+    check(usage.startswith("Usage: quorlin-sheet [--method add|sub|mix]") and "--no-answers" in usage,
+          f"unexpected help: {usage[:200]!r}")
+    version = run_ok(program, "--version").stdout.decode()
+    check(re.fullmatch(r"quorlin-sheet \d+\.\d+\.\d+\n", version), f"unexpected version: {version!r}")
 
 
 if __name__ == "__main__":
