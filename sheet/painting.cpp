@@ -85,7 +85,8 @@ void DrawBrace(QPainter& painter, qreal left, qreal top, qreal bottom)
 class PagePainter {
 public:
     PagePainter(QPainter& painter, const Worksheet& worksheet)
-        : painter_(painter), worksheet_(worksheet), key_(AnswerKey(worksheet)), pages_(PlanPages(worksheet)), title_(Text(Title(worksheet.options.method))),
+        : painter_(painter), worksheet_(worksheet), key_(AnswerKey(worksheet)), pages_(PlanPages(worksheet)),
+          title_(Text(Title(worksheet.options.method))),
           titleFont_(SizedFont(ui::ProportionalGothicFont(12), kTitleSize)),
           textFont_(SizedFont(ui::FixedGothicFont(12), kTextSize)),
           labelFont_(SizedFont(ui::ProportionalGothicFont(12), kTextSize)),

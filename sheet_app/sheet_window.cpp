@@ -73,7 +73,8 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
 
 }  // namespace
 
-SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent) : QWidget(parent), previewPrinter_(QPrinter::HighResolution)
+SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
+    : QWidget(parent), previewPrinter_(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QStringLiteral("☆Quorlin☆　連立方程式のプリント"));

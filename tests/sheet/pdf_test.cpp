@@ -39,7 +39,8 @@ TEST(PdfTest, EveryFontCarriesItsSubsetTagAndTheTableStaysTrue)
         ++fonts;
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+")).match(match.captured(1)).hasMatch())
             << match.captured(1).toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("/FontName /") + match.captured(1))) << match.captured(1).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("/FontName /") + match.captured(1)))
+            << match.captured(1).toStdString();
     }
     EXPECT_GE(fonts, 2);  // the fixed face of the equations, the proportional one of the title
     ExpectCrossReferenceTrue(pdf);

@@ -87,7 +87,9 @@ struct PagesCase {
 // Ten problems a page, the key on its own page(s), thirty answers a page.
 TEST_F(SheetWindowTest, PreviewShowsThePagesOfTheChosenOptions)
 {
-    const PagesCase cases[] = {{10, true, 2}, {10, false, 1}, {11, true, 3}, {40, true, 6}, {40, false, 4}, {1, true, 2}};
+    const PagesCase cases[] = {
+        {10, true, 2}, {10, false, 1}, {11, true, 3}, {40, true, 6}, {40, false, 4}, {1, true, 2},
+    };
     for (const PagesCase& c : cases) {
         Child<QSpinBox>("count").setValue(c.count);
         Child<QCheckBox>("answers").setChecked(c.answers);
@@ -148,8 +150,8 @@ TEST_F(SheetWindowTest, SavesAPdfWithThePreviewsPagesAndAnOdt)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral(R"(/Type /Pages\s*/Kids\s*\[[^\]]*\]\s*/Count (\d+))"))
-                                              .match(QString::fromLatin1(bytes));
+    const QRegularExpression pageTree(QStringLiteral(R"(/Type /Pages\s*/Kids\s*\[[^\]]*\]\s*/Count (\d+))"));
+    const QRegularExpressionMatch pages = pageTree.match(QString::fromLatin1(bytes));
     ASSERT_TRUE(pages.hasMatch());
     EXPECT_EQ(pages.captured(1).toInt(), PreviewPages());
 
