@@ -10,12 +10,12 @@ std::string WriteText(const Worksheet& worksheet)
     int number = 0;
     for (const drill::Problem& problem : worksheet.problems) {
         const drill::ProblemTexts texts = drill::FormatProblem(problem);
-        text += "\n" + ProblemLabel(++number) + "\n";
+        text.append("\n").append(ProblemLabel(++number)).append("\n");
         text += texts.Equation1 + "\n";
         text += texts.Equation2 + "\n";
     }
     if (worksheet.options.answers) {
-        text += std::string("\n") + kAnswerHeading + "\n\n";
+        text.append("\n").append(kAnswerHeading).append("\n\n");
         for (const AnswerEntry& entry : AnswerKey(worksheet)) {
             for (const std::string& line : EntryLines(entry)) {
                 text += line + "\n";

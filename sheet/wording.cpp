@@ -14,11 +14,27 @@ std::string MethodName(Method method)
     return "混合";
 }
 
-std::string Title(Method method) { return "連立方程式のドリル（" + MethodName(method) + "）"; }
+// Each text is built by appending to a named string: GCC 12 at -O3 warns
+// falsely (-Wrestrict) about the temporary that `"literal" + std::string`
+// builds.
 
-std::string SeedNote(std::uint64_t seed) { return "シード " + std::to_string(seed); }
+std::string Title(Method method)
+{
+    std::string title = "連立方程式のドリル（";
+    return title.append(MethodName(method)).append("）");
+}
 
-std::string ProblemLabel(int number) { return "(" + std::to_string(number) + ")"; }
+std::string SeedNote(std::uint64_t seed)
+{
+    std::string note = "シード ";
+    return note.append(std::to_string(seed));
+}
+
+std::string ProblemLabel(int number)
+{
+    std::string label = "(";
+    return label.append(std::to_string(number)).append(")");
+}
 
 std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
 {

@@ -24,6 +24,14 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// "(n)", appended to a named string: GCC 12 at -O3 warns falsely
+// (-Wrestrict) about `"(" + std::to_string(n)`.
+std::string Label(std::size_t number)
+{
+    std::string label = "(";
+    return label.append(std::to_string(number)).append(")");
+}
+
 // What the engine draws for `options`, through its public API: for 混合 a
 // coin from the same source before each problem, 0 for 加減法.
 std::vector<drill::Problem> EngineProblems(const Options& options)
@@ -64,7 +72,7 @@ TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
         const drill::ProblemTexts texts = drill::FormatProblem(expected[i]);
         const std::size_t at = 1 + 4 * i;
         EXPECT_EQ(lines[at], "");
-        EXPECT_EQ(lines[at + 1], "(" + std::to_string(i + 1) + ")");
+        EXPECT_EQ(lines[at + 1], Label(i + 1));
         EXPECT_EQ(lines[at + 2], texts.Equation1);
         EXPECT_EQ(lines[at + 3], texts.Equation2);
     }
@@ -75,7 +83,7 @@ TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
     ASSERT_EQ(lines.size(), key + 3 + expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const drill::ProblemTexts texts = drill::FormatProblem(expected[i]);
-        EXPECT_EQ(lines[key + 3 + i], "(" + std::to_string(i + 1) + ") " + texts.AnswerX + "　" + texts.AnswerY);
+        EXPECT_EQ(lines[key + 3 + i], Label(i + 1) + " " + texts.AnswerX + "　" + texts.AnswerY);
     }
 }
 
@@ -106,7 +114,7 @@ TEST(TextFormTest, EveryAnswerSolvesItsPair)
     const std::string separator = "　";
     for (std::size_t i = 0; i < 40; ++i) {
         SCOPED_TRACE(i + 1);
-        const std::string label = "(" + std::to_string(i + 1) + ") ";
+        const std::string label = Label(i + 1) + " ";
         const std::string& answer = lines[key + i];
         ASSERT_EQ(answer.rfind(label, 0), 0u);
         const std::size_t split = answer.find(separator);
