@@ -229,9 +229,4 @@ bool PaintSheet(QPagedPaintDevice& device, const Worksheet& worksheet)
     return painter.end();
 }
 
-int PageCount(const Worksheet& worksheet)
-{
-    return static_cast<int>(PlanPages(worksheet).size());
-}
-
 }  // namespace sheet

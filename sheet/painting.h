@@ -18,7 +18,4 @@ void UseSheetPaper(QPagedPaintDevice& device);
 // False if the device cannot be painted on.
 bool PaintSheet(QPagedPaintDevice& device, const Worksheet& worksheet);
 
-// How many pages PaintSheet paints.
-int PageCount(const Worksheet& worksheet);
-
 }  // namespace sheet
