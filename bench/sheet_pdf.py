@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""A 40-problem worksheet PDF: its size, and the whole-process time of
+`quorlin-sheet --count 40 --output sheet.pdf` against the drill window's
+start-up to its first paint.
+
+Both programs pay for Qt's start-up; the sheet also lays out and writes six
+pages with two embedded font subsets. They run alternately, sheet then drill
+window, --runs times each, the window under one Xvfb started -noreset as
+bench/startup.py does it (the sheet needs no display). The sheet's time runs
+from just before its process starts to just after it has exited, so it
+includes writing and closing the file; the window's is startup.py's
+measure, to the end of its first paint.
+"""
+
+import argparse
+import os
+import statistics
+import sys
+import tempfile
+import time
+import subprocess
+
+from startup import quartiles, run_once, start_xvfb
+
+SIZE_GOAL_KB = 150
+TIME_GOAL = 1.5
+
+
+def run_sheet(program, output):
+    started = time.monotonic_ns()
+    result = subprocess.run([program, "--count", "40", "--seed", "1", "--output", output],
+                            capture_output=True, text=True, check=False)
+    finished = time.monotonic_ns()
+    if result.returncode != 0:
+        sys.exit(f"sheet_pdf: {program} failed ({result.returncode}):\n{result.stderr}")
+    return (finished - started) / 1e6
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sheet", required=True, help="quorlin-sheet")
+    parser.add_argument("--window", required=True, help="the drill window, quitting after its first paint")
+    parser.add_argument("--runs", type=int, default=40, help="runs of each program (at least 30)")
+    parser.add_argument("--warm-up", type=int, default=3, help="unmeasured runs of each first")
+    args = parser.parse_args()
+    if args.runs < 30:
+        parser.error("--runs must be at least 30")
+
+    server, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    sheet_times, window_times = [], []
+    try:
+        with tempfile.TemporaryDirectory() as scratch:
+            output = os.path.join(scratch, "sheet.pdf")
+            report = os.path.join(scratch, "time.txt")
+            for _ in range(args.warm_up):
+                run_sheet(args.sheet, output)
+                run_once(args.window, env, report)
+            for _ in range(args.runs):
+                sheet_times.append(run_sheet(args.sheet, output))
+                window_times.append(run_once(args.window, env, report)[0])
+            size_kb = os.path.getsize(output) / 1000
+    finally:
+        server.terminate()
+        server.wait()
+
+    print(f"40-problem sheet.pdf: {size_kb:.1f} kB")
+    print(f"whole process of quorlin-sheet --count 40 and drill window to first paint, {args.runs} "
+          "alternating runs each, ms:")
+    print(f"  sheet      {quartiles(sheet_times)}")
+    print(f"  window     {quartiles(window_times)}")
+    ratio = statistics.median(sheet_times) / statistics.median(window_times)
+    size_verdict = "met" if size_kb <= SIZE_GOAL_KB else "MISSED"
+    time_verdict = "met" if ratio <= TIME_GOAL else "MISSED"
+    print(f"sheet pdf size {size_kb:.1f} kB (goal <= {SIZE_GOAL_KB} kB: {size_verdict})")
+    print(f"ratio sheet    pdf / window first paint = {ratio:.3f}x (goal <= {TIME_GOAL:.1f}x: {time_verdict})")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,120 @@
+#include "sheet/odt.h"
+
+#include "sheet/wording.h"
+
+#include <QBuffer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+
+namespace sheet {
+namespace {
+
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// See odt.h: the space a word processor would drop, made one it keeps.
+QString Equation(const std::string& equation)
+{
+    QString text = Text(equation);
+    if (text.startsWith(u' ')) {
+        text[0] = kNoBreakSpace;
+    }
+    return text;
+}
+
+// Appends paragraphs to a document, each with its own formats.
+class Paragraphs {
+public:
+    // No face is named: Qt 6.4's writer writes "Sans" for whatever family a
+    // format names, and the word processor picks a Japanese face for the
+    // text by itself.
+    explicit Paragraphs(QTextDocument& document) : cursor_(&document) { base_.setFontPointSize(12); }
+
+    void Add(const QString& text, QTextCharFormat chars = {}, QTextBlockFormat block = {})
+    {
+        QTextCharFormat format = base_;
+        format.merge(chars);
+        if (first_) {
+            cursor_.setBlockFormat(block);
+            first_ = false;
+        } else {
+            cursor_.insertBlock(block);
+        }
+        cursor_.insertText(text, format);
+    }
+
+private:
+    QTextCursor cursor_;
+    QTextCharFormat base_;
+    bool first_ = true;
+};
+
+QTextCharFormat Sized(qreal points, bool bold = false)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    if (bold) {
+        format.setFontWeight(QFont::Bold);
+    }
+    return format;
+}
+
+QTextBlockFormat Spaced(qreal topMargin)
+{
+    QTextBlockFormat format;
+    format.setTopMargin(topMargin);
+    return format;
+}
+
+void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
+{
+    Paragraphs paragraphs(document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    paragraphs.Add(Text(Title(worksheet.options.method)), Sized(16, true), centred);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    paragraphs.Add(Text(kNameFields), {}, right);
+    paragraphs.Add(Text(SeedNote(worksheet.options.seed)), Sized(8), right);
+
+    int number = 0;
+    for (const drill::Problem& problem : worksheet.problems) {
+        const drill::ProblemTexts texts = drill::FormatProblem(problem);
+        ++number;
+        // Room to work between one problem and the next.
+        paragraphs.Add(Text(ProblemLabel(number)), {}, Spaced(number == 1 ? 12 : 48));
+        paragraphs.Add(Equation(texts.Equation1));
+        paragraphs.Add(Equation(texts.Equation2));
+    }
+
+    if (worksheet.options.answers) {
+        QTextBlockFormat newPage;
+        newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        paragraphs.Add(Text(kAnswerHeading), Sized(14, true), newPage);
+        for (const AnswerEntry& entry : AnswerKey(worksheet)) {
+            for (const std::string& line : EntryLines(entry)) {
+                paragraphs.Add(Text(line));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QByteArray WriteOdt(const Worksheet& worksheet)
+{
+    QTextDocument document;
+    BuildDocument(document, worksheet);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&document)) {
+        return {};
+    }
+    return bytes;
+}
+
+}  // namespace sheet

@@ -1,0 +1,21 @@
+// The worksheet as an OpenDocument text (.odt), for editing in a word
+// processor: one paragraph per line of the text form, in the same notation.
+//
+// OpenDocument drops a paragraph's leading U+0020 unless it is written as
+// <text:s/>, and Qt's writer writes a single leading space as a plain one,
+// so a word processor would show " 2χ＋3ｙ＝－5" as "2χ＋3ｙ＝－5". The
+// equations therefore start with a no-break space (U+00A0), which no reader
+// collapses and which looks the same.
+#pragma once
+
+#include "sheet/worksheet.h"
+
+#include <QByteArray>
+
+namespace sheet {
+
+// Needs a QGuiApplication (QTextDocument does). Empty if the document could
+// not be written.
+QByteArray WriteOdt(const Worksheet& worksheet);
+
+}  // namespace sheet

@@ -1,0 +1,29 @@
+#include "sheet/pdf.h"
+
+#include "sheet/painting.h"
+#include "sheet/subset_font_names.h"
+#include "sheet/wording.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+namespace sheet {
+
+QByteArray WritePdf(const Worksheet& worksheet)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QString::fromStdString(Title(worksheet.options.method)));
+        writer.setCreator(QStringLiteral("quorlin-sheet"));
+        UseSheetPaper(writer);
+        if (!PaintSheet(writer, worksheet)) {
+            return {};
+        }
+    }
+    return TagSubsetFontNames(bytes);
+}
+
+}  // namespace sheet

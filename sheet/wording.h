@@ -1,0 +1,44 @@
+// The words on a worksheet, in one place for every format: the title, the
+// name fields, the seed note, the problem numbers and the answer key.
+// UTF-8 throughout, as the drill notation is.
+#pragma once
+
+#include "sheet/worksheet.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sheet {
+
+inline constexpr const char* kNameFields = "　年　組　番　名前";  // each field opens with U+3000
+inline constexpr const char* kAnswerHeading = "解答";
+
+// "加減法", "代入法" or "混合".
+std::string MethodName(Method method);
+
+// "連立方程式のドリル（混合）".
+std::string Title(Method method);
+
+// "シード 1234": printed small, so the sheet can be made again.
+std::string SeedNote(std::uint64_t seed);
+
+// "(1)" for the first problem.
+std::string ProblemLabel(int number);
+
+// One problem's entry in the answer key: its label and the lines after it.
+// Today that is one line, "χ＝2　ｙ＝－3"; a worked solution would be several.
+struct AnswerEntry {
+    std::string label;
+    std::vector<std::string> lines;
+};
+
+// The answer key of the worksheet, one entry per problem; none when the
+// worksheet is to have no answers.
+std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet);
+
+// The entry as printed: a one-line entry on the label's line,
+// "(1) χ＝2　ｙ＝－3"; a longer one with the label alone on the first line.
+std::vector<std::string> EntryLines(const AnswerEntry& entry);
+
+}  // namespace sheet

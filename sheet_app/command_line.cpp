@@ -1,0 +1,143 @@
+#include "sheet_app/command_line.h"
+
+#include <QCommandLineParser>
+
+#include <charconv>
+
+namespace sheet_app {
+namespace {
+
+const QString kStandardOutput = QStringLiteral("-");
+const QString kSynopsis = QStringLiteral(
+    "Usage: quorlin-sheet [--method add|sub|mix] [--count N] [--seed S] [--no-answers] --output FILE");
+
+Request Error(const QString& reason)
+{
+    Request request;
+    request.text = reason;
+    return request;
+}
+
+// A count as typed: digits only, kMinCount ... kMaxCount.
+std::optional<int> ParseCount(const QString& text)
+{
+    const std::string digits = text.toStdString();
+    int count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || count < sheet::kMinCount ||
+        count > sheet::kMaxCount) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+std::optional<sheet::Method> ParseMethod(const QString& text)
+{
+    if (text == u"add") {
+        return sheet::Method::AddSubtract;
+    }
+    if (text == u"sub") {
+        return sheet::Method::Substitution;
+    }
+    if (text == u"mix") {
+        return sheet::Method::Mixed;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Request ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes a worksheet of simultaneous linear equations (連立方程式) with its answer key, as PDF, ODT or "
+        "text. Without arguments, opens a window."));
+    const QCommandLineOption method(QStringLiteral("method"),
+                                    QStringLiteral("add (加減法), sub (代入法) or mix (混合, the default)."),
+                                    QStringLiteral("add|sub|mix"), QStringLiteral("mix"));
+    const QCommandLineOption count(QStringLiteral("count"),
+                                   QStringLiteral("Number of problems, %1 to %2 (default %3).")
+                                       .arg(sheet::kMinCount)
+                                       .arg(sheet::kMaxCount)
+                                       .arg(sheet::kDefaultCount),
+                                   QStringLiteral("N"), QString::number(sheet::kDefaultCount));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seed, 0 to 18446744073709551615: the same seed makes the same "
+                                                 "sheet. Without it, a fresh seed is drawn and printed."),
+                                  QStringLiteral("S"));
+    const QCommandLineOption noAnswers(QStringLiteral("no-answers"), QStringLiteral("Leave out the answer key."));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("The file to write; .pdf, .odt or .txt says its format, - writes "
+                                                   "the text to standard output."),
+                                    QStringLiteral("FILE"));
+    // Not Qt's own help option: it would offer --help-all, for options that
+    // Qt never reads here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    parser.addOptions({method, count, seed, noAnswers, output, help, version});
+
+    if (!parser.parse(arguments)) {
+        return Error(parser.errorText());
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        Request request;
+        request.kind = parser.isSet(help) ? Request::Kind::Help : Request::Kind::Version;
+        // Qt's usage line is "<executable_name> [options]" where no
+        // application object exists yet; the synopsis says more.
+        const QString text = parser.helpText();
+        request.text = kSynopsis + text.sliced(text.indexOf(u'\n'));
+        return request;
+    }
+
+    Request request;
+    request.kind = Request::Kind::Sheet;
+    const std::optional<sheet::Method> chosenMethod = ParseMethod(parser.value(method));
+    if (!chosenMethod) {
+        return Error(QStringLiteral("unknown method '%1': use add, sub or mix").arg(parser.value(method)));
+    }
+    request.options.method = *chosenMethod;
+    const std::optional<int> chosenCount = ParseCount(parser.value(count));
+    if (!chosenCount) {
+        return Error(QStringLiteral("the count must be a whole number from %1 to %2, not '%3'")
+                         .arg(sheet::kMinCount)
+                         .arg(sheet::kMaxCount)
+                         .arg(parser.value(count)));
+    }
+    request.options.count = *chosenCount;
+    request.seedGiven = parser.isSet(seed);
+    if (request.seedGiven) {
+        const std::optional<std::uint64_t> chosenSeed = sheet::ParseSeed(parser.value(seed).toStdString());
+        if (!chosenSeed) {
+            return Error(QStringLiteral("the seed must be a whole number from 0 to 18446744073709551615, not '%1'")
+                             .arg(parser.value(seed)));
+        }
+        request.options.seed = *chosenSeed;
+    } else {
+        request.options.seed = sheet::FreshSeed();
+    }
+    request.options.answers = !parser.isSet(noAnswers);
+
+    if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+        return Error(QStringLiteral("say where the sheet goes with --output FILE (.pdf, .odt or .txt, or - for "
+                                    "standard output)"));
+    }
+    request.output = parser.value(output);
+    if (request.output != kStandardOutput) {
+        const std::optional<sheet::Format> format = sheet::FormatForPath(request.output);
+        if (!format) {
+            return Error(QStringLiteral("cannot tell the format of '%1': end the name with .pdf, .odt or .txt")
+                             .arg(request.output));
+        }
+        request.format = *format;
+    }
+    // Last: a value that an option took for its own (as in "--count --output
+    // x.pdf") is better reported as that option's.
+    if (!parser.positionalArguments().isEmpty()) {
+        return Error(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+    }
+    return request;
+}
+
+}  // namespace sheet_app

@@ -1,0 +1,31 @@
+// The command line of quorlin-sheet:
+//
+//   quorlin-sheet [--method add|sub|mix] [--count N] [--seed S] [--no-answers] --output FILE
+//
+// Any argument means the command line mode, where --output is required.
+#pragma once
+
+#include "sheet/saving.h"
+#include "sheet/worksheet.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace sheet_app {
+
+struct Request {
+    enum class Kind { Sheet, Help, Version, Error };
+    Kind kind = Kind::Error;
+    sheet::Options options;        // Kind::Sheet
+    bool seedGiven = false;        // false: options.seed is fresh
+    QString output;                // Kind::Sheet: a path, or "-" for standard output
+    sheet::Format format = sheet::Format::Text;
+    QString text;                  // Kind::Help: the help; Kind::Error: the one-line reason
+};
+
+// What `arguments` (the program's name first) ask for. Checks everything
+// that can be checked without writing, so a bad command fails before any
+// work is done.
+Request ParseCommandLine(const QStringList& arguments);
+
+}  // namespace sheet_app

@@ -1,0 +1,34 @@
+// quorlin-sheet: makes worksheets of simultaneous linear equations. Without
+// arguments it opens its window, as a desktop starts it; with any argument it
+// works from the command line (see command_line.h).
+#include "app/display_check.h"
+#include "app/quit_on_signals.h"
+#include "quorlin/build_info.h"
+#include "sheet/worksheet.h"
+#include "sheet_app/run_command_line.h"
+#include "sheet_app/sheet_window.h"
+
+#include <QApplication>
+
+namespace {
+
+int RunWindow(int argc, char** argv)
+{
+    const auto application = app::OpenApplicationOrExit(argc, argv, "quorlin-sheet");
+    QApplication::setApplicationName(QStringLiteral("quorlin-sheet"));
+    QApplication::setApplicationVersion(QString::fromUtf8(quorlin::kVersion));
+    // The id of the program's desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kAppId) + QStringLiteral(".Sheet"));
+    app::QuitOnTerminationSignals();
+
+    sheet_app::SheetWindow window(sheet::FreshSeed());
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return argc <= 1 ? RunWindow(argc, argv) : sheet_app::RunCommandLine(argc, argv);
+}

@@ -1,0 +1,62 @@
+// The PDF's fonts named as the subsets they are, with the file's cross-
+// reference table still pointing at every object.
+#include "sheet/pdf.h"
+#include "sheet/subset_font_names.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace sheet {
+namespace {
+
+// Checks that each in-use entry of the table at startxref points at its object.
+void ExpectCrossReferenceTrue(const QByteArray& pdf)
+{
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    ASSERT_GE(startxref, 0);
+    const qsizetype table = pdf.mid(startxref + 9).trimmed().split('\n').constFirst().trimmed().toLongLong();
+    ASSERT_TRUE(pdf.mid(table).startsWith("xref\n0 "));
+    const QList<QByteArray> lines = pdf.mid(table).split('\n');
+    const int count = lines[1].split(' ')[1].toInt();
+    ASSERT_GT(count, 1);
+    for (int object = 1; object < count; ++object) {
+        const QByteArray& entry = lines[object + 2];
+        ASSERT_TRUE(entry.endsWith("n ")) << entry.constData();
+        const qsizetype offset = entry.left(10).toLongLong();
+        EXPECT_TRUE(pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj")) << "object " << object;
+    }
+}
+
+TEST(PdfTest, EveryFontCarriesItsSubsetTagAndTheTableStaysTrue)
+{
+    const QByteArray pdf = WritePdf(MakeWorksheet({Method::Mixed, 40, 11, true}));
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    const QString text = QString::fromLatin1(pdf);
+    const QRegularExpression baseFont(QStringLiteral(R"(/BaseFont /(\S+))"));
+    int fonts = 0;
+    for (const QRegularExpressionMatch& match : baseFont.globalMatch(text)) {
+        ++fonts;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+")).match(match.captured(1)).hasMatch())
+            << match.captured(1).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("/FontName /") + match.captured(1)))
+            << match.captured(1).toStdString();
+    }
+    EXPECT_GE(fonts, 2);  // the fixed face of the equations, the proportional one of the title
+    ExpectCrossReferenceTrue(pdf);
+}
+
+TEST(PdfTest, LeavesAFileNotLaidOutAsQtWritesItAlone)
+{
+    const QByteArray cases[] = {
+        "",
+        "%PDF-1.4\n1 0 obj\n<< /BaseFont /Face /FontName /ABCDEF+Face >>\nendobj\n",  // no table
+        "%PDF-1.4\n<< /FontName /ABCDEF+Face >>\nstartxref\n999999\n%%EOF\n",      // points nowhere
+    };
+    for (const QByteArray& pdf : cases) {
+        EXPECT_EQ(TagSubsetFontNames(pdf), pdf) << pdf.constData();
+    }
+}
+
+}  // namespace
+}  // namespace sheet

@@ -1,0 +1,67 @@
+"""Bad command lines: each exits with status 2 and one line on standard
+error, writes nothing and leaves an existing file at the path as it was, with
+no temporary file beside it.
+Usage: test_cli_errors.py PROGRAM"""
+
+import os
+import sys
+import tempfile
+
+from sheet_cli import check, run, run_test
+
+EARLIER = b"an earlier sheet\n"
+
+# (arguments, the file the command names, with an earlier one in place or not)
+CASES = [
+    (["--method", "both", "--output", "sheet.pdf"], "sheet.pdf"),
+    (["--count", "0", "--output", "sheet.pdf"], "sheet.pdf"),
+    (["--count", "41", "--output", "sheet.txt"], "sheet.txt"),
+    (["--count", "ten", "--output", "sheet.odt"], "sheet.odt"),
+    (["--count", "-3", "--output", "sheet.pdf"], "sheet.pdf"),
+    (["--count", "--output", "sheet.pdf"], "sheet.pdf"),             # no value for --count
+    (["--seed", "abc", "--output", "sheet.pdf"], "sheet.pdf"),
+    (["--seed", "-1", "--output", "sheet.pdf"], "sheet.pdf"),
+    (["--seed", "18446744073709551616", "--output", "sheet.pdf"], "sheet.pdf"),
+    (["--seed", "1.5", "--output", "sheet.txt"], "sheet.txt"),
+    (["--output", "sheet.doc"], "sheet.doc"),                        # unknown extension
+    (["--output", "sheet"], "sheet"),                                # no extension
+    (["--count", "5"], None),                                        # no --output
+    (["--output", ""], None),
+    (["--colour", "red", "--output", "sheet.pdf"], "sheet.pdf"),     # unknown option
+    (["extra", "--output", "sheet.pdf"], "sheet.pdf"),               # stray argument
+    (["--output", "missing/sheet.pdf"], None),                       # no such folder
+    (["--output", "earlier.txt/sheet.pdf"], "earlier.txt"),         # a file where a folder must be
+    (["--output", "folder.pdf"], None),                              # a folder, not a file
+    (["--method", "add\nsub", "--output", "sheet.pdf"], "sheet.pdf"),  # a line break in the value
+]
+
+
+def check_case(program, arguments, existing):
+    with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
+        os.mkdir(os.path.join(folder, "folder.pdf"))
+        if existing:
+            with open(os.path.join(folder, existing), "wb") as earlier:
+                earlier.write(EARLIER)
+        before = sorted(os.listdir(folder))
+        result = run(program, *arguments, cwd=folder)
+        stderr = result.stderr.decode(errors="replace")
+        print(f"{arguments!r} -> {result.returncode}: {stderr.strip()}")
+        check(result.returncode == 2, f"{arguments!r} exited {result.returncode}, not 2")
+        check(stderr.startswith("quorlin-sheet: ") and stderr.count("\n") == 1 and stderr.endswith("\n"),
+              f"{arguments!r} did not give exactly one line on standard error: {stderr!r}")
+        check(result.stdout == b"", f"{arguments!r} wrote to standard output: {result.stdout!r}")
+        check(sorted(os.listdir(folder)) == before,
+              f"{arguments!r} left {sorted(set(os.listdir(folder)) - set(before))} beside the target")
+        if existing:
+            with open(os.path.join(folder, existing), "rb") as earlier:
+                check(earlier.read() == EARLIER, f"{arguments!r} changed the earlier {existing}")
+
+
+def main():
+    program = sys.argv[1]
+    for arguments, existing in CASES:
+        check_case(program, arguments, existing)
+
+
+if __name__ == "__main__":
+    run_test(main)

@@ -1,0 +1,100 @@
+"""The PDF read back with poppler-utils: every equation on its problem's page
+and every answer in the key after the last problem (or no answer at all with
+--no-answers), Japanese faces embedded as subsets, A4 pages, page 1 not blank.
+Usage: test_pdf.py with-answers|without-answers PROGRAM"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+from sheet_cli import check, run_ok, run_test, text_form
+
+COUNT = 40
+PER_PAGE = 10  # problems on a page, two columns of five
+OPTIONS = ["--method", "mix", "--count", str(COUNT), "--seed", "20240917"]
+ANSWER = re.compile(r"\((\d+)\)\s+χ＝(－?\d+)\s+ｙ＝(－?\d+)")
+
+
+def poppler(*command):
+    return subprocess.run(command, capture_output=True, check=True, timeout=60).stdout
+
+
+def check_text(pdf, expected, answers):
+    pages = poppler("pdftotext", "-layout", pdf, "-").decode("utf-8").split("\f")
+    check("連立方程式のドリル（混合）" in pages[0], "no title as text on page 1")
+    # Every equation is a word of its problem's page, as the text form has it
+    # less the leading space (pdftotext lays the words out by position).
+    for number, equations in expected.equations.items():
+        words = pages[(number - 1) // PER_PAGE].split()
+        check(f"({number})" in words, f"problem ({number}) is not on page {(number - 1) // PER_PAGE + 1}")
+        for equation in equations:
+            check(equation.lstrip(" ") in words, f"({number}) {equation!r} is not on its page")
+    found = {}
+    first_key_page = None
+    for index, page in enumerate(pages):
+        for match in ANSWER.finditer(page):
+            found[int(match.group(1))] = match.group(0)
+            first_key_page = index if first_key_page is None else first_key_page
+    if not answers:
+        check(not found and "χ＝" not in "".join(pages) and "解答" not in "".join(pages),
+              f"answers in a sheet without them: {sorted(found.values())[:3]}")
+        return
+    last_problem_page = (COUNT - 1) // PER_PAGE
+    check(first_key_page is not None and first_key_page > last_problem_page,
+          f"an answer on page {first_key_page and first_key_page + 1}, before the key")
+    check(all("χ＝" not in page for page in pages[:last_problem_page + 1]), "an answer among the problems")
+    normalise = lambda line: " ".join(line.replace("　", " ").split())
+    check([normalise(found[n]) for n in sorted(found)] == [normalise(line) for line in expected.answers],
+          f"the key differs from the text form's: {sorted(found.items())[:3]} ...")
+
+
+def check_fonts(pdf):
+    rows = poppler("pdffonts", pdf).decode("utf-8").splitlines()[2:]
+    print("\n".join(rows))
+    check(rows, "no fonts in the PDF")
+    for row in rows:
+        name, emb, sub = row.split()[0], row.split()[-5], row.split()[-4]
+        check(emb == "yes" and sub == "yes" and re.match(r"[A-Z]{6}\+", name),
+              f"a font not embedded as a subset: {row}")
+    check(any("Gothic" in row or "CJK" in row for row in rows), "no Japanese face among the fonts")
+
+
+def check_pages(pdf):
+    info = poppler("pdfinfo", pdf).decode("utf-8")
+    check(re.search(r"^Page size:.*\(A4\)$", info, re.MULTILINE), f"not A4:\n{info}")
+
+
+def check_page_one_drawn(pdf, folder):
+    poppler("pdftoppm", "-f", "1", "-singlefile", "-r", "40", "-gray", pdf, os.path.join(folder, "page"))
+    with open(os.path.join(folder, "page.pgm"), "rb") as image:
+        data = image.read()
+    # P5 header: magic, width, height, maximum, each ended by whitespace.
+    fields = data.split(maxsplit=4)
+    check(fields[0] == b"P5", "pdftoppm wrote no PGM")
+    pixels = fields[4]
+    dark = sum(1 for value in pixels if value < 128) / len(pixels)
+    print(f"page 1: {dark:.2%} dark pixels")
+    check(0.005 < dark < 0.5, f"page 1 looks blank or black ({dark:.2%} dark)")
+
+
+def main():
+    scenario, program = sys.argv[1:3]
+    answers = scenario == "with-answers"
+    options = OPTIONS + ([] if answers else ["--no-answers"])
+    expected = text_form(program, *options)
+    check(len(expected.equations) == COUNT and len(expected.answers) == (COUNT if answers else 0),
+          "the text form has the wrong number of problems or answers")
+    with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
+        pdf = os.path.join(folder, "sheet.pdf")
+        run_ok(program, *options, "--output", pdf)
+        print(f"sheet.pdf: {os.path.getsize(pdf)} bytes")
+        check_text(pdf, expected, answers)
+        check_fonts(pdf)
+        check_pages(pdf)
+        check_page_one_drawn(pdf, folder)
+
+
+if __name__ == "__main__":
+    run_test(main)

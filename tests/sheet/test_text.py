@@ -1,0 +1,38 @@
+"""The text form from the command line: a .txt file holds exactly what
+--output - prints, and a sheet made without --seed can be made again, byte
+for byte, from the seed the program prints. Also --help and --version.
+Usage: test_text.py PROGRAM"""
+
+import os
+import re
+import sys
+import tempfile
+
+from sheet_cli import check, run_ok, run_test
+
+
+def main():
+    program = sys.argv[1]
+    with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
+        path = os.path.join(folder, "sheet.txt")
+        told = run_ok(program, "--method", "add", "--count", "7", "--output", path).stdout.decode()
+        seed = re.fullmatch(r"seed (\d+)\n", told)
+        check(seed, f"no seed printed for a sheet made without one: {told!r}")
+        with open(path, "rb") as made:
+            first = made.read()
+        again = run_ok(program, "--method", "add", "--count", "7", "--seed", seed.group(1), "--output", "-")
+        check(again.stdout == first, "the printed seed does not make the same sheet again")
+        check(first.decode("utf-8").startswith(f"連立方程式のドリル（加減法）　シード {seed.group(1)}\n"),
+              f"unexpected title line: {first.decode('utf-8').splitlines()[0]!r}")
+        # A seed given is not printed: standard output stays empty for scripts.
+        quiet = run_ok(program, "--seed", "1", "--output", path)
+        check(quiet.stdout == b"", f"printed {quiet.stdout!r} for a seed it was given")
+    usage = run_ok(program, "--help").stdout.decode()
+    check(usage.startswith("Usage: quorlin-sheet [--method add|sub|mix]") and "--no-answers" in usage,
+          f"unexpected help: {usage[:200]!r}")
+    version = run_ok(program, "--version").stdout.decode()
+    check(re.fullmatch(r"quorlin-sheet \d+\.\d+\.\d+\n", version), f"unexpected version: {version!r}")
+
+
+if __name__ == "__main__":
+    run_test(main)

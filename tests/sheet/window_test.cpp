@@ -1,0 +1,185 @@
+// The worksheet window on the offscreen platform: its options drive the
+// preview, and its buttons save, copy and report failures.
+#include "sheet/text_form.h"
+#include "sheet_app/sheet_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace sheet_app {
+namespace {
+
+class SheetWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    template <typename Widget>
+    Widget& Child(const char* name)
+    {
+        auto* widget = window_.findChild<Widget*>(QString::fromUtf8(name));
+        if (widget == nullptr) {
+            throw std::runtime_error(std::string("no control ") + name);
+        }
+        return *widget;
+    }
+
+    int PreviewPages() { return Child<QPrintPreviewWidget>("preview").pageCount(); }
+
+    // Clicks `button`, which opens a modal dialog, and hands that dialog to
+    // `answer` once it is up.
+    template <typename Dialog>
+    void ClickAndAnswer(const char* button, std::function<void(Dialog&)> answer)
+    {
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()); dialog && !answered) {
+                answered = true;
+                answer(*dialog);
+            }
+        });
+        poll.start(10);
+        Child<QPushButton>(button).click();
+        EXPECT_TRUE(answered) << "no dialog came up for " << button;
+    }
+
+    void SaveWith(const char* button, const QString& path)
+    {
+        ClickAndAnswer<QFileDialog>(button, [&path](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog's own accept() is protected
+        });
+    }
+
+    SheetWindow window_{42};
+    QTemporaryDir folder_;
+};
+
+struct PagesCase {
+    int count;
+    bool answers;
+    int pages;
+};
+
+// Ten problems a page, the key on its own page(s), thirty answers a page.
+TEST_F(SheetWindowTest, PreviewShowsThePagesOfTheChosenOptions)
+{
+    const PagesCase cases[] = {
+        {10, true, 2}, {10, false, 1}, {11, true, 3}, {40, true, 6}, {40, false, 4}, {1, true, 2},
+    };
+    for (const PagesCase& c : cases) {
+        Child<QSpinBox>("count").setValue(c.count);
+        Child<QCheckBox>("answers").setChecked(c.answers);
+        EXPECT_EQ(PreviewPages(), c.pages) << c.count << (c.answers ? " with answers" : " without");
+    }
+}
+
+TEST_F(SheetWindowTest, OpensWithTheDefaultsAndTheGivenSeed)
+{
+    EXPECT_EQ(Child<QComboBox>("method").currentText(), QStringLiteral("混合"));
+    EXPECT_EQ(Child<QSpinBox>("count").value(), 10);
+    EXPECT_EQ(Child<QLineEdit>("seed").text(), QStringLiteral("42"));
+    EXPECT_TRUE(Child<QCheckBox>("answers").isChecked());
+    EXPECT_EQ(window_.CurrentWorksheet().options.seed, 42u);
+}
+
+TEST_F(SheetWindowTest, MethodAndSeedRemakeTheSheet)
+{
+    Child<QComboBox>("method").setCurrentText(QStringLiteral("代入法"));
+    Child<QLineEdit>("seed").setText(QStringLiteral("7"));
+    const sheet::Worksheet& shown = window_.CurrentWorksheet();
+    EXPECT_EQ(shown.options.method, sheet::Method::Substitution);
+    EXPECT_EQ(shown.options.seed, 7u);
+    EXPECT_EQ(shown.problems, sheet::MakeWorksheet(shown.options).problems);
+
+    Child<QPushButton>("newSeed").click();
+    EXPECT_NE(window_.CurrentWorksheet().options.seed, 7u);
+    EXPECT_EQ(Child<QLineEdit>("seed").text().toULongLong(), window_.CurrentWorksheet().options.seed);
+}
+
+// A seed past 2^64 - 1 makes no sheet: nothing may be saved under it.
+TEST_F(SheetWindowTest, ASeedOutOfRangeDisablesSavingPrintingAndCopying)
+{
+    auto& seed = Child<QLineEdit>("seed");
+    seed.setText(QStringLiteral("18446744073709551616"));
+    for (const char* button : {"savePdf", "print", "saveOdt", "copyText"}) {
+        EXPECT_FALSE(Child<QPushButton>(button).isEnabled()) << button;
+    }
+    seed.setText(QStringLiteral("18446744073709551615"));
+    EXPECT_TRUE(Child<QPushButton>("savePdf").isEnabled());
+}
+
+TEST_F(SheetWindowTest, CopiesTheTextFormAsPlainText)
+{
+    QGuiApplication::clipboard()->clear();
+    Child<QPushButton>("copyText").click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied.toStdString(), sheet::WriteText(window_.CurrentWorksheet()));
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("連立方程式のドリル（混合）　シード 42\n")));
+}
+
+TEST_F(SheetWindowTest, SavesAPdfWithThePreviewsPagesAndAnOdt)
+{
+    Child<QSpinBox>("count").setValue(40);
+    const QString pdfPath = folder_.filePath(QStringLiteral("sheet.pdf"));
+    SaveWith("savePdf", pdfPath);
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    const QRegularExpression pageTree(QStringLiteral(R"(/Type /Pages\s*/Kids\s*\[[^\]]*\]\s*/Count (\d+))"));
+    const QRegularExpressionMatch pages = pageTree.match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(pages.hasMatch());
+    EXPECT_EQ(pages.captured(1).toInt(), PreviewPages());
+
+    SaveWith("saveOdt", folder_.filePath(QStringLiteral("sheet.odt")));
+    QFile odt(folder_.filePath(QStringLiteral("sheet.odt")));
+    ASSERT_TRUE(odt.open(QIODevice::ReadOnly));
+    const QByteArray document = odt.readAll();
+    EXPECT_TRUE(document.startsWith("PK"));
+    EXPECT_TRUE(document.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
+}
+
+TEST_F(SheetWindowTest, TellsOfAFailedSaveAndLeavesNoFile)
+{
+    const QString path = folder_.filePath(QStringLiteral("missing/sheet.pdf"));
+    bool told = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !told) {
+            told = true;
+            EXPECT_TRUE(box->text().contains(QDir::toNativeSeparators(path))) << box->text().toStdString();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    SaveWith("savePdf", path);
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace sheet_app
