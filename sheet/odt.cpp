@@ -12,7 +12,10 @@ namespace {
 
 constexpr char16_t kNoBreakSpace = u'\u00A0';
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 // See odt.h: the space a word processor would drop, made one it keeps.
 QString Equation(const std::string& equation)

@@ -62,7 +62,10 @@ QFont SizedFont(QFont font, int size)
     return font;
 }
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 // A curly brace "{" from (left, top) down to bottom, its point at the middle
 // facing left, as the window joins the two equations.

@@ -45,8 +45,8 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
     key.reserve(worksheet.problems.size());
     int number = 0;
     for (const drill::Problem& problem : worksheet.problems) {
-        key.push_back({ProblemLabel(++number),
-                       {drill::FormatAnswerX(problem.x) + "　" + drill::FormatAnswerY(problem.y)}});
+        key.push_back(
+            {ProblemLabel(++number), {drill::FormatAnswerX(problem.x) + "　" + drill::FormatAnswerY(problem.y)}});
     }
     return key;
 }

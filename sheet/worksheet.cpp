@@ -45,8 +45,8 @@ std::uint64_t FreshSeed()
 std::optional<std::uint64_t> ParseSeed(std::string_view text)
 {
     // Digits only, checked first: from_chars would take "12abc" as 12.
-    const bool digitsOnly =
-        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digitsOnly = !text.empty() &&
+                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digitsOnly) {
         return std::nullopt;
     }

@@ -16,11 +16,11 @@ namespace sheet_app {
 struct Request {
     enum class Kind { Sheet, Help, Version, Error };
     Kind kind = Kind::Error;
-    sheet::Options options;        // Kind::Sheet
-    bool seedGiven = false;        // false: options.seed is fresh
-    QString output;                // Kind::Sheet: a path, or "-" for standard output
+    sheet::Options options;  // Kind::Sheet
+    bool seedGiven = false;  // false: options.seed is fresh
+    QString output;          // Kind::Sheet: a path, or "-" for standard output
     sheet::Format format = sheet::Format::Text;
-    QString text;                  // Kind::Help: the help; Kind::Error: the one-line reason
+    QString text;  // Kind::Help: the help; Kind::Error: the one-line reason
 };
 
 // What `arguments` (the program's name first) ask for. Checks everything

@@ -176,7 +176,10 @@ void SheetWindow::Remake()
     preview_->updatePreview();
 }
 
-void SheetWindow::DrawNewSeed() { seed_->setText(QString::number(sheet::FreshSeed())); }
+void SheetWindow::DrawNewSeed()
+{
+    seed_->setText(QString::number(sheet::FreshSeed()));
+}
 
 void SheetWindow::SaveAs(sheet::Format format)
 {

@@ -22,33 +22,18 @@ void InstallFontSubstitutions()
 {
     // First the faces of Debian's fonts-ipafont-gothic, then other Linux
     // Japanese faces, then the names the faces have on Windows and macOS.
-    QFont::insertSubstitutions(kFixedGothic, {
-                                                 QStringLiteral("IPAGothic"),
-                                                 QStringLiteral("Noto Sans Mono CJK JP"),
-                                                 QStringLiteral("VL Gothic"),
-                                                 QStringLiteral("TakaoGothic"),
-                                                 QStringLiteral("MS Gothic"),
-                                                 QStringLiteral("Osaka-Mono"),
-                                                 QStringLiteral("Hiragino Sans"),
-                                             });
-    QFont::insertSubstitutions(kProportionalGothic, {
-                                                        QStringLiteral("IPAPGothic"),
-                                                        QStringLiteral("Noto Sans CJK JP"),
-                                                        QStringLiteral("VL PGothic"),
-                                                        QStringLiteral("TakaoPGothic"),
-                                                        QStringLiteral("MS PGothic"),
-                                                        QStringLiteral("Hiragino Sans"),
-                                                        QStringLiteral("Yu Gothic"),
-                                                    });
-    QFont::insertSubstitutions(kUiGothic, {
-                                              QStringLiteral("Yu Gothic UI"),
-                                              QStringLiteral("Meiryo UI"),
-                                              QStringLiteral("IPAPGothic"),
-                                              QStringLiteral("Noto Sans CJK JP"),
-                                              QStringLiteral("VL PGothic"),
-                                              QStringLiteral("TakaoPGothic"),
-                                              QStringLiteral("Hiragino Sans"),
-                                          });
+    QFont::insertSubstitutions(kFixedGothic,
+                               {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+                                QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic"), QStringLiteral("MS Gothic"),
+                                QStringLiteral("Osaka-Mono"), QStringLiteral("Hiragino Sans")});
+    QFont::insertSubstitutions(kProportionalGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                                     QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+                                                     QStringLiteral("MS PGothic"), QStringLiteral("Hiragino Sans"),
+                                                     QStringLiteral("Yu Gothic")});
+    QFont::insertSubstitutions(kUiGothic, {QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                                           QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                           QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+                                           QStringLiteral("Hiragino Sans")});
 }
 
 QFont FixedGothicFont(int points)

@@ -26,9 +26,16 @@ TEST(RandomSourceTest, DrawValueTakesTheFloorOf50rMinus25)
         int value;
     };
     const Case cases[] = {
-        {0.0, -25},                                              // the lowest value
-        {0.02, -24}, {0.49, -1},                                 // 50 r - 25 = -0.5: floor, not truncation towards 0
-        {0.5, 0},    {0.51, 0},  {0.999, 24}, {kAlmostOne, 24},  // 25 is never reached
+        // the lowest value
+        {0.0, -25},
+        {0.02, -24},
+        // 50 r - 25 = -0.5: floor, not truncation towards 0
+        {0.49, -1},
+        {0.5, 0},
+        {0.51, 0},
+        {0.999, 24},
+        // 25 is never reached
+        {kAlmostOne, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fraction);

@@ -13,10 +13,16 @@ TEST(ReduceTripleTest, DividesByTheCommonFactors)
         Triple reduced;
     };
     const Case cases[] = {
-        {{12, 18, 24}, {2, 3, 4}},                                                     // once, at i = 6
-        {{8, 8, 8}, {1, 1, 1}},                                                        // once, at i = 8
-        {{4, 6, -10}, {2, 3, -5}}, {{-6, 4, 8}, {-3, 2, 4}}, {{0, 5, 25}, {0, 1, 5}},  // 0 counts as divisible
-        {{3, 2, 9}, {3, 2, 9}},                                                        // nothing in common
+        // once, at i = 6
+        {{12, 18, 24}, {2, 3, 4}},
+        // once, at i = 8
+        {{8, 8, 8}, {1, 1, 1}},
+        {{4, 6, -10}, {2, 3, -5}},
+        {{-6, 4, 8}, {-3, 2, 4}},
+        // 0 counts as divisible
+        {{0, 5, 25}, {0, 1, 5}},
+        // nothing in common
+        {{3, 2, 9}, {3, 2, 9}},
         {{0, 0, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {

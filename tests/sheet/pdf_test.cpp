@@ -51,7 +51,7 @@ TEST(PdfTest, LeavesAFileNotLaidOutAsQtWritesItAlone)
     const QByteArray cases[] = {
         "",
         "%PDF-1.4\n1 0 obj\n<< /BaseFont /Face /FontName /ABCDEF+Face >>\nendobj\n",  // no table
-        "%PDF-1.4\n<< /FontName /ABCDEF+Face >>\nstartxref\n999999\n%%EOF\n",      // points nowhere
+        "%PDF-1.4\n<< /FontName /ABCDEF+Face >>\nstartxref\n999999\n%%EOF\n",         // points nowhere
     };
     for (const QByteArray& pdf : cases) {
         EXPECT_EQ(TagSubsetFontNames(pdf), pdf) << pdf.constData();

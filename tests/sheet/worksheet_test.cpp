@@ -79,9 +79,14 @@ TEST(PagePlanTest, ProblemsFillPagesOfTenAndTheKeyFollowsOnItsOwnPages)
         {1, false, {{K::Problems, 0, 1}}},
         {10, true, {{K::Problems, 0, 10}, {K::Answers, 0, 10}}},
         {11, false, {{K::Problems, 0, 10}, {K::Problems, 10, 1}}},
-        {40, true,
-         {{K::Problems, 0, 10}, {K::Problems, 10, 10}, {K::Problems, 20, 10}, {K::Problems, 30, 10},
-          {K::Answers, 0, 30}, {K::Answers, 30, 10}}},
+        {40,
+         true,
+         {{K::Problems, 0, 10},
+          {K::Problems, 10, 10},
+          {K::Problems, 20, 10},
+          {K::Problems, 30, 10},
+          {K::Answers, 0, 30},
+          {K::Answers, 30, 10}}},
     };
     for (const PlanCase& c : cases) {
         EXPECT_EQ(PlanPages(MakeWorksheet({Method::Mixed, c.count, 3, c.answers})), c.pages)
