@@ -35,7 +35,7 @@ public:
     // text by itself.
     explicit Paragraphs(QTextDocument& document) : cursor_(&document) { base_.setFontPointSize(12); }
 
-    void Add(const QString& text, QTextCharFormat chars = {}, QTextBlockFormat block = {})
+    void Add(const QString& text, const QTextCharFormat& chars = {}, const QTextBlockFormat& block = {})
     {
         QTextCharFormat format = base_;
         format.merge(chars);

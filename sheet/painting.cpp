@@ -99,7 +99,7 @@ public:
         titleFont_.setBold(true);
     }
 
-    const std::vector<Page>& Pages() const { return pages_; }
+    [[nodiscard]] const std::vector<Page>& Pages() const { return pages_; }
 
     void Paint(std::size_t index)
     {
@@ -140,14 +140,15 @@ private:
     // Problems run down the left column, then the right, as a pupil reads.
     void PaintProblem(int index, int place)
     {
-        const qreal left = kMargin + (place / kRows) * kCellWidth;
+        const int column = place / kRows;
+        const qreal left = kMargin + column * kCellWidth;
         const qreal top = kGridTop + (place % kRows) * kCellHeight;
         const drill::ProblemTexts texts = drill::FormatProblem(worksheet_.problems[static_cast<std::size_t>(index)]);
         painter_.setFont(labelFont_);
-        painter_.drawText(QPointF(left, top + (kEquation1Baseline + kEquation2Baseline) / 2 + kTextSize / 3),
+        painter_.drawText(QPointF(left, top + (kEquation1Baseline + kEquation2Baseline) / 2 + kTextSize / 3.0),
                           Text(ProblemLabel(index + 1)));
         DrawBrace(painter_, left + kBraceLeft, top + kEquation1Baseline - kTextSize,
-                  top + kEquation2Baseline + kTextSize / 4);
+                  top + kEquation2Baseline + kTextSize / 4.0);
         painter_.setFont(textFont_);
         painter_.drawText(QPointF(left + kEquationLeft, top + kEquation1Baseline), Text(texts.Equation1));
         painter_.drawText(QPointF(left + kEquationLeft, top + kEquation2Baseline), Text(texts.Equation2));

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace sheet_app {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kBadInput = 2;
 int Fail(const QString& reason)
 {
     // One line, whatever the reason quotes from the command line.
-    std::fprintf(stderr, "quorlin-sheet: %s\n", qPrintable(reason.simplified()));
+    std::fputs(qPrintable(QStringLiteral("quorlin-sheet: %1\n").arg(reason.simplified())), stderr);
     return kBadInput;
 }
 
@@ -41,7 +42,9 @@ int RunCommandLine(int argc, char** argv)
     const Request request = ParseCommandLine(arguments);
     switch (request.kind) {
     case Request::Kind::Help: std::fputs(qPrintable(request.text), stdout); return 0;
-    case Request::Kind::Version: std::printf("quorlin-sheet %s\n", quorlin::kVersion); return 0;
+    case Request::Kind::Version:
+        std::fputs((std::string("quorlin-sheet ") + quorlin::kVersion + '\n').c_str(), stdout);
+        return 0;
     case Request::Kind::Error: return Fail(request.text);
     case Request::Kind::Sheet: break;
     }
@@ -70,7 +73,7 @@ int RunCommandLine(int argc, char** argv)
     }
     if (!request.seedGiven) {
         // Standard output is free: tell the teacher how to make this sheet again.
-        std::printf("seed %llu\n", static_cast<unsigned long long>(request.options.seed));
+        std::fputs(("seed " + std::to_string(request.options.seed) + '\n').c_str(), stdout);
     }
     return 0;
 }

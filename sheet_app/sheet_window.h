@@ -27,7 +27,7 @@ public:
     explicit SheetWindow(std::uint64_t seed, QWidget* parent = nullptr);
 
     // The sheet the preview shows and the buttons save, print and copy.
-    const sheet::Worksheet& CurrentWorksheet() const { return worksheet_; }
+    [[nodiscard]] const sheet::Worksheet& CurrentWorksheet() const { return worksheet_; }
 
 private:
     // Makes the sheet of the options shown, when they make one, and shows it.

@@ -16,7 +16,7 @@ struct Solution {
     int x;
     int y;
 
-    int Of(Variable variable) const { return variable == Variable::X ? x : y; }
+    [[nodiscard]] int Of(Variable variable) const { return variable == Variable::X ? x : y; }
 };
 
 // One line of the working; an empty label is none.

@@ -85,7 +85,10 @@ class XServer:
     parallel; -noreset keeps it from resetting when its last client leaves."""
 
     def __enter__(self):
-        self._dir = tempfile.TemporaryDirectory(prefix="quorlin-e2e-")
+        # A desktop service started on this display (a clipboard manager's
+        # settings daemon, say) may still be writing its files in the private
+        # home while the directory goes: that is no failure of the test.
+        self._dir = tempfile.TemporaryDirectory(prefix="quorlin-e2e-", ignore_cleanup_errors=True)
         read_end, write_end = os.pipe()
         self._process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",

@@ -102,7 +102,7 @@ public:
     int DrawCoin();
 
     // How many fractions this source has handed out so far.
-    std::uint64_t FractionsDrawn() const { return drawn_; }
+    [[nodiscard]] std::uint64_t FractionsDrawn() const { return drawn_; }
 
 private:
     enum class Mode { Unseeded, Seeded, Replaying };
