@@ -69,6 +69,11 @@ protected:
     void SaveWith(const char* button, const QString& path)
     {
         ClickAndAnswer<QFileDialog>(button, [&path](QFileDialog& dialog) {
+            // The dialog leaves its file name field alone while that field
+            // has the keyboard focus, as it may by the time this runs.
+            if (QWidget* focused = dialog.focusWidget()) {
+                focused->clearFocus();
+            }
             dialog.selectFile(path);
             static_cast<QDialog&>(dialog).accept();  // QFileDialog's own accept() is protected
         });
