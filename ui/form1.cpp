@@ -4,12 +4,16 @@
 #include "ui/form1_layout_qt.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +56,37 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
     return widget;
 }
 
+// Qt presents a window that is a plain QWidget to screen readers as a filler,
+// a pane inside some other window; the window is the application's frame.
+QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object)
+{
+    auto* const form = qobject_cast<Form1*>(object);
+    if (form == nullptr || className != QLatin1String(Form1::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
+// The name the layout table gives a control for screen readers.
+QString CaptionOf(const QWidget& control)
+{
+    const auto* const entry = std::find_if(std::begin(kControls), std::end(kControls), [&control](const Control& c) {
+        return control.objectName() == QString::fromUtf8(c.name);
+    });
+    return QString::fromUtf8(entry->accessibleName);
+}
+
+// Qt reads a label's text to a screen reader only while the label has no
+// accessible name, and a bare equation would not say which row it is in: a
+// result label is read as its caption followed by what it shows,
+// "式① 2χ＋3ｙ＝－5". Setting the name also tells the screen reader it changed.
+void ShowResult(QLabel& label, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    label.setText(shown);
+    label.setAccessibleName(CaptionOf(label) + u' ' + shown.trimmed());
+}
+
 // Replaces the whole clipboard, in every format, with the label's text as
 // plain text: exactly what the label shows, with no line break added.
 void CopyLabelToClipboard(const QLabel& label)
@@ -64,6 +99,7 @@ void CopyLabelToClipboard(const QLabel& label)
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     ui::InstallFontSubstitutions();
+    QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ui::layout::kTitle));
     setWindowIcon(ui::MakeWindowIcon());
@@ -146,10 +182,10 @@ void Form1::Command4Click()
 
 void Form1::ShowProblem(const drill::ProblemTexts& problem)
 {
-    label2_->setText(QString::fromStdString(problem.Equation1));
-    label3_->setText(QString::fromStdString(problem.Equation2));
-    label4_->setText(QString::fromStdString(problem.AnswerX));
-    label5_->setText(QString::fromStdString(problem.AnswerY));
+    ShowResult(*label2_, problem.Equation1);
+    ShowResult(*label3_, problem.Equation2);
+    ShowResult(*label4_, problem.AnswerX);
+    ShowResult(*label5_, problem.AnswerY);
 }
 
 void Form1::DrawPictures()

@@ -42,7 +42,8 @@ struct Control {
     Fill fill;
     Align align;
     Face face;
-    const char* accessibleName;  // nullptr: the text speaks for itself
+    const char* accessibleName;  // nullptr: the text speaks for itself; a result
+                                 // label reads this, then the text it shows
 };
 
 // From the bottom of the drawing order to the top: the panels Label12 and
