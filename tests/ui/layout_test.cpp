@@ -2,6 +2,7 @@
 // the drawing order where controls overlap, the window itself, and focus.
 #include "form1_fixture.h"
 
+#include <QClipboard>
 #include <QTest>
 
 #include <ostream>
@@ -220,5 +221,45 @@ TEST_F(FocusTest, SpacePressesTheFocusedButton)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(Child<QLabel>("Label2").text().startsWith(u' '));
 }
+
+struct EnterKeyRow {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+
+    friend std::ostream& operator<<(std::ostream& out, const EnterKeyRow& row) { return out << row.name; }
+};
+
+class EnterKeyTest : public FocusTest, public ::testing::WithParamInterface<EnterKeyRow> {
+protected:
+    void Press() { QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers); }
+};
+
+// On 加減法, focused at start, the key makes a problem; on 式①コピー it
+// copies equation ①; held down, it presses the button once.
+TEST_P(EnterKeyTest, PressesTheFocusedButtonOnce)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    Press();
+    const QString equation = Child<QLabel>("Label2").text();
+    EXPECT_TRUE(equation.startsWith(u' '));
+
+    Child("Command3").setFocus();
+    QGuiApplication::clipboard()->clear();
+    Press();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), equation);
+
+    Child("Command1").setFocus();
+    QTest::keyPress(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
+    const QString pressed = Child<QLabel>("Label2").text();
+    QKeyEvent repeat(QEvent::KeyPress, GetParam().key, GetParam().modifiers, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    EXPECT_EQ(Child<QLabel>("Label2").text(), pressed) << "a held key pressed the button again";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterKeyTest,
+                         ::testing::Values(EnterKeyRow{Qt::Key_Return, Qt::NoModifier, "Return"},
+                                           EnterKeyRow{Qt::Key_Enter, Qt::KeypadModifier, "KeypadEnter"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
