@@ -31,6 +31,16 @@ QFont FontFor(Face face, const QFont& windowDefault)
     return windowDefault;
 }
 
+Qt::Alignment HorizontalAlignment(Align align)
+{
+    switch (align) {
+    case Align::Centred: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
 QWidget* CreateControl(const Control& control, QWidget* parent)
 {
     const QString text = QString::fromUtf8(control.text);
@@ -39,7 +49,7 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
         widget = new QPushButton(text, parent);
     } else {
         auto* label = new QLabel(text, parent);
-        label->setAlignment(control.align == Align::Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignVCenter);
         // A caption wider than its label continues on a second line inside it.
         label->setWordWrap(control.kind == Kind::Label);
         widget = label;

@@ -1,9 +1,15 @@
 // Every text is drawn whole, in a Japanese face, inside its fixed-size control.
 #include "form1_fixture.h"
 
+#include "drill/notation.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+
+#include <array>
+#include <cstddef>
+#include <tuple>
 
 namespace {
 
@@ -59,6 +65,75 @@ TEST_F(TextFitTest, ButtonCaptionsFitTheirButtons)
     for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
         const QPushButton& button = Child<QPushButton>(name);
         EXPECT_LE(QFontMetrics(button.font()).horizontalAdvance(button.text()), button.width() - 8) << name;
+    }
+}
+
+// The notation's bounds: coefficients are drawn from -25 ... 24 and only
+// ever cancelled towards zero; the constants of both forms are at most 50 in
+// magnitude (larger ones are refused).
+constexpr int kCoefficientBound = 25;
+constexpr int kConstantBound = 50;
+
+// The widest text `format` writes with each argument within its bound, in
+// `metrics`. Each argument writes a piece of its own (sign, digits, and the
+// symbol after them), so the widest value of each, found one argument at a
+// time, together make the widest text. Zero is skipped: the forms take no
+// zero coefficient, and a zero constant is one narrow digit.
+template <std::size_t N, typename Format>
+QString WidestText(const QFontMetrics& metrics, std::array<int, N> bounds, Format format)
+{
+    std::array<int, N> values;
+    values.fill(1);
+    const auto text = [&values, format] { return QString::fromStdString(std::apply(format, values)); };
+    for (std::size_t i = 0; i < N; ++i) {
+        int widest = 1;
+        int widestWidth = 0;
+        for (int value = -bounds[i]; value <= bounds[i]; ++value) {
+            values[i] = value;
+            if (value != 0 && metrics.horizontalAdvance(text()) > widestWidth) {
+                widest = value;
+                widestWidth = metrics.horizontalAdvance(text());
+            }
+        }
+        values[i] = widest;
+    }
+    return text();
+}
+
+// The widest equation of each form, " －25χ－25ｙ＝－50"-like, in `font`.
+std::array<QString, 2> WidestEquations(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return {
+        WidestText<3>(metrics, {kCoefficientBound, kCoefficientBound, kConstantBound}, drill::FormatStandardEquation),
+        WidestText<2>(metrics, {kCoefficientBound, kConstantBound}, drill::FormatSlopeEquation)};
+}
+
+TEST_F(TextFitTest, TheWidestEquationFitsItsLabel)
+{
+    for (const char* name : {"Label2", "Label3"}) {
+        const QLabel& label = Child<QLabel>(name);
+        for (const QString& equation : WidestEquations(label.font())) {
+            EXPECT_TRUE(label.contentsRect().contains(TextBounds(label, equation)))
+                << name << ": " << equation.toStdString();
+        }
+    }
+}
+
+// The marker lies over the right end of the equation label: an opaque marker
+// hides all of the equation beneath its rectangle, a transparent one only
+// what its own text would cover.
+TEST_F(TextFitTest, NoEquationReachesItsMarkersText)
+{
+    for (const auto& [name, markerName] : {std::pair{"Label2", "Label10"}, std::pair{"Label3", "Label11"}}) {
+        const QLabel& label = Child<QLabel>(name);
+        const QLabel& marker = Child<QLabel>(markerName);
+        const int hiddenFrom = marker.x() +
+                               (marker.autoFillBackground() ? 0 : TextBounds(marker, marker.text()).left());
+        for (const QString& equation : WidestEquations(label.font())) {
+            const int equationEnd = label.x() + TextBounds(label, equation).right();
+            EXPECT_LT(equationEnd, hiddenFrom) << name << ": " << equation.toStdString();
+        }
     }
 }
 
