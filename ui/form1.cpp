@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "ui/fitted_label.h"
 #include "ui/fonts.h"
 #include "ui/form1_layout_qt.h"
 #include "ui/pictures.h"
@@ -48,7 +49,7 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
     if (control.kind == Kind::Button) {
         widget = new QPushButton(text, parent);
     } else {
-        auto* label = new QLabel(text, parent);
+        auto* label = control.kind == Kind::Label ? new ui::FittedLabel(text, parent) : new QLabel(text, parent);
         label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignVCenter);
         // A caption wider than its label continues on a second line inside it.
         label->setWordWrap(control.kind == Kind::Label);

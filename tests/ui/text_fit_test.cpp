@@ -2,6 +2,7 @@
 #include "form1_fixture.h"
 
 #include "drill/notation.h"
+#include "ui/fitted_label.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -31,29 +32,30 @@ TEST_F(TextFitTest, EveryFontResolvesToAJapaneseFace)
     }
 }
 
+// A label's glyphs, where it draws them, lie inside it.
+void ExpectInkInside(const ui::FittedLabel& label)
+{
+    const QRectF ink = label.InkRect();
+    EXPECT_TRUE(QRectF(label.contentsRect()).contains(ink))
+        << label.objectName().toStdString() << ": ink " << ink.left() << ".." << ink.right() << " x " << ink.top()
+        << ".." << ink.bottom() << " in " << label.width() << " x " << label.height();
+}
+
 // The 36-point braces: the font's line is taller than their labels, so what
-// must fit is the ink of the glyph, placed as the label places it.
+// must fit is the ink of the glyph.
 TEST_F(TextFitTest, BracesFitTheirLabels)
 {
     for (const char* name : {"Label6", "Label7"}) {
-        const QLabel& label = Child<QLabel>(name);
-        const QFontMetrics metrics(label.font());
-        const QRect line = TextBounds(label, label.text());
-        const QRect ink =
-            metrics.tightBoundingRect(label.text()).translated(line.left(), line.top() + metrics.ascent());
-        EXPECT_TRUE(label.contentsRect().contains(ink))
-            << name << ": ink " << ink.top() << ".." << ink.bottom() << " in 0.." << label.height() - 1;
+        ExpectInkInside(Child<ui::FittedLabel>(name));
     }
 }
 
+// Some faces' lines are taller than the captions' labels (Noto Sans CJK's,
+// by far), so here too what must fit is the glyphs.
 TEST_F(TextFitTest, CaptionsFitTheirLabelsWrappingWhereNeeded)
 {
     for (const char* name : {"Label8", "Label9", "Label10", "Label11"}) {
-        const QLabel& label = Child<QLabel>(name);
-        const QRect bounds = TextBounds(label, label.text());
-        EXPECT_TRUE(label.contentsRect().contains(bounds))
-            << name << ": text " << bounds.width() << "x" << bounds.height() << " in " << label.width() << "x"
-            << label.height();
+        ExpectInkInside(Child<ui::FittedLabel>(name));
     }
     // The long instruction is wider than its label: it takes a second line.
     const QLabel& instruction = Child<QLabel>("Label9");
@@ -65,6 +67,35 @@ TEST_F(TextFitTest, ButtonCaptionsFitTheirButtons)
     for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
         const QPushButton& button = Child<QPushButton>(name);
         EXPECT_LE(QFontMetrics(button.font()).horizontalAdvance(button.text()), button.width() - 8) << name;
+    }
+}
+
+// What a label says of its ink is where its glyphs are drawn: every pixel
+// that is not the label's background lies inside it, give or take the pixel
+// that anti-aliasing may shade around a glyph.
+TEST_F(TextFitTest, LabelsDrawTheirGlyphsWhereTheySay)
+{
+    Click("Command1");
+    for (ui::FittedLabel* label : form_.findChildren<ui::FittedLabel*>()) {
+        if (label->text().trimmed().isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor background = label->palette().color(QPalette::Window);
+        const QRect ink = label->InkRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        int inked = 0;
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != background) {
+                    ++inked;
+                    outside += ink.contains(x, y) ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_GT(inked, 0);
+        EXPECT_EQ(outside, 0) << "of " << inked << " pixels drawn";
     }
 }
 
