@@ -21,17 +21,6 @@ namespace {
 
 using namespace ui::layout;
 
-QFont FontFor(Face face, const QFont& windowDefault)
-{
-    switch (face) {
-    case Face::Fixed12: return ui::FixedGothicFont(12);
-    case Face::Proportional12: return ui::ProportionalGothicFont(12);
-    case Face::Proportional36: return ui::ProportionalGothicFont(36);
-    case Face::WindowDefault: break;
-    }
-    return windowDefault;
-}
-
 Qt::Alignment HorizontalAlignment(Align align)
 {
     switch (align) {
@@ -57,7 +46,7 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
     }
     widget->setObjectName(QString::fromUtf8(control.name));
     widget->setGeometry(PixelRect(control));
-    widget->setFont(FontFor(control.face, parent->font()));
+    widget->setFont(FontFor(control.face));
     if (control.fill == Fill::Panel) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToColor(kPanel));
