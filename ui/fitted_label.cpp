@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -39,15 +40,27 @@ QRectF FittedLabel::InkRect() const
 
 void FittedLabel::paintEvent(QPaintEvent* event)
 {
-    QTextLayout layout;
-    if (LayOut(layout).asQLabel) {
+    if (DrawnAsQLabel()) {
         QLabel::paintEvent(event);
         return;
     }
+    QTextLayout layout;
+    LayOut(layout);
     QPainter painter(this);
     drawFrame(&painter);
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, QPointF(0, 0));
+}
+
+bool FittedLabel::DrawnAsQLabel() const
+{
+    Setting setting{text(), font(), contentsRect().size(), alignment(), wordWrap()};
+    if (setting != decidedFor_) {
+        QTextLayout layout;
+        drawnAsQLabel_ = LayOut(layout).asQLabel;
+        decidedFor_ = std::move(setting);
+    }
+    return drawnAsQLabel_;
 }
 
 FittedLabel::Placement FittedLabel::LayOut(QTextLayout& layout) const

@@ -9,8 +9,11 @@
 // glyphs' ink instead, with the lines set evenly and closer together.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QRectF>
+#include <QSize>
+#include <QString>
 
 class QTextLayout;
 
@@ -35,8 +38,27 @@ private:
         bool asQLabel;  // QLabel's own placement, which QLabel draws
     };
 
+    // What the placement depends on.
+    struct Setting {
+        QString text;
+        QFont font;
+        QSize size;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+
+        friend bool operator==(const Setting&, const Setting&) = default;
+    };
+
     // Lays the text out in `layout` and places its lines as they are drawn.
     Placement LayOut(QTextLayout& layout) const;
+
+    // Whether QLabel's placement cuts no glyph, remembered for the setting
+    // it was found for: the label is repainted whenever a neighbour beneath
+    // it is, far more often than its setting changes.
+    bool DrawnAsQLabel() const;
+
+    mutable Setting decidedFor_;
+    mutable bool drawnAsQLabel_ = true;
 };
 
 }  // namespace ui

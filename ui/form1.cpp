@@ -38,7 +38,11 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
     if (control.kind == Kind::Button) {
         widget = new QPushButton(text, parent);
     } else {
-        auto* label = control.kind == Kind::Label ? new ui::FittedLabel(text, parent) : new QLabel(text, parent);
+        // A caption keeps its glyphs whole in any face; what the result labels
+        // show changes with every problem, and their widest texts are
+        // measured against them instead.
+        const bool caption = control.kind == Kind::Label && !text.isEmpty();
+        auto* label = caption ? new ui::FittedLabel(text, parent) : new QLabel(text, parent);
         label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignVCenter);
         // A caption wider than its label continues on a second line inside it.
         label->setWordWrap(control.kind == Kind::Label);
@@ -72,7 +76,7 @@ QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object
 QString CaptionOf(const QWidget& control)
 {
     const auto* const entry = std::find_if(std::begin(kControls), std::end(kControls), [&control](const Control& c) {
-        return control.objectName() == QString::fromUtf8(c.name);
+        return control.objectName() == QLatin1StringView(c.name);
     });
     return QString::fromUtf8(entry->accessibleName);
 }

@@ -70,20 +70,17 @@ TEST_F(TextFitTest, ButtonCaptionsFitTheirButtons)
     }
 }
 
-// What a label says of its ink is where its glyphs are drawn: every pixel
+// What a caption says of its ink is where its glyphs are drawn: every pixel
 // that is not the label's background lies inside it, give or take the pixel
 // that anti-aliasing may shade around a glyph.
-TEST_F(TextFitTest, LabelsDrawTheirGlyphsWhereTheySay)
+TEST_F(TextFitTest, CaptionsDrawTheirGlyphsWhereTheySay)
 {
-    Click("Command1");
-    for (ui::FittedLabel* label : form_.findChildren<ui::FittedLabel*>()) {
-        if (label->text().trimmed().isEmpty()) {
-            continue;
-        }
-        SCOPED_TRACE(label->objectName().toStdString());
-        const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QColor background = label->palette().color(QPalette::Window);
-        const QRect ink = label->InkRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label11"}) {
+        SCOPED_TRACE(name);
+        ui::FittedLabel& label = Child<ui::FittedLabel>(name);
+        const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor background = label.palette().color(QPalette::Window);
+        const QRect ink = label.InkRect().toAlignedRect().adjusted(-1, -1, 1, 1);
         int inked = 0;
         int outside = 0;
         for (int y = 0; y < image.height(); ++y) {
