@@ -66,7 +66,7 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
 QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object)
 {
     auto* const form = qobject_cast<Form1*>(object);
-    if (form == nullptr || className != QLatin1String(Form1::staticMetaObject.className())) {
+    if (form == nullptr || className != QLatin1StringView(Form1::staticMetaObject.className())) {
         return nullptr;
     }
     return new QAccessibleWidget(form, QAccessible::Window);
