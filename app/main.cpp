@@ -2,9 +2,12 @@
 #include "app/display_check.h"
 #include "app/quit_on_signals.h"
 #include "quorlin/build_info.h"
+#include "ui/font_coverage.h"
 #include "ui/form1.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -15,6 +18,12 @@ int main(int argc, char** argv)
     // the window to them.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kAppId));
     app::QuitOnTerminationSignals();
+    // The window works all the same, but would show nothing but empty boxes.
+    if (!ui::UndrawableCharacters().isEmpty()) {
+        std::fputs("quorlin: no installed font can draw the window's Japanese text, which shows as empty boxes; "
+                   "install a Japanese font such as fonts-ipafont-gothic (or fonts-noto-cjk)\n",
+                   stderr);
+    }
 
     Form1 window;
     window.show();

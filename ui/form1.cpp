@@ -1,29 +1,34 @@
 #include "ui/form1.h"
 
+#include "ui/fitted_label.h"
 #include "ui/fonts.h"
 #include "ui/form1_layout_qt.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 using namespace ui::layout;
 
-QFont FontFor(Face face, const QFont& windowDefault)
+Qt::Alignment HorizontalAlignment(Align align)
 {
-    switch (face) {
-    case Face::Fixed12: return ui::FixedGothicFont(12);
-    case Face::Proportional12: return ui::ProportionalGothicFont(12);
-    case Face::Proportional36: return ui::ProportionalGothicFont(36);
-    case Face::WindowDefault: break;
+    switch (align) {
+    case Align::Centred: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
     }
-    return windowDefault;
+    return Qt::AlignLeft;
 }
 
 QWidget* CreateControl(const Control& control, QWidget* parent)
@@ -33,15 +38,19 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
     if (control.kind == Kind::Button) {
         widget = new QPushButton(text, parent);
     } else {
-        auto* label = new QLabel(text, parent);
-        label->setAlignment(control.align == Align::Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        // A caption keeps its glyphs whole in any face; what the result labels
+        // show changes with every problem, and their widest texts are
+        // measured against them instead.
+        const bool caption = control.kind == Kind::Label && !text.isEmpty();
+        auto* label = caption ? new ui::FittedLabel(text, parent) : new QLabel(text, parent);
+        label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignVCenter);
         // A caption wider than its label continues on a second line inside it.
         label->setWordWrap(control.kind == Kind::Label);
         widget = label;
     }
     widget->setObjectName(QString::fromUtf8(control.name));
     widget->setGeometry(PixelRect(control));
-    widget->setFont(FontFor(control.face, parent->font()));
+    widget->setFont(FontFor(control.face));
     if (control.fill == Fill::Panel) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToColor(kPanel));
@@ -50,6 +59,37 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
     }
     widget->setAccessibleName(control.accessibleName != nullptr ? QString::fromUtf8(control.accessibleName) : text);
     return widget;
+}
+
+// Qt presents a window that is a plain QWidget to screen readers as a filler,
+// a pane inside some other window; the window is the application's frame.
+QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object)
+{
+    auto* const form = qobject_cast<Form1*>(object);
+    if (form == nullptr || className != QLatin1StringView(Form1::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
+// The name the layout table gives a control for screen readers.
+QString CaptionOf(const QWidget& control)
+{
+    const auto* const entry = std::find_if(std::begin(kControls), std::end(kControls), [&control](const Control& c) {
+        return control.objectName() == QLatin1StringView(c.name);
+    });
+    return QString::fromUtf8(entry->accessibleName);
+}
+
+// Qt reads a label's text to a screen reader only while the label has no
+// accessible name, and a bare equation would not say which row it is in: a
+// result label is read as its caption followed by what it shows,
+// "式① 2χ＋3ｙ＝－5". Setting the name also tells the screen reader it changed.
+void ShowResult(QLabel& label, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    label.setText(shown);
+    label.setAccessibleName(CaptionOf(label) + u' ' + shown.trimmed());
 }
 
 // Replaces the whole clipboard, in every format, with the label's text as
@@ -64,6 +104,7 @@ void CopyLabelToClipboard(const QLabel& label)
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     ui::InstallFontSubstitutions();
+    QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ui::layout::kTitle));
     setWindowIcon(ui::MakeWindowIcon());
@@ -119,6 +160,25 @@ void Form1::showEvent(QShowEvent* event)
     DrawPictures();
 }
 
+// Return and keypad Enter press the focused button, as on the desktops the
+// tool's users come from. A button passes them on to the window unless it is
+// a default button, and QPushButton's autoDefault, which would make it one
+// while it has the focus, would also draw it with the default button's frame.
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    auto* const button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (button == nullptr || !enter || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // One press per keystroke, as Space gives: a held key does not repeat it.
+    if (!event->isAutoRepeat()) {
+        button->click();
+    }
+}
+
 void Form1::Form1Load()
 {
     source_.SeedFromClock();
@@ -146,10 +206,10 @@ void Form1::Command4Click()
 
 void Form1::ShowProblem(const drill::ProblemTexts& problem)
 {
-    label2_->setText(QString::fromStdString(problem.Equation1));
-    label3_->setText(QString::fromStdString(problem.Equation2));
-    label4_->setText(QString::fromStdString(problem.AnswerX));
-    label5_->setText(QString::fromStdString(problem.AnswerY));
+    ShowResult(*label2_, problem.Equation1);
+    ShowResult(*label3_, problem.Equation2);
+    ShowResult(*label4_, problem.AnswerX);
+    ShowResult(*label5_, problem.AnswerY);
 }
 
 void Form1::DrawPictures()

@@ -32,7 +32,7 @@ inline constexpr int kClientHeight = 3690;
 enum class Kind { Button, Label, Picture };
 enum class Face { WindowDefault, Fixed12, Proportional12, Proportional36 };
 enum class Fill { Transparent, Panel };
-enum class Align { Left, Centred };
+enum class Align { Left, Centred, Right };
 
 struct Control {
     const char* name;
@@ -42,12 +42,15 @@ struct Control {
     Fill fill;
     Align align;
     Face face;
-    const char* accessibleName;  // nullptr: the text speaks for itself
+    const char* accessibleName;  // nullptr: the text speaks for itself; a result
+                                 // label reads this, then the text it shows
 };
 
 // From the bottom of the drawing order to the top: the panels Label12 and
-// Label1 lie beneath everything, the braces show the panels through them, the
-// markers ……① and ……② cover the right ends of the equation labels.
+// Label1 lie beneath everything; the braces show the panels through them; the
+// markers ……① and ……② lie over the right ends of the equation labels, which
+// show through them: the widest equation reaches under the marker's rectangle
+// but stops short of its right-aligned text.
 inline constexpr Control kControls[] = {
     {"Label12", Kind::Label, 3600, 1080, 1455, 1215, "", Fill::Panel, Align::Left, Face::Proportional12, nullptr},
     {"Label1", Kind::Label, 120, 1080, 3255, 1215, "　", Fill::Panel, Align::Left, Face::Proportional12, nullptr},
@@ -65,8 +68,10 @@ inline constexpr Control kControls[] = {
      nullptr},
     {"Label9", Kind::Label, 2640, 2790, 2415, 435, "②ワープロソフトで【編集】→【貼付】", Fill::Panel, Align::Centred,
      Face::WindowDefault, nullptr},
-    {"Label10", Kind::Label, 2600, 1460, 735, 255, "……①", Fill::Panel, Align::Left, Face::WindowDefault, nullptr},
-    {"Label11", Kind::Label, 2600, 1820, 735, 255, "……②", Fill::Panel, Align::Left, Face::WindowDefault, nullptr},
+    {"Label10", Kind::Label, 2600, 1460, 735, 255, "……①", Fill::Transparent, Align::Right, Face::WindowDefault,
+     nullptr},
+    {"Label11", Kind::Label, 2600, 1820, 735, 255, "……②", Fill::Transparent, Align::Right, Face::WindowDefault,
+     nullptr},
     {"Command1", Kind::Button, 120, 2400, 1215, 375, "加減法", Fill::Transparent, Align::Centred, Face::WindowDefault,
      nullptr},
     {"Command2", Kind::Button, 1320, 2400, 1215, 375, "代入法", Fill::Transparent, Align::Centred, Face::WindowDefault,

@@ -1,9 +1,11 @@
 // The window's layout table (form1_layout.h) in Qt's terms.
 #pragma once
 
+#include "ui/fonts.h"
 #include "ui/form1_layout.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -19,6 +21,19 @@ inline QRect PixelRect(const Control& control)
 {
     return {TwipsToPixels(control.left), TwipsToPixels(control.top), TwipsToPixels(control.width),
             TwipsToPixels(control.height)};
+}
+
+// The font a control of the table is drawn in; the window's own is
+// DefaultUiFont().
+inline QFont FontFor(Face face)
+{
+    switch (face) {
+    case Face::Fixed12: return FixedGothicFont(12);
+    case Face::Proportional12: return ProportionalGothicFont(12);
+    case Face::Proportional36: return ProportionalGothicFont(36);
+    case Face::WindowDefault: break;
+    }
+    return DefaultUiFont();
 }
 
 inline QSize ClientSize()

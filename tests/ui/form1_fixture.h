@@ -9,7 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <ostream>
 #include <stdexcept>
+
+// A QString in a failure message as its text rather than its bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class Form1Fixture : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // the drawing order where controls overlap, the window itself, and focus.
 #include "form1_fixture.h"
 
+#include <QClipboard>
 #include <QTest>
 
 #include <ostream>
@@ -12,7 +13,7 @@ const QColor kGreen(128, 255, 128);
 const QColor kYellow(255, 255, 0);
 
 enum class Fill { Yellow, Transparent, Unfilled };
-enum class Align { Left, Centred, None };
+enum class Align { Left, Centred, Right, None };
 
 struct ControlRow {
     const char* name;
@@ -35,8 +36,8 @@ const ControlRow kControlRows[] = {
     {"Command3", {2640, 2400, 1215, 375}, "式①コピー", nullptr, 9, Fill::Unfilled, Align::None, "式①コピー"},
     {"Command2", {1320, 2400, 1215, 375}, "代入法", nullptr, 9, Fill::Unfilled, Align::None, "代入法"},
     {"Command1", {120, 2400, 1215, 375}, "加減法", nullptr, 9, Fill::Unfilled, Align::None, "加減法"},
-    {"Label11", {2600, 1820, 735, 255}, "……②", nullptr, 9, Fill::Yellow, Align::Left, "……②"},
-    {"Label10", {2600, 1460, 735, 255}, "……①", nullptr, 9, Fill::Yellow, Align::Left, "……①"},
+    {"Label11", {2600, 1820, 735, 255}, "……②", nullptr, 9, Fill::Transparent, Align::Right, "……②"},
+    {"Label10", {2600, 1460, 735, 255}, "……①", nullptr, 9, Fill::Transparent, Align::Right, "……①"},
     {"Label9",
      {2640, 2790, 2415, 435},
      "②ワープロソフトで【編集】→【貼付】",
@@ -92,7 +93,10 @@ TEST_P(ControlTest, HasItsFillAndAlignment)
     }
     if (row.align != Align::None) {
         const Qt::Alignment horizontal = Child<QLabel>(row.name).alignment() & Qt::AlignHorizontal_Mask;
-        EXPECT_EQ(horizontal, row.align == Align::Centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        const Qt::Alignment expected = row.align == Align::Centred ? Qt::AlignHCenter
+                                       : row.align == Align::Right ? Qt::AlignRight
+                                                                   : Qt::AlignLeft;
+        EXPECT_EQ(horizontal, expected);
     }
 }
 
@@ -152,8 +156,10 @@ TEST_F(WindowTest, ShowsGreenBackgroundAndYellowPanels)
     }
 }
 
-// Paints the equation labels red so the overlap shows which one lies on top.
-TEST_F(WindowTest, MarkersCoverTheRightEndsOfTheEquations)
+// Paints the equation labels red: in the overlap the red shows through each
+// marker, whose text is drawn over it (so the marker lies on top), and an
+// equation that ran on under the marker would still show.
+TEST_F(WindowTest, MarkersLieOverTheRightEndsOfTheEquationsAndShowThemThrough)
 {
     for (const auto& [equation, marker] : {std::pair{"Label2", "Label10"}, std::pair{"Label3", "Label11"}}) {
         SCOPED_TRACE(marker);
@@ -164,14 +170,17 @@ TEST_F(WindowTest, MarkersCoverTheRightEndsOfTheEquations)
         const QImage image = Grab();
         const QRect overlap = label.geometry() & Child(marker).geometry();
         ASSERT_FALSE(overlap.isEmpty());
-        EXPECT_EQ(image.pixelColor(overlap.left() - 1, overlap.top()), QColor(Qt::red));
-        int redInOverlap = 0;
+        int red = 0;
+        int dark = 0;
         for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
             for (int x = overlap.left(); x <= overlap.right(); ++x) {
-                redInOverlap += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+                const QColor colour = image.pixelColor(x, y);
+                red += colour == QColor(Qt::red) ? 1 : 0;
+                dark += colour.lightness() < 80 ? 1 : 0;
             }
         }
-        EXPECT_EQ(redInOverlap, 0);
+        EXPECT_GT(red, overlap.width() * overlap.height() / 2);
+        EXPECT_GT(dark, 0) << "no text of the marker over the equation label";
     }
 }
 
@@ -220,5 +229,45 @@ TEST_F(FocusTest, SpacePressesTheFocusedButton)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(Child<QLabel>("Label2").text().startsWith(u' '));
 }
+
+struct EnterKeyRow {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+
+    friend std::ostream& operator<<(std::ostream& out, const EnterKeyRow& row) { return out << row.name; }
+};
+
+class EnterKeyTest : public FocusTest, public ::testing::WithParamInterface<EnterKeyRow> {
+protected:
+    void Press() { QTest::keyClick(QApplication::focusWidget(), GetParam().key, GetParam().modifiers); }
+};
+
+// On 加減法, focused at start, the key makes a problem; on 式①コピー it
+// copies equation ①; held down, it presses the button once.
+TEST_P(EnterKeyTest, PressesTheFocusedButtonOnce)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    Press();
+    const QString equation = Child<QLabel>("Label2").text();
+    EXPECT_TRUE(equation.startsWith(u' '));
+
+    Child("Command3").setFocus();
+    QGuiApplication::clipboard()->clear();
+    Press();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), equation);
+
+    Child("Command1").setFocus();
+    QTest::keyPress(QApplication::focusWidget(), GetParam().key, GetParam().modifiers);
+    const QString pressed = Child<QLabel>("Label2").text();
+    QKeyEvent repeat(QEvent::KeyPress, GetParam().key, GetParam().modifiers, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    EXPECT_EQ(Child<QLabel>("Label2").text(), pressed) << "a held key pressed the button again";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterKeyTest,
+                         ::testing::Values(EnterKeyRow{Qt::Key_Return, Qt::NoModifier, "Return"},
+                                           EnterKeyRow{Qt::Key_Enter, Qt::KeypadModifier, "KeypadEnter"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
