@@ -1,30 +1,50 @@
 #include "sheet/page_plan.h"
 
-#include "sheet/wording.h"
-
 #include <algorithm>
 
 namespace sheet {
+namespace {
+
+constexpr std::size_t kColumnsPerPage = 2;
+
+// Opens a new column, on a new page of `kind` when the last page is of
+// another kind or already has both its columns.
+Column& NewColumn(std::vector<Page>& pages, Page::Kind kind, int first)
+{
+    if (pages.empty() || pages.back().kind != kind || pages.back().columns.size() == kColumnsPerPage) {
+        pages.push_back({kind, {}});
+    }
+    return pages.back().columns.emplace_back(Column{first, 0});
+}
+
+}  // namespace
+
+int KeyRows(const AnswerEntry& entry)
+{
+    const int lines = static_cast<int>(EntryLines(entry).size());
+    return lines == 1 ? 1 : lines + 1;
+}
 
 std::vector<Page> PlanPages(const Worksheet& worksheet)
 {
     std::vector<Page> pages;
     const int problems = static_cast<int>(worksheet.problems.size());
-    for (int first = 0; first < problems; first += kProblemsPerPage) {
-        pages.push_back({Page::Kind::Problems, first, std::min(kProblemsPerPage, problems - first)});
+    for (int first = 0; first < problems; first += kProblemsPerColumn) {
+        NewColumn(pages, Page::Kind::Problems, first).count = std::min(kProblemsPerColumn, problems - first);
     }
     const std::vector<AnswerEntry> key = AnswerKey(worksheet);
-    int linesLeft = 0;
+    Column* column = nullptr;
+    int rowsLeft = 0;
     for (int entry = 0; entry < static_cast<int>(key.size()); ++entry) {
-        const int lines = static_cast<int>(EntryLines(key[static_cast<std::size_t>(entry)]).size());
-        // A new page for the first entry, and for one that does not fit
-        // below the last; an entry longer than a page has one to itself.
-        if (pages.empty() || pages.back().kind != Page::Kind::Answers || lines > linesLeft) {
-            pages.push_back({Page::Kind::Answers, entry, 0});
-            linesLeft = kAnswerLinesPerPage;
+        const int rows = KeyRows(key[static_cast<std::size_t>(entry)]);
+        // A new column for the first entry, and for one that does not fit
+        // below the last; an entry longer than a column has one to itself.
+        if (column == nullptr || rows > rowsLeft) {
+            column = &NewColumn(pages, Page::Kind::Answers, entry);
+            rowsLeft = kAnswerRowsPerColumn;
         }
-        ++pages.back().count;
-        linesLeft -= lines;
+        ++column->count;
+        rowsLeft -= rows;
     }
     return pages;
 }

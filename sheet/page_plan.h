@@ -1,7 +1,9 @@
-// Which problems and answers go on which printed page. The plan depends on
-// the worksheet alone, so the PDF, the printer and the preview agree on it.
+// Which problems and answers go on which printed page, and in which of its
+// two columns. The plan depends on the worksheet alone, so the PDF, the
+// printer and the preview agree on it.
 #pragma once
 
+#include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
 #include <vector>
@@ -9,21 +11,33 @@
 namespace sheet {
 
 // Two columns of five problems, each with room to work below it.
-inline constexpr int kProblemsPerPage = 10;
-// Printed lines of the answer key on one page.
-inline constexpr int kAnswerLinesPerPage = 30;
+inline constexpr int kProblemsPerColumn = 5;
+// Rows of the answer key in one of a page's two columns.
+inline constexpr int kAnswerRowsPerColumn = 30;
+
+// The rows an entry of the key takes in its column: its printed lines and,
+// after a worked solution, an empty row that sets it apart from the next.
+int KeyRows(const AnswerEntry& entry);
+
+// A run of problems, or of answer entries, down one column of a page.
+struct Column {
+    int first;  // index of the column's first problem, or answer entry
+    int count;
+
+    friend bool operator==(const Column&, const Column&) = default;
+};
 
 struct Page {
     enum class Kind { Problems, Answers };
     Kind kind;
-    int first;  // index of the page's first problem, or answer entry
-    int count;  // problems or entries on the page
+    std::vector<Column> columns;  // the left column, then the right one if any
 
     friend bool operator==(const Page&, const Page&) = default;
 };
 
-// The problem pages, then (if the sheet has answers) the key's pages. An
-// entry of the key is never split across pages.
+// The problem pages, then (if the sheet has answers) the key's pages, each
+// filling its left column before its right. An entry of the key is never
+// split across columns.
 std::vector<Page> PlanPages(const Worksheet& worksheet);
 
 }  // namespace sheet

@@ -33,9 +33,8 @@ constexpr qreal kRuleY = 340;
 // the rest of the cell left free for working.
 constexpr qreal kGridTop = 400;
 constexpr qreal kGridBottom = 2820;
-constexpr int kRows = kProblemsPerPage / 2;
-constexpr qreal kCellWidth = kContentWidth / 2;
-constexpr qreal kCellHeight = (kGridBottom - kGridTop) / kRows;
+constexpr qreal kColumnWidth = kContentWidth / 2;
+constexpr qreal kCellHeight = (kGridBottom - kGridTop) / kProblemsPerColumn;
 constexpr qreal kEquation1Baseline = 55;  // within the cell
 constexpr qreal kEquation2Baseline = 115;
 constexpr qreal kBraceLeft = 105;
@@ -43,16 +42,20 @@ constexpr qreal kBraceWidth = 40;
 constexpr qreal kEquationLeft = 160;
 constexpr qreal kMarkerLeft = 640;
 
-// Answer key: one line after another down the page.
+// Answer key: one line after another down each column.
 constexpr qreal kKeyTop = 420;
-constexpr qreal kKeyLineHeight = 75;
-constexpr qreal kKeyLeft = kMargin + 100;
+constexpr qreal kKeyLineHeight = 72;
+constexpr qreal kKeyIndent = 40;
 
 // Footer: the seed note and the page number, small and grey.
 constexpr qreal kFooterBaseline = 2890;
 
 constexpr int kTitleSize = 62;  // ≈ 17.5 pt
 constexpr int kTextSize = 42;   // ≈ 12 pt, the drill window's equation size
+// ≈ 10 pt: the longest line of a working, 「②を①に代入　－25χ＋17（－12χ－28）＝－18」,
+// is 22 fullwidth and 4 halfwidth characters, which at this size stand in a
+// key column with room to spare.
+constexpr int kKeyTextSize = 36;
 constexpr int kFieldsSize = 40;
 constexpr int kFooterSize = 26;  // ≈ 7.5 pt
 
@@ -92,6 +95,7 @@ public:
           title_(Text(Title(worksheet.options.method))),
           titleFont_(SizedFont(ui::ProportionalGothicFont(12), kTitleSize)),
           textFont_(SizedFont(ui::FixedGothicFont(12), kTextSize)),
+          keyFont_(SizedFont(ui::FixedGothicFont(12), kKeyTextSize)),
           labelFont_(SizedFont(ui::ProportionalGothicFont(12), kTextSize)),
           fieldsFont_(SizedFont(ui::ProportionalGothicFont(12), kFieldsSize)),
           footerFont_(SizedFont(ui::ProportionalGothicFont(12), kFooterSize))
@@ -105,14 +109,16 @@ public:
     {
         const Page& page = pages_[index];
         painter_.setPen(QPen(Qt::black, 3));
-        if (page.kind == Page::Kind::Problems) {
-            PaintHeader(title_, true);
-            for (int i = 0; i < page.count; ++i) {
-                PaintProblem(page.first + i, i);
+        const bool problems = page.kind == Page::Kind::Problems;
+        PaintHeader(problems ? title_ : title_ + QStringLiteral("　") + Text(kAnswerHeading), problems);
+        // Each column runs down the page, the left one first, as a pupil reads.
+        for (std::size_t i = 0; i < page.columns.size(); ++i) {
+            const qreal left = kMargin + static_cast<qreal>(i) * kColumnWidth;
+            if (problems) {
+                PaintProblems(page.columns[i], left);
+            } else {
+                PaintAnswers(page.columns[i], left);
             }
-        } else {
-            PaintHeader(title_ + QStringLiteral("　") + Text(kAnswerHeading), false);
-            PaintAnswers(page);
         }
         PaintFooter(index);
     }
@@ -137,12 +143,15 @@ private:
         painter_.drawLine(QPointF(kMargin, kRuleY), QPointF(kPaperWidth - kMargin, kRuleY));
     }
 
-    // Problems run down the left column, then the right, as a pupil reads.
-    void PaintProblem(int index, int place)
+    void PaintProblems(const Column& column, qreal left)
     {
-        const int column = place / kRows;
-        const qreal left = kMargin + column * kCellWidth;
-        const qreal top = kGridTop + (place % kRows) * kCellHeight;
+        for (int i = 0; i < column.count; ++i) {
+            PaintProblem(column.first + i, left, kGridTop + i * kCellHeight);
+        }
+    }
+
+    void PaintProblem(int index, qreal left, qreal top)
+    {
         const drill::ProblemTexts texts = drill::FormatProblem(worksheet_.problems[static_cast<std::size_t>(index)]);
         painter_.setFont(labelFont_);
         painter_.drawText(QPointF(left, top + (kEquation1Baseline + kEquation2Baseline) / 2 + kTextSize / 3.0),
@@ -157,15 +166,18 @@ private:
         painter_.drawText(QPointF(left + kMarkerLeft, top + kEquation2Baseline), QStringLiteral("……②"));
     }
 
-    void PaintAnswers(const Page& page)
+    void PaintAnswers(const Column& column, qreal left)
     {
-        painter_.setFont(textFont_);
+        painter_.setFont(keyFont_);
         qreal baseline = kKeyTop;
-        for (int i = page.first; i < page.first + page.count; ++i) {
-            for (const std::string& line : EntryLines(key_[static_cast<std::size_t>(i)])) {
-                painter_.drawText(QPointF(kKeyLeft, baseline), Text(line));
-                baseline += kKeyLineHeight;
+        for (int i = column.first; i < column.first + column.count; ++i) {
+            const AnswerEntry& entry = key_[static_cast<std::size_t>(i)];
+            qreal line = baseline;
+            for (const std::string& text : EntryLines(entry)) {
+                painter_.drawText(QPointF(left + kKeyIndent, line), Text(text));
+                line += kKeyLineHeight;
             }
+            baseline += KeyRows(entry) * kKeyLineHeight;
         }
     }
 
@@ -188,6 +200,7 @@ private:
     const QString title_;
     QFont titleFont_;
     QFont textFont_;
+    QFont keyFont_;
     QFont labelFont_;
     QFont fieldsFont_;
     QFont footerFont_;

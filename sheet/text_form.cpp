@@ -16,8 +16,15 @@ std::string WriteText(const Worksheet& worksheet)
     }
     if (worksheet.options.answers) {
         text.append("\n").append(kAnswerHeading).append("\n\n");
+        bool first = true;
         for (const AnswerEntry& entry : AnswerKey(worksheet)) {
-            for (const std::string& line : EntryLines(entry)) {
+            const std::vector<std::string> lines = EntryLines(entry);
+            // Worked solutions are blocks of their own, one-line answers a list.
+            if (lines.size() > 1 && !first) {
+                text += "\n";
+            }
+            first = false;
+            for (const std::string& line : lines) {
                 text += line + "\n";
             }
         }

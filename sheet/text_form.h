@@ -17,6 +17,16 @@
 //   (1) χ＝2　ｙ＝－3                           one line per problem
 //   (2) ...
 //
+// or, with the working (Options::steps), one block per problem:
+//
+//   (1)
+//   ①×2　4χ＋6ｙ＝－10                         drill::FormatWorkedSolution
+//   ...
+//   ｙ＝－3
+//
+//   (2)
+//   ...
+//
 // The text depends on the worksheet alone, so the same options and seed give
 // the same bytes anywhere. Keep it stable: teachers' scripts may read it.
 #pragma once

@@ -1,6 +1,7 @@
 #include "sheet/wording.h"
 
 #include "drill/notation.h"
+#include "drill/worked_solution.h"
 
 namespace sheet {
 
@@ -45,8 +46,12 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
     key.reserve(worksheet.problems.size());
     int number = 0;
     for (const drill::Problem& problem : worksheet.problems) {
-        key.push_back(
-            {ProblemLabel(++number), {drill::FormatAnswerX(problem.x) + "　" + drill::FormatAnswerY(problem.y)}});
+        if (worksheet.options.steps) {
+            key.push_back({ProblemLabel(++number), drill::FormatWorkedSolution(problem)});
+        } else {
+            key.push_back(
+                {ProblemLabel(++number), {drill::FormatAnswerX(problem.x) + "　" + drill::FormatAnswerY(problem.y)}});
+        }
     }
     return key;
 }

@@ -26,15 +26,15 @@ std::string SeedNote(std::uint64_t seed);
 // "(1)" for the first problem.
 std::string ProblemLabel(int number);
 
-// One problem's entry in the answer key: its label and the lines after it.
-// Today that is one line, "χ＝2　ｙ＝－3"; a worked solution would be several.
+// One problem's entry in the answer key: its label and the lines after it,
+// either its answer in one line, "χ＝2　ｙ＝－3", or its worked solution.
 struct AnswerEntry {
     std::string label;
     std::vector<std::string> lines;
 };
 
-// The answer key of the worksheet, one entry per problem; none when the
-// worksheet is to have no answers.
+// The answer key of the worksheet, one entry per problem, with the working
+// if the options ask for it; none when the worksheet is to have no answers.
 std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet);
 
 // The entry as printed: a one-line entry on the label's line,

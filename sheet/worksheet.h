@@ -30,6 +30,7 @@ struct Options {
     int count = kDefaultCount;  // kMinCount ... kMaxCount
     std::uint64_t seed = 0;
     bool answers = true;  // an answer key on its own page(s) after the problems
+    bool steps = false;   // the key shows each problem's working (途中式), not its answer alone
 };
 
 struct Worksheet {

@@ -9,7 +9,7 @@ namespace {
 
 const QString kStandardOutput = QStringLiteral("-");
 const QString kSynopsis = QStringLiteral(
-    "Usage: quorlin-sheet [--method add|sub|mix] [--count N] [--seed S] [--no-answers] --output FILE");
+    "Usage: quorlin-sheet [--method add|sub|mix] [--count N] [--seed S] [--no-answers | --steps] --output FILE");
 
 Request Error(const QString& reason)
 {
@@ -67,6 +67,8 @@ Request ParseCommandLine(const QStringList& arguments)
                                                  "sheet. Without it, a fresh seed is drawn and printed."),
                                   QStringLiteral("S"));
     const QCommandLineOption noAnswers(QStringLiteral("no-answers"), QStringLiteral("Leave out the answer key."));
+    const QCommandLineOption steps(QStringLiteral("steps"),
+                                   QStringLiteral("Show the working (途中式) in the answer key, step by step."));
     const QCommandLineOption output(QStringLiteral("output"),
                                     QStringLiteral("The file to write; .pdf, .odt or .txt says its format, - writes "
                                                    "the text to standard output."),
@@ -76,7 +78,7 @@ Request ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
-    parser.addOptions({method, count, seed, noAnswers, output, help, version});
+    parser.addOptions({method, count, seed, noAnswers, steps, output, help, version});
 
     if (!parser.parse(arguments)) {
         return Error(parser.errorText());
@@ -118,6 +120,10 @@ Request ParseCommandLine(const QStringList& arguments)
         request.options.seed = sheet::FreshSeed();
     }
     request.options.answers = !parser.isSet(noAnswers);
+    request.options.steps = parser.isSet(steps);
+    if (request.options.steps && !request.options.answers) {
+        return Error(QStringLiteral("--steps shows the working in the answer key, which --no-answers leaves out"));
+    }
 
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {
         return Error(QStringLiteral("say where the sheet goes with --output FILE (.pdf, .odt or .txt, or - for "

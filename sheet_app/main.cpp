@@ -18,7 +18,7 @@ int RunWindow(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("quorlin-sheet"));
     QApplication::setApplicationVersion(QString::fromUtf8(quorlin::kVersion));
     // The id of the program's desktop entry and icon.
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kAppId) + QStringLiteral(".Sheet"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kSheetAppId));
     app::QuitOnTerminationSignals();
 
     sheet_app::SheetWindow window(sheet::FreshSeed());

@@ -111,6 +111,11 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     answers_ = new QCheckBox(QStringLiteral("解答を付ける"), panel);
     answers_->setObjectName(QStringLiteral("answers"));
     answers_->setChecked(sheet::Options{}.answers);
+    steps_ = new QCheckBox(QStringLiteral("途中式"), panel);
+    steps_->setObjectName(QStringLiteral("steps"));
+    steps_->setChecked(sheet::Options{}.steps);
+    // The working stands in the answer key: without a key there is none.
+    steps_->setEnabled(answers_->isChecked());
 
     QPushButton* savePdf = Button(QStringLiteral("PDFに保存…"), "savePdf", panel);
     QPushButton* print = Button(QStringLiteral("印刷…"), "print", panel);
@@ -126,6 +131,7 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     form->addRow(QStringLiteral("問題数"), count_);
     form->addRow(QStringLiteral("シード"), seedRow);
     form->addRow(answers_);
+    form->addRow(steps_);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(form);
     panelLayout->addSpacing(12);
@@ -149,7 +155,9 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     connect(method_, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
     connect(count_, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
     connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
+    connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
     connect(answers_, &QCheckBox::toggled, this, &SheetWindow::Remake);
+    connect(steps_, &QCheckBox::toggled, this, &SheetWindow::Remake);
     connect(newSeed, &QPushButton::clicked, this, &SheetWindow::DrawNewSeed);
     connect(savePdf, &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Pdf); });
     connect(saveOdt, &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Odt); });
@@ -172,6 +180,7 @@ void SheetWindow::Remake()
     options.count = count_->value();
     options.seed = *seed;
     options.answers = answers_->isChecked();
+    options.steps = options.answers && steps_->isChecked();
     worksheet_ = sheet::MakeWorksheet(options);
     preview_->updatePreview();
 }

@@ -41,6 +41,7 @@ private:
     QSpinBox* count_ = nullptr;
     QLineEdit* seed_ = nullptr;
     QCheckBox* answers_ = nullptr;
+    QCheckBox* steps_ = nullptr;
     QPrintPreviewWidget* preview_ = nullptr;
     QList<QPushButton*> outputButtons_;  // usable only while the seed is valid
     QPrinter previewPrinter_;

@@ -1,7 +1,8 @@
 """The PDF read back with poppler-utils: every equation on its problem's page
 and every answer in the key after the last problem (or no answer at all with
---no-answers), Japanese faces embedded as subsets, A4 pages, page 1 not blank.
-Usage: test_pdf.py with-answers|without-answers PROGRAM"""
+--no-answers; with --steps, every line of the working, column by column),
+Japanese faces embedded as subsets, A4 pages, page 1 not blank.
+Usage: test_pdf.py with-answers|without-answers|with-steps PROGRAM"""
 
 import os
 import re
@@ -15,6 +16,14 @@ COUNT = 40
 PER_PAGE = 10  # problems on a page, two columns of five
 OPTIONS = ["--method", "mix", "--count", str(COUNT), "--seed", "20240917"]
 ANSWER = re.compile(r"\((\d+)\)\s+χ＝(－?\d+)\s+ｙ＝(－?\d+)")
+# A4 in points, as pdftotext measures at its default 72 dots per inch, and
+# the band between the header's rule and the footer where the key stands.
+PAGE_WIDTH, PAGE_HEIGHT = 595, 842
+BODY_TOP, BODY_BOTTOM = 100, 805
+
+
+def normalise(line):
+    return " ".join(line.replace("　", " ").split())
 
 
 def poppler(*command):
@@ -45,9 +54,29 @@ def check_text(pdf, expected, answers):
     check(first_key_page is not None and first_key_page > last_problem_page,
           f"an answer on page {first_key_page and first_key_page + 1}, before the key")
     check(all("χ＝" not in page for page in pages[:last_problem_page + 1]), "an answer among the problems")
-    normalise = lambda line: " ".join(line.replace("　", " ").split())
     check([normalise(found[n]) for n in sorted(found)] == [normalise(line) for line in expected.answers],
           f"the key differs from the text form's: {sorted(found.items())[:3]} ...")
+
+
+def check_working(pdf, expected):
+    """The key's pages, each read left column first, then right, give the
+    text form's key line for line: no working is split, lost or reordered."""
+    pages = poppler("pdftotext", pdf, "-").decode("utf-8").split("\f")
+    last_problem_page = (COUNT - 1) // PER_PAGE
+    check(all("χ＝" not in page and "代入" not in page for page in pages[:last_problem_page + 1]),
+          "working among the problems")
+    read = []
+    for page in range(last_problem_page + 2, len(pages)):  # pdftotext's pages count from 1
+        for left in (0, PAGE_WIDTH // 2):
+            column = poppler("pdftotext", "-layout", "-f", str(page), "-l", str(page), "-x", str(left),
+                             "-y", str(BODY_TOP), "-W", str(PAGE_WIDTH // 2), "-H", str(BODY_BOTTOM - BODY_TOP),
+                             pdf, "-").decode("utf-8")
+            read += [normalise(line) for line in column.splitlines() if line.strip() and line != "\f"]
+    wanted = [normalise(line) for line in expected.answers]
+    first_difference = next((i for i, (a, b) in enumerate(zip(read, wanted)) if a != b), min(len(read), len(wanted)))
+    check(read == wanted, f"the key's columns differ from the text form at line {first_difference}: "
+                          f"{read[first_difference:first_difference + 2]} against "
+                          f"{wanted[first_difference:first_difference + 2]}")
 
 
 def check_fonts(pdf):
@@ -81,16 +110,21 @@ def check_page_one_drawn(pdf, folder):
 
 def main():
     scenario, program = sys.argv[1:3]
-    answers = scenario == "with-answers"
-    options = OPTIONS + ([] if answers else ["--no-answers"])
+    answers = scenario != "without-answers"
+    steps = scenario == "with-steps"
+    options = OPTIONS + {"with-answers": [], "without-answers": ["--no-answers"], "with-steps": ["--steps"]}[scenario]
     expected = text_form(program, *options)
-    check(len(expected.equations) == COUNT and len(expected.answers) == (COUNT if answers else 0),
-          "the text form has the wrong number of problems or answers")
+    check(len(expected.equations) == COUNT, "the text form has the wrong number of problems")
+    check(steps or len(expected.answers) == (COUNT if answers else 0),
+          "the text form has the wrong number of answers")
     with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
         pdf = os.path.join(folder, "sheet.pdf")
         run_ok(program, *options, "--output", pdf)
         print(f"sheet.pdf: {os.path.getsize(pdf)} bytes")
-        check_text(pdf, expected, answers)
+        if steps:
+            check_working(pdf, expected)
+        else:
+            check_text(pdf, expected, answers)
         check_fonts(pdf)
         check_pages(pdf)
         check_page_one_drawn(pdf, folder)

@@ -3,10 +3,12 @@
 #include "sheet/text_form.h"
 
 #include "drill/drill.h"
+#include "drill/worked_solution.h"
 #include "notation_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +135,30 @@ TEST(TextFormTest, EveryAnswerSolvesItsPair)
             }
         }
     }
+}
+
+// With the working asked for, each entry of the key is its label on a line
+// of its own and then exactly the engine's worked solution of its problem,
+// the entries apart by an empty line.
+TEST(TextFormTest, TheKeyWithStepsIsTheEnginesWorking)
+{
+    Options options{Method::Mixed, 12, 77, true};
+    options.steps = true;
+    const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
+    const std::vector<drill::Problem> expected = EngineProblems(options);
+    std::vector<std::string> key{"", "解答", ""};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (i > 0) {
+            key.emplace_back();
+        }
+        key.push_back(Label(i + 1));
+        for (const std::string& line : drill::FormatWorkedSolution(expected[i])) {
+            key.push_back(line);
+        }
+    }
+    const std::size_t keyStart = 1 + 4 * expected.size();
+    ASSERT_GE(lines.size(), keyStart);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(keyStart), lines.end()), key);
 }
 
 TEST(TextFormTest, WithoutAnswersEndsAfterTheLastProblem)

@@ -1,5 +1,6 @@
 // The worksheet window on the offscreen platform: its options drive the
 // preview, and its buttons save, copy and report failures.
+#include "sheet/page_plan.h"
 #include "sheet/text_form.h"
 #include "sheet_app/sheet_window.h"
 
@@ -89,17 +90,39 @@ struct PagesCase {
     int pages;
 };
 
-// Ten problems a page, the key on its own page(s), thirty answers a page.
+// Ten problems a page, the key on its own page(s), sixty one-line answers a
+// page.
 TEST_F(SheetWindowTest, PreviewShowsThePagesOfTheChosenOptions)
 {
     const PagesCase cases[] = {
-        {10, true, 2}, {10, false, 1}, {11, true, 3}, {40, true, 6}, {40, false, 4}, {1, true, 2},
+        {10, true, 2}, {10, false, 1}, {11, true, 3}, {40, true, 5}, {40, false, 4}, {1, true, 2},
     };
     for (const PagesCase& c : cases) {
         Child<QSpinBox>("count").setValue(c.count);
         Child<QCheckBox>("answers").setChecked(c.answers);
         EXPECT_EQ(PreviewPages(), c.pages) << c.count << (c.answers ? " with answers" : " without");
     }
+}
+
+// 途中式 puts the working into the key, which then takes more pages; it can
+// only be chosen while there is a key.
+TEST_F(SheetWindowTest, StepsPutTheWorkingIntoTheKey)
+{
+    auto& answers = Child<QCheckBox>("answers");
+    auto& steps = Child<QCheckBox>("steps");
+    EXPECT_FALSE(steps.isChecked());
+    const int withoutSteps = PreviewPages();
+    steps.setChecked(true);
+    EXPECT_TRUE(window_.CurrentWorksheet().options.steps);
+    EXPECT_GT(PreviewPages(), withoutSteps);
+    EXPECT_EQ(PreviewPages(), static_cast<int>(sheet::PlanPages(window_.CurrentWorksheet()).size()));
+
+    answers.setChecked(false);
+    EXPECT_FALSE(steps.isEnabled());
+    EXPECT_FALSE(window_.CurrentWorksheet().options.steps);
+    answers.setChecked(true);
+    EXPECT_TRUE(steps.isEnabled());
+    EXPECT_TRUE(window_.CurrentWorksheet().options.steps);
 }
 
 TEST_F(SheetWindowTest, OpensWithTheDefaultsAndTheGivenSeed)

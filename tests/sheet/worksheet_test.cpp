@@ -1,10 +1,12 @@
 // The worksheet's options: counts and seeds as teachers type them, and the
 // pages a sheet is printed on.
 #include "sheet/page_plan.h"
+#include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -15,7 +17,10 @@ namespace sheet {
 // Found by GoogleTest through the argument's namespace, for readable failures.
 inline void PrintTo(const Page& page, std::ostream* out)
 {
-    *out << (page.kind == Page::Kind::Problems ? "problems " : "answers ") << page.first << '+' << page.count;
+    *out << (page.kind == Page::Kind::Problems ? "problems" : "answers");
+    for (const Column& column : page.columns) {
+        *out << ' ' << column.first << '+' << column.count;
+    }
 }
 
 namespace {
@@ -70,27 +75,68 @@ struct PlanCase {
     std::vector<Page> pages;
 };
 
-// Ten problems to a page; the key on pages of its own, thirty answers each.
-TEST(PagePlanTest, ProblemsFillPagesOfTenAndTheKeyFollowsOnItsOwnPages)
+// Two columns of five problems to a page; the key on pages of its own, in
+// two columns of thirty one-line answers each.
+TEST(PagePlanTest, ProblemsFillColumnsOfFiveAndTheKeyFollowsOnItsOwnPages)
 {
     using K = Page::Kind;
     const PlanCase cases[] = {
-        {1, true, {{K::Problems, 0, 1}, {K::Answers, 0, 1}}},
-        {1, false, {{K::Problems, 0, 1}}},
-        {10, true, {{K::Problems, 0, 10}, {K::Answers, 0, 10}}},
-        {11, false, {{K::Problems, 0, 10}, {K::Problems, 10, 1}}},
+        {1, true, {{K::Problems, {{0, 1}}}, {K::Answers, {{0, 1}}}}},
+        {1, false, {{K::Problems, {{0, 1}}}}},
+        {6, false, {{K::Problems, {{0, 5}, {5, 1}}}}},
+        {10, true, {{K::Problems, {{0, 5}, {5, 5}}}, {K::Answers, {{0, 10}}}}},
+        {11, false, {{K::Problems, {{0, 5}, {5, 5}}}, {K::Problems, {{10, 1}}}}},
         {40,
          true,
-         {{K::Problems, 0, 10},
-          {K::Problems, 10, 10},
-          {K::Problems, 20, 10},
-          {K::Problems, 30, 10},
-          {K::Answers, 0, 30},
-          {K::Answers, 30, 10}}},
+         {{K::Problems, {{0, 5}, {5, 5}}},
+          {K::Problems, {{10, 5}, {15, 5}}},
+          {K::Problems, {{20, 5}, {25, 5}}},
+          {K::Problems, {{30, 5}, {35, 5}}},
+          {K::Answers, {{0, 30}, {30, 10}}}}},
     };
     for (const PlanCase& c : cases) {
-        EXPECT_EQ(PlanPages(MakeWorksheet({Method::Mixed, c.count, 3, c.answers})), c.pages)
-            << c.count << (c.answers ? " with answers" : " without");
+        Options options;
+        options.count = c.count;
+        options.seed = 3;
+        options.answers = c.answers;
+        EXPECT_EQ(PlanPages(MakeWorksheet(options)), c.pages) << c.count << (c.answers ? " with answers" : " without");
+    }
+}
+
+// Worked solutions run to a dozen lines: each stands whole in one column,
+// the columns follow one another without a gap in the key, and a column
+// closes only when the next entry would not fit below its last.
+TEST(PagePlanTest, WorkedSolutionsAreNeverSplitAcrossColumns)
+{
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+        Options options;
+        options.count = kMaxCount;
+        options.seed = seed;
+        options.steps = true;
+        const Worksheet worksheet = MakeWorksheet(options);
+        const std::vector<AnswerEntry> key = AnswerKey(worksheet);
+        const auto rowsOf = [&key](int entry) { return KeyRows(key[static_cast<std::size_t>(entry)]); };
+        int next = 0;
+        for (const Page& page : PlanPages(worksheet)) {
+            if (page.kind != Page::Kind::Answers) {
+                continue;
+            }
+            ASSERT_FALSE(page.columns.empty());
+            EXPECT_LE(page.columns.size(), 2U);
+            for (const Column& column : page.columns) {
+                EXPECT_EQ(column.first, next) << "seed " << seed;
+                int rows = 0;
+                for (int entry = column.first; entry < column.first + column.count; ++entry) {
+                    rows += rowsOf(entry);
+                }
+                EXPECT_LE(rows, kAnswerRowsPerColumn) << "seed " << seed << ", entry " << column.first;
+                next = column.first + column.count;
+                if (next < kMaxCount) {
+                    EXPECT_GT(rows + rowsOf(next), kAnswerRowsPerColumn) << "seed " << seed;
+                }
+            }
+        }
+        EXPECT_EQ(next, kMaxCount) << "seed " << seed;
     }
 }
 
