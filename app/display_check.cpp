@@ -14,7 +14,8 @@ QtMessageHandler previousHandler = nullptr;
 
 [[noreturn]] void ExitForNoDisplay()
 {
-    std::fprintf(stderr, "%s: cannot open a display; set DISPLAY or WAYLAND_DISPLAY.\n", programName);
+    std::fputs(programName, stderr);
+    std::fputs(": cannot open a display; set DISPLAY or WAYLAND_DISPLAY.\n", stderr);
     std::_Exit(1);
 }
 
