@@ -35,7 +35,7 @@ protected:
 private:
     struct Placement {
         QRectF ink;
-        bool asQLabel;  // QLabel's own placement, which QLabel draws
+        bool asQLabel = true;  // QLabel's own placement, which QLabel draws
     };
 
     // What the placement depends on.
