@@ -18,6 +18,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One handler per control event, named after the control and the event.
@@ -33,6 +34,11 @@ private:
     // window is on, so they stay sharp on a scaled screen.
     void DrawPictures();
 
+    // The window has one size. These take it back when the window manager or
+    // the compositor makes the window maximised, full screen or another size.
+    void LeaveLargeState();
+    void KeepOwnSize();
+
     drill::RandomSource source_;
     QLabel* label2_ = nullptr;  // equation ①
     QLabel* label3_ = nullptr;  // equation ②
@@ -41,4 +47,7 @@ private:
     QLabel* image1_ = nullptr;  // credit strip
     QLabel* image2_ = nullptr;  // title banner
     bool shownBefore_ = false;
+    // Whether the window system has reported the window in its normal state
+    // since it was last opened.
+    bool shownNormal_ = false;
 };
