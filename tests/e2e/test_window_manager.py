@@ -5,12 +5,11 @@ applies the state, so that the test sees it applied before it sees it undone.
 (xfwm4 offers no maximising for a window of one size.)
 Usage: test_window_manager.py PROGRAM"""
 
-import os
 import signal
 import subprocess
 import sys
 
-from xsession import CLIENT_SIZE, SCREEN, Program, XServer, check, run_test, wait_for
+from xsession import CLIENT_SIZE, SCREEN, Program, XServer, check, end_session, run_test, wait_for
 
 LARGE_STATES = ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
                 "_NET_WM_STATE_MAXIMIZED_HORZ")
@@ -36,8 +35,8 @@ class WindowManager:
         return self
 
     def __exit__(self, *_):
-        os.killpg(self._process.pid, signal.SIGTERM)
-        self._process.wait()
+        # xfwm4, its bus and the settings daemon the bus started.
+        end_session(self._process)
 
 
 def window_facts(program):

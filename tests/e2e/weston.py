@@ -8,11 +8,10 @@ border of light green rows and columns (see client_area)."""
 
 import os
 import re
-import signal
 import subprocess
 import tempfile
 
-from xsession import CLIENT_SIZE, SCREEN, check, wait_for
+from xsession import CLIENT_SIZE, SCREEN, check, end_session, wait_for
 
 # Smaller than the Xvfb screen, so that the pointer can leave weston's window
 # and enter it again (see click).
@@ -52,8 +51,7 @@ class Weston:
 
     def __exit__(self, *_):
         # weston and what it started: its shell's clients and XWayland.
-        os.killpg(self._process.pid, signal.SIGTERM)
-        self._process.wait()
+        end_session(self._process)
         self._log.close()
 
     def _xwayland_display(self):

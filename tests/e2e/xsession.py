@@ -79,6 +79,21 @@ def wait_for(what, probe, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
+def end_session(process):
+    """Ends a process started in a session of its own (start_new_session)
+    and all it started there, and waits until every one is gone: some write
+    their files into the private home on their way out."""
+    os.killpg(process.pid, signal.SIGTERM)
+    process.wait()
+    def gone():
+        try:
+            os.killpg(process.pid, 0)
+        except ProcessLookupError:
+            return True
+        return None
+    wait_for("the processes of a session to end", gone)
+
+
 def _die_with_parent():
     # Linux: the child gets SIGTERM if this script dies, even by SIGKILL, so
     # no X server outlives a test that ctest had to kill.
