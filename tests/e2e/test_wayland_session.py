@@ -20,13 +20,16 @@ MAXIMISE = (CLIENT_SIZE[0] + 3 - 8 - 18 - 5 - 18 // 2, -15)
 TITLE_BAR = (CLIENT_SIZE[0] // 4, -15)
 
 
-# The program's environment in weston's session, and the platform it must
-# open its window on: a session's own (DISPLAY naming XWayland, no platform
-# named), Wayland named by the user, and a session with no X server.
+# The program's environment in weston's session, the platform it must open
+# its window on, and weston's shell: a session's own environment (DISPLAY
+# naming XWayland, no platform named), Wayland named by the user, a session
+# with no X server, and a kiosk, whose shell makes every window full screen
+# as it opens.
 SCENARIOS = {
-    "session": (lambda env: env, "xcb"),
-    "wayland": (lambda env: dict(env, QT_QPA_PLATFORM="wayland"), "wayland"),
-    "wayland-only": (lambda env: without(env, "DISPLAY"), "wayland"),
+    "session": (lambda env: env, "xcb", "desktop-shell.so"),
+    "wayland": (lambda env: dict(env, QT_QPA_PLATFORM="wayland"), "wayland", "desktop-shell.so"),
+    "wayland-only": (lambda env: without(env, "DISPLAY"), "wayland", "desktop-shell.so"),
+    "kiosk": (lambda env: dict(env, QT_QPA_PLATFORM="wayland"), "wayland", "kiosk-shell.so"),
 }
 
 
@@ -50,8 +53,8 @@ def clipboard_reader(weston, platform):
 
 def main():
     scenario, executable = sys.argv[1:3]
-    environment, platform = SCENARIOS[scenario]
-    with XServer() as server, Weston(server) as weston:
+    environment, platform, shell = SCENARIOS[scenario]
+    with XServer() as server, Weston(server, shell) as weston:
         with Program(server, executable, env=environment(weston.env), find_window=False) as program:
             place = weston.settled_window(program)
             on_x = bool(x_windows_titled(weston))

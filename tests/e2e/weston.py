@@ -24,18 +24,20 @@ LIGHT_GREEN = bytes((128, 255, 128))
 
 
 class Weston:
-    """weston with its desktop shell and XWayland on an XServer. env is the
-    environment of a program in this session: WAYLAND_DISPLAY,
-    XDG_SESSION_TYPE=wayland and DISPLAY naming XWayland."""
+    """weston with XWayland on an XServer, with its desktop shell or another
+    (kiosk-shell.so: every window full screen). env is the environment of a
+    program in this session: WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland and
+    DISPLAY naming XWayland."""
 
-    def __init__(self, server):
+    def __init__(self, server, shell="desktop-shell.so"):
         self.server = server
+        self.shell = shell
 
     def __enter__(self):
         self._log = tempfile.NamedTemporaryFile(prefix="weston-", suffix=".log")
         socket = "quorlin-wayland"
         self._process = subprocess.Popen(
-            ["weston", "--backend=x11-backend.so", "--xwayland", "--no-config",
+            ["weston", "--backend=x11-backend.so", f"--shell={self.shell}", "--xwayland", "--no-config",
              f"--socket={socket}", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}",
              "--idle-time=0", f"--log={self._log.name}"],
             env=self.server.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
