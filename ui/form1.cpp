@@ -138,14 +138,21 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Each asks once. A window system that keeps the window large all the same
+// (a kiosk's shell, a tiling window manager) keeps its way: asking again
+// would go on without end.
 void Form1::LeaveLargeState()
 {
     QWindow* const window = windowHandle();
     const Qt::WindowStates states = window->windowStates();
     if (!(states & kLargeStates)) {
-        shownNormal_ = true;
+        askedForNormalState_ = false;
         return;
     }
+    if (askedForNormalState_) {
+        return;
+    }
+    askedForNormalState_ = true;
     if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
         window->setWindowStates(states & ~kLargeStates);
         return;
@@ -155,12 +162,6 @@ void Form1::LeaveLargeState()
     // compositor may end the connection (weston does); a request for the
     // normal state goes unanswered until that frame arrives. So no frame is
     // drawn, and the window is closed and opened again in its normal state.
-    // A shell that opens every window full screen (a kiosk) would do so
-    // again and again: there the window stays as the shell wants it.
-    if (!shownNormal_) {
-        return;
-    }
-    shownNormal_ = false;
     setUpdatesEnabled(false);
     QMetaObject::invokeMethod(
         this,
@@ -179,7 +180,10 @@ void Form1::LeaveLargeState()
 void Form1::KeepOwnSize()
 {
     QWindow* const window = windowHandle();
-    if (!(window->windowStates() & kLargeStates) && window->size() != ui::layout::ClientSize()) {
+    if (window->size() == ui::layout::ClientSize()) {
+        askedForOwnSize_ = false;
+    } else if (!(window->windowStates() & kLargeStates) && !askedForOwnSize_) {
+        askedForOwnSize_ = true;
         window->resize(ui::layout::ClientSize());
     }
 }

@@ -47,7 +47,8 @@ private:
     QLabel* image1_ = nullptr;  // credit strip
     QLabel* image2_ = nullptr;  // title banner
     bool shownBefore_ = false;
-    // Whether the window system has reported the window in its normal state
-    // since it was last opened.
-    bool shownNormal_ = false;
+    // Whether the window has asked to leave a maximised or full-screen
+    // state, or for its own size, since it last had them.
+    bool askedForNormalState_ = false;
+    bool askedForOwnSize_ = false;
 };
