@@ -44,9 +44,8 @@ void HoldOrPass(QtMsgType type, const QMessageLogContext& context, const QString
     // After a fatal message Qt would abort, leaving a core dump for what is
     // no crash: the platform plugin could not start.
     if (type == QtFatalMsg) {
-        ExitWith(platformName.empty() ? "the Qt platform plugin could not start (QT_DEBUG_PLUGINS=1 tells why)"
-                                      : "the Qt platform plugin \"" + platformName +
-                                            "\" could not start (QT_DEBUG_PLUGINS=1 tells why)");
+        const std::string plugin = platformName.empty() ? "" : " \"" + platformName + "\"";
+        ExitWith("the Qt platform plugin" + plugin + " could not start (QT_DEBUG_PLUGINS=1 tells why)");
     }
 }
 
