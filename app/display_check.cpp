@@ -1,56 +1,62 @@
 #include "app/display_check.h"
 
+#include "app/platform_choice.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
 
 namespace app {
 namespace {
 
 const char* programName = "";
+std::string platformName;
 QtMessageHandler previousHandler = nullptr;
 
-[[noreturn]] void ExitForNoDisplay()
+// Qt's messages while the application is made. Kept back, since on a fatal
+// error they are several lines of advice ("Reinstalling the application may
+// fix this problem") that our one line replaces; shown as they come where the
+// user asked Qt for its diagnostics.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+bool passMessagesThrough = false;
+
+[[noreturn]] void ExitWith(const std::string& problem)
 {
-    std::fputs(programName, stderr);
-    std::fputs(": cannot open a display; set DISPLAY or WAYLAND_DISPLAY.\n", stderr);
+    // One line, the program's name first; no vararg call for it.
+    std::fputs((std::string(programName) + ": " + problem + "\n").c_str(), stderr);
     std::_Exit(1);
 }
 
-// A fatal Qt error while the application is made is how Qt reports that its
-// platform plugin could not open the display, e.g. DISPLAY naming no running
-// server: say so after Qt's own lines instead of aborting.
-void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void HoldOrPass(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    previousHandler(type, context, message);
+    if (passMessagesThrough) {
+        previousHandler(type, context, message);
+    } else {
+        heldMessages.push_back({type, context.category != nullptr ? context.category : "", message});
+    }
+    // After a fatal message Qt would abort, leaving a core dump for what is
+    // no crash: the platform plugin could not start.
     if (type == QtFatalMsg) {
-        ExitForNoDisplay();
+        const std::string plugin = platformName.empty() ? "" : " \"" + platformName + "\"";
+        ExitWith("the Qt platform plugin" + plugin + " could not start (QT_DEBUG_PLUGINS=1 tells why)");
     }
 }
 
-// False only where a missing display can be told for sure before Qt starts:
-// on X11/Wayland systems with neither DISPLAY nor WAYLAND_DISPLAY set and no
-// platform chosen through QT_QPA_PLATFORM or -platform (e.g. offscreen).
-bool HasDisplay(int argc, char** argv)
+void ShowHeldMessages()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        return true;
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        previousHandler(message.type, context, message.text);
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) {
-            return true;
-        }
-    }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    // Windows and macOS always have their desktop.
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    return true;
-#endif
+    heldMessages.clear();
 }
 
 }  // namespace
@@ -58,12 +64,20 @@ bool HasDisplay(int argc, char** argv)
 std::unique_ptr<QApplication> OpenApplicationOrExit(int& argc, char** argv, const char* program)
 {
     programName = program;
-    if (!HasDisplay(argc, argv)) {
-        ExitForNoDisplay();
+    const PlatformChoice choice = ChoosePlatform(argc, argv);
+    if (!choice.problem.empty()) {
+        ExitWith(choice.problem);
     }
-    previousHandler = qInstallMessageHandler(ExitOnFatal);
+    platformName = choice.platform;
+    if (choice.chosenHere) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platform));
+    }
+    passMessagesThrough = qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS") ||
+                          qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+    previousHandler = qInstallMessageHandler(HoldOrPass);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    ShowHeldMessages();
     return application;
 }
 

@@ -11,8 +11,10 @@
 
 int main(int argc, char** argv)
 {
-    const auto application = app::OpenApplicationOrExit(argc, argv, "quorlin");
-    QApplication::setApplicationName(QStringLiteral("quorlin"));
+    const auto application = app::OpenApplicationOrExit(argc, argv, QUORLIN_PROGRAM);
+    // Also the window's class on X11 (WM_CLASS), which docks match to the
+    // desktop entry's StartupWMClass: the program's name, there too.
+    QApplication::setApplicationName(QStringLiteral(QUORLIN_PROGRAM));
     QApplication::setApplicationVersion(QString::fromUtf8(quorlin::kVersion));
     // The id of the desktop entry, metainfo and icon, so the desktop matches
     // the window to them.

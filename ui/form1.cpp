@@ -21,6 +21,8 @@ namespace {
 
 using namespace ui::layout;
 
+constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 Qt::Alignment HorizontalAlignment(Align align)
 {
     switch (align) {
@@ -153,6 +155,9 @@ void Form1::showEvent(QShowEvent* event)
     if (!shownBefore_) {
         shownBefore_ = true;
         connect(windowHandle(), &QWindow::screenChanged, this, &Form1::DrawPictures);
+        // What the window manager or compositor does to the window reaches
+        // its QWindow first, apart from what the window asks for itself.
+        windowHandle()->installEventFilter(this);
         // Without a window manager a new window does not get the keyboard
         // until it asks for it.
         activateWindow();
@@ -176,6 +181,70 @@ void Form1::keyPressEvent(QKeyEvent* event)
     // One press per keystroke, as Space gives: a held key does not repeat it.
     if (!event->isAutoRepeat()) {
         button->click();
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Spontaneous: done to the window by the window system, not asked for by
+    // the window itself.
+    if (watched == windowHandle() && event->spontaneous()) {
+        if (event->type() == QEvent::WindowStateChange) {
+            LeaveLargeState();
+        } else if (event->type() == QEvent::Resize) {
+            KeepOwnSize();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Each asks once. A window system that keeps the window large all the same
+// (a kiosk's shell, a tiling window manager) keeps its way: asking again
+// would go on without end.
+void Form1::LeaveLargeState()
+{
+    QWindow* const window = windowHandle();
+    const Qt::WindowStates states = window->windowStates();
+    if (!(states & kLargeStates)) {
+        askedForNormalState_ = false;
+        return;
+    }
+    if (askedForNormalState_) {
+        return;
+    }
+    askedForNormalState_ = true;
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        window->setWindowStates(states & ~kLargeStates);
+        return;
+    }
+    // On Wayland Qt has already acknowledged the compositor's state, and the
+    // window's next frame must then have the maximised size, or the
+    // compositor may end the connection (weston does); a request for the
+    // normal state goes unanswered until that frame arrives. So no frame is
+    // drawn, and the window is closed and opened again in its normal state.
+    setUpdatesEnabled(false);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            hide();
+            setWindowState(windowState() & ~kLargeStates);
+            setUpdatesEnabled(true);
+            show();
+        },
+        Qt::QueuedConnection);
+}
+
+// Some window managers make a window fill the screen without calling it
+// maximised, whatever sizes it allows (weston's, for X11 windows, on a
+// double click of the title bar).
+void Form1::KeepOwnSize()
+{
+    QWindow* const window = windowHandle();
+    if (window->size() == ui::layout::ClientSize()) {
+        askedForOwnSize_ = false;
+    } else if (!(window->windowStates() & kLargeStates) && !askedForOwnSize_) {
+        askedForOwnSize_ = true;
+        window->resize(ui::layout::ClientSize());
     }
 }
 

@@ -19,6 +19,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One handler per control event, named after the control and the event.
@@ -34,6 +35,11 @@ private:
     // window is on, so they stay sharp on a scaled screen.
     void DrawPictures();
 
+    // The window has one size. These take it back when the window manager or
+    // the compositor makes the window maximised, full screen or another size.
+    void LeaveLargeState();
+    void KeepOwnSize();
+
     drill::RandomSource source_;
     QLabel* label2_ = nullptr;  // equation ①
     QLabel* label3_ = nullptr;  // equation ②
@@ -42,4 +48,8 @@ private:
     QLabel* image1_ = nullptr;  // credit strip
     QLabel* image2_ = nullptr;  // title banner
     bool shownBefore_ = false;
+    // Whether the window has asked to leave a maximised or full-screen
+    // state, or for its own size, since it last had them.
+    bool askedForNormalState_ = false;
+    bool askedForOwnSize_ = false;
 };

@@ -4,13 +4,12 @@ desktop's clipboard manager. Runs xfsettingsd (Xfce's settings daemon, which
 owns CLIPBOARD_MANAGER) in its own D-Bus session on a private Xvfb.
 Usage: test_clipboard_handoff.py close-box|sigterm|sigkill PROGRAM X11_TOOL"""
 
-import os
 import signal
 import subprocess
 import sys
 
 from notation import parse_equation
-from xsession import Program, XServer, check, run_test, wait_for
+from xsession import Program, XServer, check, end_session, run_test, wait_for
 
 
 class ClipboardManager:
@@ -29,8 +28,7 @@ class ClipboardManager:
 
     def __exit__(self, *_):
         # The whole session: dbus-run-session, its bus, xfsettingsd, xfconfd.
-        os.killpg(self._process.pid, signal.SIGTERM)
-        self._process.wait()
+        end_session(self._process)
 
     def _owner(self):
         check(self._process.poll() is None, "xfsettingsd's D-Bus session ended")

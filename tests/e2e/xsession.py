@@ -37,6 +37,11 @@ SCREEN = (1024, 768)  # room for the window at twice the scale
 TIMEOUT = 30.0  # seconds for anything to happen; generous for sanitized builds
 
 
+def without(env, *names):
+    """An environment without the variables named."""
+    return {key: value for key, value in env.items() if key not in names}
+
+
 class TestFailure(Exception):
     pass
 
@@ -72,6 +77,21 @@ def wait_for(what, probe, timeout=TIMEOUT):
         if time.monotonic() > deadline:
             raise TestFailure(f"timed out waiting for {what}")
         time.sleep(0.05)
+
+
+def end_session(process):
+    """Ends a process started in a session of its own (start_new_session)
+    and all it started there, and waits until every one is gone: some write
+    their files into the private home on their way out."""
+    os.killpg(process.pid, signal.SIGTERM)
+    process.wait()
+    def gone():
+        try:
+            os.killpg(process.pid, 0)
+        except ProcessLookupError:
+            return True
+        return None
+    wait_for("the processes of a session to end", gone)
 
 
 def _die_with_parent():
@@ -116,9 +136,10 @@ class XServer:
         self._process.wait()
         self._dir.cleanup()
 
-    def run(self, *command, ok_statuses=(0,)):
-        """Runs a command against this display; returns (status, stdout bytes)."""
-        result = subprocess.run(command, env=self.env, stdout=subprocess.PIPE,
+    def run(self, *command, ok_statuses=(0,), env=None):
+        """Runs a command against this display, or in env if given; returns
+        (status, stdout bytes)."""
+        result = subprocess.run(command, env=env or self.env, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, timeout=TIMEOUT)
         if result.returncode not in ok_statuses:
             raise TestFailure(f"{' '.join(command)} exited {result.returncode}: "
@@ -158,19 +179,28 @@ class XServer:
 class Program:
     """The program under test, running on an XServer, with its window found by
     its exact title. scale sets Qt's QT_SCALE_FACTOR: the window's device
-    pixels per logical pixel."""
+    pixels per logical pixel. env, if given, is its environment instead of
+    the server's; find_window=False leaves the window to be found otherwise
+    (one on a Wayland display has no X window)."""
 
-    def __init__(self, server, executable, scale=1):
+    def __init__(self, server, executable, scale=1, env=None, find_window=True):
         self.server = server
         self.executable = executable
         self.scale = scale
+        self.env = env if env is not None else server.env
+        self.find_window = find_window
 
     def __enter__(self):
         self._stderr = tempfile.TemporaryFile()
-        env = dict(self.server.env, QT_SCALE_FACTOR=str(self.scale))
+        env = dict(self.env, QT_SCALE_FACTOR=str(self.scale))
         self.process = subprocess.Popen([self.executable], env=env,
                                         stdout=subprocess.DEVNULL, stderr=self._stderr,
                                         preexec_fn=_die_with_parent)
+        if self.find_window:
+            self._find_window()
+        return self
+
+    def _find_window(self):
         pattern = "^" + re.escape(TITLE) + "$"
         try:
             _, found = self.server.run("timeout", str(int(TIMEOUT)), "xdotool", "search",
@@ -184,7 +214,6 @@ class Program:
         geometry = dict(line.split("=", 1) for line in shell.decode().split())
         self.origin = (int(geometry["X"]), int(geometry["Y"]))
         self.size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
-        return self
 
     def __exit__(self, *_):
         if self.process.poll() is None:
