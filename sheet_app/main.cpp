@@ -14,8 +14,10 @@ namespace {
 
 int RunWindow(int argc, char** argv)
 {
-    const auto application = app::OpenApplicationOrExit(argc, argv, "quorlin-sheet");
-    QApplication::setApplicationName(QStringLiteral("quorlin-sheet"));
+    const auto application = app::OpenApplicationOrExit(argc, argv, QUORLIN_PROGRAM);
+    // Also the window's class on X11 (WM_CLASS), which docks match to the
+    // desktop entry's StartupWMClass: the program's name, there too.
+    QApplication::setApplicationName(QStringLiteral(QUORLIN_PROGRAM));
     QApplication::setApplicationVersion(QString::fromUtf8(quorlin::kVersion));
     // The id of the program's desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kSheetAppId));
