@@ -72,7 +72,7 @@ struct Display {
     std::string name;
     bool (*canOpen)(const std::string&);
 
-    bool Opens() const { return canOpen(name); }
+    [[nodiscard]] bool Opens() const { return canOpen(name); }
 };
 
 // The display a platform opens; none for a platform that opens no display
