@@ -1,6 +1,7 @@
 #include "sheet_app/icon.h"
 
 #include "ui/form1_layout_qt.h"
+#include "ui/title_bar_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,8 +10,8 @@
 namespace sheet_app {
 namespace {
 
-const QColor kRed(204, 0, 0);
-const QColor kDarkRed(128, 0, 0);
+const QColor kRed = ui::layout::ToColor(ui::layout::kBannerRed);
+const QColor kDarkRed = ui::layout::ToColor(ui::layout::kOutline);
 const QColor kFold(208, 208, 208);
 
 // A small "{" and the two equation lines it joins, from y down 6 units.
@@ -73,16 +74,7 @@ void PaintSheetIcon(QPainter& painter, const QRectF& target)
 
 QIcon MakeSheetIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        PaintSheetIcon(painter, QRectF(0, 0, side, side));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return ui::MakeTitleBarIcon(PaintSheetIcon);
 }
 
 }  // namespace sheet_app

@@ -18,6 +18,10 @@ inline constexpr const char* kTitle = "☆Quorlin☆　　　連立方程式の�
 
 inline constexpr Rgb kBackground{128, 255, 128};  // light green
 inline constexpr Rgb kPanel{255, 255, 0};         // yellow
+// The pictures' colours: the red of the title banner and the credit strip,
+// and the dark red the icons are outlined in.
+inline constexpr Rgb kBannerRed{204, 0, 0};
+inline constexpr Rgb kOutline{128, 0, 0};
 
 // The layout is kept in twips, 15 to a logical pixel at 96 dpi; each measure
 // is rounded to the nearest pixel.

@@ -3,6 +3,7 @@
 #include "quorlin/build_info.h"
 #include "ui/fonts.h"
 #include "ui/form1_layout_qt.h"
+#include "ui/title_bar_icon.h"
 
 #include <QColor>
 #include <QPainter>
@@ -13,8 +14,8 @@ namespace {
 // The miniature's body and panels have the window's own colours.
 const QColor kGreen = ui::layout::ToColor(ui::layout::kBackground);
 const QColor kYellow = ui::layout::ToColor(ui::layout::kPanel);
-const QColor kRed(204, 0, 0);
-const QColor kDarkRed(128, 0, 0);
+const QColor kRed = ui::layout::ToColor(ui::layout::kBannerRed);
+const QColor kDarkRed = ui::layout::ToColor(ui::layout::kOutline);
 const QColor kButtonFace(224, 224, 224);
 
 // A pixmap of `size` logical pixels backed by size × ratio device pixels,
@@ -104,19 +105,7 @@ QPixmap DrawCreditStrip(qreal devicePixelRatio)
 
 QIcon MakeWindowIcon()
 {
-    // Title bars and task switchers show 16 to 32 pixels, at most twice that
-    // on a high-density screen; the menus' larger icons come from the
-    // installed icon theme. Painting only these keeps start-up light.
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        PaintWindowIcon(painter, QRectF(0, 0, side, side));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return MakeTitleBarIcon(PaintWindowIcon);
 }
 
 }  // namespace ui

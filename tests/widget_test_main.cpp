@@ -1,5 +1,6 @@
-// Runs the worksheet's widget tests inside one QApplication, made only when
-// tests run, not when they are listed.
+// The main of every widget test program: the tests run inside one
+// QApplication, made only when they run, not when they are listed, so that
+// listing them needs no platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,12 +11,13 @@ namespace {
 
 class QtEnvironment : public ::testing::Environment {
 public:
+    explicit QtEnvironment(char* name) : argv_{name, nullptr} {}
+
     void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override { application_.reset(); }
 
 private:
-    char name_[19] = "sheet_widget_tests";
-    char* argv_[2] = {name_, nullptr};
+    char* argv_[2];
     int argc_ = 1;
     std::unique_ptr<QApplication> application_;
 };
@@ -25,6 +27,6 @@ private:
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment(argv[0]));
     return RUN_ALL_TESTS();
 }
