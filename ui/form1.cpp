@@ -223,15 +223,17 @@ void Form1::LeaveLargeState()
     // normal state goes unanswered until that frame arrives. So no frame is
     // drawn, and the window is closed and opened again in its normal state.
     setUpdatesEnabled(false);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            hide();
-            setWindowState(windowState() & ~kLargeStates);
-            setUpdatesEnabled(true);
-            show();
-        },
-        Qt::QueuedConnection);
+    // Queued by name rather than with a lambda: clang's analyser takes the
+    // functor Qt queues (and deletes once called) for a leak.
+    QMetaObject::invokeMethod(this, "ReopenInNormalState", Qt::QueuedConnection);
+}
+
+void Form1::ReopenInNormalState()
+{
+    hide();
+    setWindowState(windowState() & ~kLargeStates);
+    setUpdatesEnabled(true);
+    show();
 }
 
 // Some window managers make a window fill the screen without calling it

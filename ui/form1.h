@@ -39,6 +39,8 @@ private:
     // the compositor makes the window maximised, full screen or another size.
     void LeaveLargeState();
     void KeepOwnSize();
+    // Called queued, by name: see LeaveLargeState.
+    Q_INVOKABLE void ReopenInNormalState();
 
     drill::RandomSource source_;
     QLabel* label2_ = nullptr;  // equation ①
