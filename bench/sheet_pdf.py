@@ -20,7 +20,7 @@ import tempfile
 import time
 import subprocess
 
-from startup import quartiles, run_once, start_xvfb
+from startup import display_environment, parse_run_options, quartiles, run_once, start_xvfb
 
 SIZE_GOAL_KB = 150
 TIME_GOAL = 1.5
@@ -40,16 +40,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sheet", required=True, help="quorlin-sheet")
     parser.add_argument("--window", required=True, help="the drill window, quitting after its first paint")
-    parser.add_argument("--runs", type=int, default=40, help="runs of each program (at least 30)")
-    parser.add_argument("--warm-up", type=int, default=3, help="unmeasured runs of each first")
-    args = parser.parse_args()
-    if args.runs < 30:
-        parser.error("--runs must be at least 30")
+    args = parse_run_options(parser)
 
     server, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("WAYLAND_DISPLAY", None)
+    env = display_environment(display)
     sheet_times, window_times = [], []
     try:
         with tempfile.TemporaryDirectory() as scratch:

@@ -59,21 +59,34 @@ def quartiles(values):
     return f"median {median:8.2f}  (quartiles {low:.2f} .. {high:.2f})"
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--real", required=True, help="the real window, quitting after its first paint")
-    parser.add_argument("--reference", required=True, help="the reference window, likewise")
+def parse_run_options(parser):
+    """Adds the options every start-up measurement takes, --runs and
+    --warm-up, to `parser` and parses the command line."""
     parser.add_argument("--runs", type=int, default=40, help="runs of each program (at least 30)")
     parser.add_argument("--warm-up", type=int, default=3, help="unmeasured runs of each first")
     args = parser.parse_args()
     if args.runs < 30:
         parser.error("--runs must be at least 30")
+    return args
 
-    server, display = start_xvfb()
+
+def display_environment(display):
+    """The environment of a program started on `display`, where Qt picks its
+    platform by itself, as on a desktop."""
     env = dict(os.environ, DISPLAY=display)
-    # The platform Qt picks by itself for a display, as on a desktop.
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--real", required=True, help="the real window, quitting after its first paint")
+    parser.add_argument("--reference", required=True, help="the reference window, likewise")
+    args = parse_run_options(parser)
+
+    server, display = start_xvfb()
+    env = display_environment(display)
     programs = {"real": args.real, "reference": args.reference}
     times = {name: [] for name in programs}
     peaks = {name: [] for name in programs}
