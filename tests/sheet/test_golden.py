@@ -1,0 +1,37 @@
+"""The text form pinned: each file in golden/ is what the options in its name
+print (METHOD-SEED[-steps].txt: --method METHOD --count 10 --seed SEED). A
+seed on a printed sheet must make the same problems in every later version,
+so a difference here is a broken promise unless the wording changed on
+purpose (then the files change in the same commit).
+Usage: test_golden.py PROGRAM"""
+
+import difflib
+import os
+import sys
+
+from sheet_cli import check, run_ok, run_test
+
+GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
+
+
+def options_of(name):
+    method, seed, *steps = name.removesuffix(".txt").split("-")
+    return ["--method", method, "--count", "10", "--seed", seed] + (["--steps"] if steps == ["steps"] else [])
+
+
+def main():
+    program = sys.argv[1]
+    names = sorted(os.listdir(GOLDEN))
+    check(names, f"no golden files in {GOLDEN}")
+    for name in names:
+        with open(os.path.join(GOLDEN, name), encoding="utf-8") as golden:
+            expected = golden.read()
+        options = options_of(name)
+        made = run_ok(program, *options, "--output", "-").stdout.decode("utf-8")
+        diff = "".join(difflib.unified_diff(expected.splitlines(True), made.splitlines(True), name, "made"))
+        check(made == expected, f"{' '.join(options)} no longer prints {name}:\n{diff}")
+        print(f"{name}: same")
+
+
+if __name__ == "__main__":
+    run_test(main)
