@@ -1,6 +1,7 @@
 #include "sheet/odt.h"
 
 #include "sheet/wording.h"
+#include "sheet/zip_times.h"
 
 #include <QBuffer>
 #include <QTextCursor>
@@ -106,7 +107,7 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
 
 }  // namespace
 
-QByteArray WriteOdt(const Worksheet& worksheet)
+QByteArray WriteOdt(const Worksheet& worksheet, const std::optional<QDateTime>& fixedTime)
 {
     QTextDocument document;
     BuildDocument(document, worksheet);
@@ -117,7 +118,7 @@ QByteArray WriteOdt(const Worksheet& worksheet)
     if (!writer.write(&document)) {
         return {};
     }
-    return bytes;
+    return fixedTime ? SetZipEntryTimes(bytes, *fixedTime) : bytes;
 }
 
 }  // namespace sheet

@@ -11,11 +11,16 @@
 #include "sheet/worksheet.h"
 
 #include <QByteArray>
+#include <QDateTime>
+
+#include <optional>
 
 namespace sheet {
 
 // Needs a QGuiApplication (QTextDocument does). Empty if the document could
-// not be written.
-QByteArray WriteOdt(const Worksheet& worksheet);
+// not be written. Its entries carry `fixedTime` where given, else now. As
+// for the PDF, the bytes repeat only where Qt's hash seed is fixed: Qt
+// writes the styles in the order of a hash.
+QByteArray WriteOdt(const Worksheet& worksheet, const std::optional<QDateTime>& fixedTime);
 
 }  // namespace sheet

@@ -1,6 +1,7 @@
 #include "sheet/pdf.h"
 
 #include "sheet/painting.h"
+#include "sheet/pdf_creation_date.h"
 #include "sheet/subset_font_names.h"
 #include "sheet/wording.h"
 
@@ -9,7 +10,7 @@
 
 namespace sheet {
 
-QByteArray WritePdf(const Worksheet& worksheet)
+QByteArray WritePdf(const Worksheet& worksheet, const std::optional<QDateTime>& fixedTime)
 {
     QByteArray bytes;
     {
@@ -23,7 +24,8 @@ QByteArray WritePdf(const Worksheet& worksheet)
             return {};
         }
     }
-    return TagSubsetFontNames(bytes);
+    const QByteArray tagged = TagSubsetFontNames(bytes);
+    return fixedTime ? SetCreationDate(tagged, *fixedTime) : tagged;
 }
 
 }  // namespace sheet

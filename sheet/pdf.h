@@ -5,10 +5,18 @@
 #include "sheet/worksheet.h"
 
 #include <QByteArray>
+#include <QDateTime>
+
+#include <optional>
 
 namespace sheet {
 
-// Needs a QGuiApplication (for the fonts). Empty if the PDF could not be made.
-QByteArray WritePdf(const Worksheet& worksheet);
+// Needs a QGuiApplication (for the fonts). Empty if the PDF could not be
+// made. Its creation date is `fixedTime` where given, else now.
+//
+// The bytes are the same for the same worksheet and time only where Qt's
+// hash seed is fixed (QHashSeed::setDeterministicGlobalSeed): Qt numbers the
+// fonts' objects in the order of a hash.
+QByteArray WritePdf(const Worksheet& worksheet, const std::optional<QDateTime>& fixedTime);
 
 }  // namespace sheet

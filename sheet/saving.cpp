@@ -3,18 +3,46 @@
 #include "sheet/odt.h"
 #include "sheet/pdf.h"
 #include "sheet/text_form.h"
+#include "sheet/worksheet.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <stdexcept>
+#include <tuple>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace sheet {
 namespace {
 
-QString CannotWrite(const QSaveFile& file)
+constexpr std::uint64_t kLastSourceDate = 253402300799;  // 9999-12-31T23:59:59Z, QDateTime's four digits
+
+// Qt's reasons come from strerror ("No space left on device"): they read as
+// the second half of our line.
+QString Reason(const QString& qtReason)
 {
-    return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    if (qtReason.isEmpty() || qtReason == u"Unknown error") {
+        return QStringLiteral("the system gave no reason");
+    }
+    QString reason = qtReason;
+    reason[0] = reason[0].toLower();
+    return reason;
 }
+
+#ifdef Q_OS_UNIX
+// The earlier file's owner and group for the new one. Only root may give a
+// file to another user; anyone may give it a group they belong to. What may
+// not be given stays the process's, as it is for any file the user makes.
+void KeepOwner(int fd, uid_t owner, gid_t group)
+{
+    if (fchown(fd, owner, group) != 0) {
+        std::ignore = fchown(fd, static_cast<uid_t>(-1), group);
+    }
+}
+#endif
 
 }  // namespace
 
@@ -33,37 +61,103 @@ std::optional<Format> FormatForPath(const QString& path)
     return std::nullopt;
 }
 
-QByteArray Render(const Worksheet& worksheet, Format format)
+std::optional<QDateTime> SourceDate()
+{
+    if (!qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH")) {
+        return std::nullopt;
+    }
+    const QByteArray value = qgetenv("SOURCE_DATE_EPOCH");
+    const std::optional<std::uint64_t> seconds = ParseSeed(value.toStdString());
+    if (!seconds || *seconds > kLastSourceDate) {
+        throw std::invalid_argument("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, from 0 to " +
+                                    std::to_string(kLastSourceDate));
+    }
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(*seconds), Qt::UTC);
+}
+
+QByteArray Render(const Worksheet& worksheet, Format format, const std::optional<QDateTime>& fixedTime)
 {
     switch (format) {
-    case Format::Pdf: return WritePdf(worksheet);
-    case Format::Odt: return WriteOdt(worksheet);
+    case Format::Pdf: return WritePdf(worksheet, fixedTime);
+    case Format::Odt: return WriteOdt(worksheet, fixedTime);
     case Format::Text: break;
     }
     return QByteArray::fromStdString(WriteText(worksheet));
 }
 
-QString BeginWriting(QSaveFile& file)
+SaveFile::SaveFile(const QString& path) : path_(path), file_(path) {}
+
+QString SaveFile::Failed(const QString& reason) const
 {
-    return file.open(QIODevice::WriteOnly) ? QString() : CannotWrite(file);
+    return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path_), reason);
 }
 
-QString FinishWriting(QSaveFile& file, const QByteArray& bytes)
+QString SaveFile::Open()
+{
+    // QFileInfo follows symbolic links, so a link is judged by what it
+    // points at: QSaveFile would put a regular file in a pipe's or a
+    // device's place, and a folder's message would name the path twice.
+    const QFileInfo target(path_);
+    if (target.exists()) {
+        if (target.isDir()) {
+            return Failed(QStringLiteral("it is a folder"));
+        }
+        if (!target.isFile()) {
+            return Failed(QStringLiteral("it is not a regular file (a pipe, a device or a socket)"));
+        }
+        if (!target.isWritable()) {
+            return Failed(QStringLiteral("the file is read-only"));
+        }
+        // The User flags say what this process may do (root may write a
+        // read-only file), and Qt would set the owner's bits from them too.
+        constexpr QFileDevice::Permissions kMode = ~(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                     QFileDevice::ExeUser);
+        earlier_ = Earlier{target.permissions() & kMode, target.ownerId(), target.groupId()};
+    }
+    // Unbuffered: a write's failure shows at that write, not at the commit.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return Failed(Reason(file_.errorString()));
+    }
+    return {};
+}
+
+QString SaveFile::Commit(const QByteArray& bytes)
 {
     if (bytes.isEmpty()) {
-        file.cancelWriting();
-        return QStringLiteral("cannot make the worksheet for %1").arg(QDir::toNativeSeparators(file.fileName()));
+        file_.cancelWriting();
+        return QStringLiteral("cannot make the worksheet for %1").arg(QDir::toNativeSeparators(path_));
     }
-    // QSaveFile remembers a failed write and then refuses to commit.
-    file.write(bytes);
-    return file.commit() ? QString() : CannotWrite(file);
+    // A write may take fewer bytes than it was given with no error set (a
+    // filling disk does this): write the rest until the system says why not.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file_.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString reason = Reason(file_.errorString());
+            file_.cancelWriting();
+            return Failed(reason);
+        }
+        written += count;
+    }
+    if (earlier_) {
+        // QSaveFile's temporary file has the default mode and the process's
+        // owner; the file it replaces had its own.
+#ifdef Q_OS_UNIX
+        KeepOwner(file_.handle(), earlier_->owner, earlier_->group);
+#endif
+        file_.setPermissions(earlier_->permissions);
+    }
+    if (!file_.commit()) {
+        return Failed(Reason(file_.errorString()));
+    }
+    return {};
 }
 
 QString SaveWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    const QString error = BeginWriting(file);
-    return error.isEmpty() ? FinishWriting(file, bytes) : error;
+    SaveFile file(path);
+    const QString error = file.Open();
+    return error.isEmpty() ? file.Commit(bytes) : error;
 }
 
 }  // namespace sheet

@@ -83,6 +83,15 @@ Request ParseCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments)) {
         return Error(parser.errorText());
     }
+    // QCommandLineParser keeps the last of a repeated option; a teacher who
+    // wrote two means one of them, and we cannot tell which.
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption& option : {method, count, seed, noAnswers, steps, output}) {
+        const QString& name = option.names().constFirst();
+        if (given.count(name) > 1) {
+            return Error(QStringLiteral("--%1 is given more than once: give it once").arg(name));
+        }
+    }
     if (parser.isSet(help) || parser.isSet(version)) {
         Request request;
         request.kind = parser.isSet(help) ? Request::Kind::Help : Request::Kind::Version;

@@ -9,6 +9,7 @@
 #include "sheet_app/sheet_window.h"
 
 #include <QApplication>
+#include <QHashSeed>
 
 namespace {
 
@@ -32,5 +33,8 @@ int RunWindow(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Qt orders a PDF's fonts and an ODT's styles by hashes; with the seed
+    // fixed, the same sheet gives the same bytes in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     return argc <= 1 ? RunWindow(argc, argv) : sheet_app::RunCommandLine(argc, argv);
 }

@@ -3,12 +3,14 @@
 #include "quorlin/build_info.h"
 #include "sheet/text_form.h"
 #include "sheet_app/command_line.h"
+#include "sheet_app/printable.h"
 
+#include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace sheet_app {
@@ -19,14 +21,27 @@ constexpr int kBadInput = 2;
 int Fail(const QString& reason)
 {
     // One line, whatever the reason quotes from the command line.
-    std::fputs(qPrintable(QStringLiteral("quorlin-sheet: %1\n").arg(reason.simplified())), stderr);
+    std::fputs(qPrintable(QStringLiteral("quorlin-sheet: %1\n").arg(Printable(reason))), stderr);
     return kBadInput;
 }
 
-int WriteToStandardOutput(const std::string& text)
+// Qt's start-up looks for a Wayland socket in the runtime folder even on
+// the offscreen platform, and warns where XDG_RUNTIME_DIR is unset (cron, a
+// container, a root shell). The command line needs no such folder, and its
+// standard error is for its own one line.
+QtMessageHandler qtHandler = nullptr;
+
+void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return written && std::fflush(stdout) == 0 ? 0 : Fail(QStringLiteral("cannot write to standard output"));
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")) {
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
+bool WriteToStandardOutput(const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
 
 }  // namespace
@@ -35,7 +50,13 @@ int RunCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        // Qt would turn other bytes into U+FFFD, and a file would be written
+        // under a name the teacher never gave.
+        if (!IsUtf8(argv[i])) {
+            return Fail(QStringLiteral("the argument '%1' is not valid UTF-8: give names and values in UTF-8")
+                            .arg(EscapedBytes(argv[i])));
+        }
+        arguments.append(QString::fromUtf8(argv[i]));
     }
     // The help's usage line names the program by this, not by argv[0].
     QCoreApplication::setApplicationName(QStringLiteral("quorlin-sheet"));
@@ -49,15 +70,24 @@ int RunCommandLine(int argc, char** argv)
     case Request::Kind::Sheet: break;
     }
 
+    std::optional<QDateTime> fixedTime;
+    try {
+        fixedTime = sheet::SourceDate();
+    } catch (const std::invalid_argument& error) {
+        return Fail(QString::fromUtf8(error.what()));
+    }
+
     const sheet::Worksheet worksheet = sheet::MakeWorksheet(request.options);
     if (request.output == u"-") {
         // The title line carries the seed.
-        return WriteToStandardOutput(sheet::WriteText(worksheet));
+        return WriteToStandardOutput(sheet::WriteText(worksheet))
+                   ? 0
+                   : Fail(QStringLiteral("cannot write to standard output"));
     }
     // Opened before anything is made: a path that cannot be written fails at
     // once, and fails alone, before Qt's start-up can say anything.
-    QSaveFile file(request.output);
-    if (const QString error = sheet::BeginWriting(file); !error.isEmpty()) {
+    sheet::SaveFile file(request.output);
+    if (const QString error = file.Open(); !error.isEmpty()) {
         return Fail(error);
     }
     // PDF and ODT need the fonts, so a QGuiApplication; on the offscreen
@@ -66,14 +96,16 @@ int RunCommandLine(int argc, char** argv)
     std::optional<QGuiApplication> application;
     if (request.format != sheet::Format::Text) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
         application.emplace(qtArgc, argv);
     }
-    if (const QString error = sheet::FinishWriting(file, sheet::Render(worksheet, request.format)); !error.isEmpty()) {
+    if (const QString error = file.Commit(sheet::Render(worksheet, request.format, fixedTime)); !error.isEmpty()) {
         return Fail(error);
     }
-    if (!request.seedGiven) {
-        // Standard output is free: tell the teacher how to make this sheet again.
-        std::fputs(("seed " + std::to_string(request.options.seed) + '\n').c_str(), stdout);
+    // Standard output is free: tell the teacher how to make this sheet again.
+    if (!request.seedGiven && !WriteToStandardOutput("seed " + std::to_string(request.options.seed) + '\n')) {
+        return Fail(QStringLiteral("cannot write the seed to standard output; %1 is written, complete")
+                        .arg(QDir::toNativeSeparators(request.output)));
     }
     return 0;
 }

@@ -202,7 +202,15 @@ void SheetWindow::SaveAs(sheet::Format format)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString error = sheet::SaveWhole(dialog.selectedFiles().constFirst(), sheet::Render(worksheet_, format));
+    std::optional<QDateTime> fixedTime;
+    try {
+        fixedTime = sheet::SourceDate();
+    } catch (const std::invalid_argument&) {
+        // Set for a build, not by a teacher: a value that means no time
+        // leaves the file with the time it is made.
+    }
+    const QString error = sheet::SaveWhole(dialog.selectedFiles().constFirst(),
+                                           sheet::Render(worksheet_, format, fixedTime));
     if (!error.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("保存できませんでした"), error);
     }

@@ -1,6 +1,8 @@
 // The PDF's fonts named as the subsets they are, with the file's cross-
 // reference table still pointing at every object.
 #include "sheet/pdf.h"
+#include "sheet/pdf_creation_date.h"
+#include "sheet/pdf_edits.h"
 #include "sheet/subset_font_names.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +32,7 @@ void ExpectCrossReferenceTrue(const QByteArray& pdf)
 
 TEST(PdfTest, EveryFontCarriesItsSubsetTagAndTheTableStaysTrue)
 {
-    const QByteArray pdf = WritePdf(MakeWorksheet({Method::Mixed, 40, 11, true}));
+    const QByteArray pdf = WritePdf(MakeWorksheet({Method::Mixed, 40, 11, true}), std::nullopt);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString text = QString::fromLatin1(pdf);
     const QRegularExpression baseFont(QStringLiteral(R"(/BaseFont /(\S+))"));
@@ -56,6 +58,58 @@ TEST(PdfTest, LeavesAFileNotLaidOutAsQtWritesItAlone)
     for (const QByteArray& pdf : cases) {
         EXPECT_EQ(TagSubsetFontNames(pdf), pdf) << pdf.constData();
     }
+}
+
+// Three objects and their table, laid out as Qt writes a file.
+QByteArray SmallPdf()
+{
+    const QByteArray objects[] = {
+        "1 0 obj\n<< /Type /Catalog >>\nendobj\n",
+        "2 0 obj\n<< /CreationDate (D:20261213122956+09'00') >>\nendobj\n",
+        "3 0 obj\n<< /Length 4 >>\nstream\nabcd\nendstream\nendobj\n",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray table = "xref\n0 4\n0000000000 65535 f \n";
+    for (const QByteArray& object : objects) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += object;
+    }
+    return pdf + table + "trailer\n<< /Size 4 >>\nstartxref\n" + QByteArray::number(pdf.size()) + "\n%%EOF\n";
+}
+
+TEST(PdfTest, EditsThatGrowOrShrinkTheFileKeepTheTableTrue)
+{
+    const QByteArray pdf = SmallPdf();
+    ExpectCrossReferenceTrue(pdf);
+    const std::optional<pdf_edits::Layout> layout = pdf_edits::ReadLayout(pdf);
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->objects.size(), 3U);
+    const qsizetype catalog = pdf.indexOf("/Catalog");
+    const qsizetype date = pdf.indexOf("D:2026");
+    const qsizetype dateLength = pdf.indexOf(')', date) - date;
+    struct Case {
+        const char* what;
+        std::vector<pdf_edits::Edit> edits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"grows", {{catalog, 0, "/Pages 9 0 R "}}, "<< /Type /Pages 9 0 R /Catalog >>"},
+        {"shrinks", {{date, dateLength, "D:1Z"}}, "/CreationDate (D:1Z)"},
+        {"both, given out of order", {{date, dateLength, "D:1Z"}, {catalog + 8, 0, " /X 1"}}, "/Catalog /X 1 >>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray edited = pdf_edits::Apply(pdf, *layout, c.edits);
+        EXPECT_TRUE(edited.contains(c.expected)) << edited.constData();
+        ExpectCrossReferenceTrue(edited);
+    }
+}
+
+TEST(PdfTest, CreationDateSetInUtcWhateverTheZoneQtWrote)
+{
+    const QByteArray dated = SetCreationDate(SmallPdf(), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    EXPECT_TRUE(dated.contains("/CreationDate (D:20231114221320Z)")) << dated.constData();
+    ExpectCrossReferenceTrue(dated);
 }
 
 }  // namespace

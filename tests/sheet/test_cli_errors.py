@@ -11,7 +11,8 @@ from sheet_cli import check, run, run_test
 
 EARLIER = b"an earlier sheet\n"
 
-# (arguments, the file the command names, with an earlier one in place or not)
+# (arguments, the file the command names, with an earlier one in place or
+# not[, what its one line must say])
 CASES = [
     (["--method", "both", "--output", "sheet.pdf"], "sheet.pdf"),
     (["--count", "0", "--output", "sheet.pdf"], "sheet.pdf"),
@@ -32,11 +33,16 @@ CASES = [
     (["--output", "missing/sheet.pdf"], None),                       # no such folder
     (["--output", "earlier.txt/sheet.pdf"], "earlier.txt"),         # a file where a folder must be
     (["--output", "folder.pdf"], None),                              # a folder, not a file
-    (["--method", "add\nsub", "--output", "sheet.pdf"], "sheet.pdf"),  # a line break in the value
+    (["--method", "add\nsub", "--output", "sheet.pdf"], "sheet.pdf", "'add\\nsub'"),  # a line break in the value
+    (["--count", "\x1b[31m5", "--output", "sheet.txt"], "sheet.txt", "'\\e[31m5'"),  # a terminal's escape
+    (["--count", "\x07\x7f5", "--output", "sheet.txt"], "sheet.txt", "'\\x07\\x7f5'"),
+    (["--output", "a.txt", "--output", "sheet.txt"], "sheet.txt", "--output is given more than once"),
+    (["--steps", "--steps", "--output", "sheet.txt"], "sheet.txt", "--steps is given more than once"),
+    (["--seed", "1", "--seed", "2", "--output", "sheet.txt"], "sheet.txt", "--seed is given more than once"),
 ]
 
 
-def check_case(program, arguments, existing):
+def check_case(program, arguments, existing, says=""):
     with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
         os.mkdir(os.path.join(folder, "folder.pdf"))
         if existing:
@@ -49,6 +55,7 @@ def check_case(program, arguments, existing):
         check(result.returncode == 2, f"{arguments!r} exited {result.returncode}, not 2")
         check(stderr.startswith("quorlin-sheet: ") and stderr.count("\n") == 1 and stderr.endswith("\n"),
               f"{arguments!r} did not give exactly one line on standard error: {stderr!r}")
+        check(says in stderr, f"{arguments!r} did not say {says!r}: {stderr!r}")
         check(result.stdout == b"", f"{arguments!r} wrote to standard output: {result.stdout!r}")
         check(sorted(os.listdir(folder)) == before,
               f"{arguments!r} left {sorted(set(os.listdir(folder)) - set(before))} beside the target")
@@ -59,8 +66,8 @@ def check_case(program, arguments, existing):
 
 def main():
     program = sys.argv[1]
-    for arguments, existing in CASES:
-        check_case(program, arguments, existing)
+    for arguments, existing, *says in CASES:
+        check_case(program, arguments, existing, *says)
 
 
 if __name__ == "__main__":
