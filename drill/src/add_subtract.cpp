@@ -1,7 +1,6 @@
 // Problems for the addition-subtraction method (加減法).
 #include "attempt_steps.h"
 #include "drill/drill.h"
-#include "triple.h"
 
 namespace drill {
 namespace {
@@ -11,8 +10,8 @@ namespace {
 struct AddSubtractAttempt {
     int x;
     int y;
-    Triple first;
-    Triple second;
+    StandardEquation first;
+    StandardEquation second;
 };
 
 AddSubtractAttempt DrawAttempt(RandomSource& source)

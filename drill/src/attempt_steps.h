@@ -1,8 +1,8 @@
 // Steps shared by the two generators.
 #pragma once
 
+#include "common_factor.h"
 #include "drill/drill.h"
-#include "triple.h"
 
 #include <cstdlib>
 
@@ -18,9 +18,9 @@ inline int DrawNonZeroValue(RandomSource& source)
 // Cancels the equation's common factors; true if its constant is then at
 // most 50 in magnitude. Cancelling costs more than a draw, so each attempt
 // cancels only as far as its earlier tests let it get.
-inline bool CancelToSmallConstant(Triple& equation)
+inline bool CancelToSmallConstant(StandardEquation& equation)
 {
-    equation = ReduceTriple(equation);
+    equation = ReduceCommonFactor(equation);
     return std::abs(equation.c) <= 50;
 }
 

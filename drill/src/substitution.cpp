@@ -1,7 +1,6 @@
 // Problems for the substitution method (代入法).
 #include "attempt_steps.h"
 #include "drill/drill.h"
-#include "triple.h"
 
 #include <cstdlib>
 
@@ -13,7 +12,7 @@ namespace {
 struct SubstitutionAttempt {
     int x;
     int y;
-    Triple standard;
+    StandardEquation standard;
     int m;
     int n;
 };
