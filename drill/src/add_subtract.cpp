@@ -45,17 +45,18 @@ bool HasAcceptableShape(const AddSubtractAttempt& attempt)
     return a * e != b * d;
 }
 
+// Whether the attempt makes a problem; its equations are cancelled on the way.
+bool Accept(AddSubtractAttempt& attempt)
+{
+    return HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.first) && CancelToSmallConstant(attempt.second);
+}
+
 }  // namespace
 
 Problem DrawAddSubtractProblem(RandomSource& source)
 {
-    for (;;) {
-        AddSubtractAttempt attempt = DrawAttempt(source);
-        if (HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.first) &&
-            CancelToSmallConstant(attempt.second)) {
-            return {Method::AddSubtract, attempt.first, attempt.second, attempt.x, attempt.y};
-        }
-    }
+    const AddSubtractAttempt attempt = DrawUntilAccepted(source, DrawAttempt, Accept);
+    return {Method::AddSubtract, attempt.first, attempt.second, attempt.x, attempt.y};
 }
 
 }  // namespace drill
