@@ -5,6 +5,7 @@
 // plain-colour pictures, one font substitution per face. Whatever the real
 // window costs beyond this is the program's own doing.
 #include "bench/first_paint.h"
+#include "look/colours.h"
 #include "ui/form1_layout_qt.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void Build(QWidget& window)
     window.setFixedSize(ClientSize());
     window.setFont(QFont(QStringLiteral("MS UI Gothic"), 9));
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, ToColor(kBackground));
+    palette.setColor(QPalette::Window, look::kBackground);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 
@@ -71,7 +72,7 @@ void Build(QWidget& window)
         widget->setFont(FontFor(control.face, window.font()));
         if (control.fill == Fill::Panel) {
             QPalette yellow = widget->palette();
-            yellow.setColor(QPalette::Window, ToColor(kPanel));
+            yellow.setColor(QPalette::Window, look::kPanel);
             widget->setPalette(yellow);
             widget->setAutoFillBackground(true);
         }

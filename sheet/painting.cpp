@@ -1,9 +1,10 @@
 #include "sheet/painting.h"
 
 #include "drill/drill.h"
+#include "look/colours.h"
+#include "look/fonts.h"
 #include "sheet/page_plan.h"
 #include "sheet/wording.h"
-#include "ui/fonts.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -93,12 +94,12 @@ public:
     PagePainter(QPainter& painter, const Worksheet& worksheet)
         : painter_(painter), worksheet_(worksheet), key_(AnswerKey(worksheet)), pages_(PlanPages(worksheet)),
           title_(Text(Title(worksheet.options.method))),
-          titleFont_(SizedFont(ui::ProportionalGothicFont(12), kTitleSize)),
-          textFont_(SizedFont(ui::FixedGothicFont(12), kTextSize)),
-          keyFont_(SizedFont(ui::FixedGothicFont(12), kKeyTextSize)),
-          labelFont_(SizedFont(ui::ProportionalGothicFont(12), kTextSize)),
-          fieldsFont_(SizedFont(ui::ProportionalGothicFont(12), kFieldsSize)),
-          footerFont_(SizedFont(ui::ProportionalGothicFont(12), kFooterSize))
+          titleFont_(SizedFont(look::ProportionalGothicFont(12), kTitleSize)),
+          textFont_(SizedFont(look::FixedGothicFont(12), kTextSize)),
+          keyFont_(SizedFont(look::FixedGothicFont(12), kKeyTextSize)),
+          labelFont_(SizedFont(look::ProportionalGothicFont(12), kTextSize)),
+          fieldsFont_(SizedFont(look::ProportionalGothicFont(12), kFieldsSize)),
+          footerFont_(SizedFont(look::ProportionalGothicFont(12), kFooterSize))
     {
         titleFont_.setBold(true);
     }
@@ -184,7 +185,7 @@ private:
     void PaintFooter(std::size_t index)
     {
         painter_.save();
-        painter_.setPen(QColor(96, 96, 96));
+        painter_.setPen(look::kGrey);
         painter_.setFont(footerFont_);
         const QRectF area(kMargin, kFooterBaseline - kFooterSize, kContentWidth, kFooterSize * 1.5);
         painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop, Text(SeedNote(worksheet_.options.seed)));
@@ -228,7 +229,7 @@ void UseSheetPaper(QPagedPaintDevice& device)
 
 bool PaintSheet(QPagedPaintDevice& device, const Worksheet& worksheet)
 {
-    ui::InstallFontSubstitutions();
+    look::InstallFontSubstitutions();
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;

@@ -1,7 +1,7 @@
 #include "sheet_app/icon.h"
 
-#include "ui/form1_layout_qt.h"
-#include "ui/title_bar_icon.h"
+#include "look/colours.h"
+#include "look/title_bar_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,8 +10,6 @@
 namespace sheet_app {
 namespace {
 
-const QColor kRed = ui::layout::ToColor(ui::layout::kBannerRed);
-const QColor kDarkRed = ui::layout::ToColor(ui::layout::kOutline);
 const QColor kFold(208, 208, 208);
 
 // A small "{" and the two equation lines it joins, from y down 6 units.
@@ -41,8 +39,8 @@ void PaintSheetIcon(QPainter& painter, const QRectF& target)
     painter.translate(target.topLeft());
     painter.scale(target.width() / 32.0, target.height() / 32.0);
 
-    painter.setPen(QPen(kDarkRed, 1.0));
-    painter.setBrush(ui::layout::ToColor(ui::layout::kBackground));
+    painter.setPen(QPen(look::kOutline, 1.0));
+    painter.setBrush(look::kBackground);
     painter.drawRoundedRect(QRectF(1, 1, 30, 30), 3, 3);
 
     // The page, its top-right corner folded over.
@@ -52,7 +50,7 @@ void PaintSheetIcon(QPainter& painter, const QRectF& target)
     page.lineTo(27, 29);
     page.lineTo(5, 29);
     page.closeSubpath();
-    painter.setPen(QPen(QColor(96, 96, 96), 0.75));
+    painter.setPen(QPen(look::kGrey, 0.75));
     painter.setBrush(Qt::white);
     painter.drawPath(page);
     QPainterPath fold(QPointF(22, 3));
@@ -63,9 +61,9 @@ void PaintSheetIcon(QPainter& painter, const QRectF& target)
     painter.drawPath(fold);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kRed);
+    painter.setBrush(look::kBannerRed);
     painter.drawRect(QRectF(7.5, 5.5, 12, 2.5));  // the sheet's title
-    painter.setBrush(ui::layout::ToColor(ui::layout::kPanel));
+    painter.setBrush(look::kPanel);
     painter.drawRect(QRectF(7.5, 10, 17.5, 17));  // the problems' panel
     DrawPair(painter, 11.5);
     DrawPair(painter, 19.5);
@@ -74,7 +72,7 @@ void PaintSheetIcon(QPainter& painter, const QRectF& target)
 
 QIcon MakeSheetIcon()
 {
-    return ui::MakeTitleBarIcon(PaintSheetIcon);
+    return look::MakeTitleBarIcon(PaintSheetIcon);
 }
 
 }  // namespace sheet_app

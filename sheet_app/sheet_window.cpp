@@ -1,11 +1,11 @@
 #include "sheet_app/sheet_window.h"
 
+#include "look/colours.h"
+#include "look/fonts.h"
 #include "sheet/painting.h"
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
 #include "sheet_app/icon.h"
-#include "ui/fonts.h"
-#include "ui/form1_layout_qt.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -55,10 +55,10 @@ SaveChoice SaveChoiceFor(sheet::Format format)
     return {"テキストに保存", "テキスト (*.txt)", "txt"};
 }
 
-void Paint(QWidget& widget, ui::layout::Rgb colour)
+void Paint(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ui::layout::ToColor(colour));
+    palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::WindowText, Qt::black);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
@@ -79,12 +79,12 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QStringLiteral("☆Quorlin☆　連立方程式のプリント"));
     setWindowIcon(MakeSheetIcon());
-    ui::InstallFontSubstitutions();
-    setFont(ui::DefaultUiFont());
-    Paint(*this, ui::layout::kBackground);
+    look::InstallFontSubstitutions();
+    setFont(look::DefaultUiFont());
+    Paint(*this, look::kBackground);
 
     auto* panel = new QFrame(this);
-    Paint(*panel, ui::layout::kPanel);
+    Paint(*panel, look::kPanel);
     panel->setFrameShape(QFrame::StyledPanel);
 
     method_ = new QComboBox(panel);

@@ -4,6 +4,8 @@
 #include "ui/form1_layout_qt.h"
 
 #include <QFontMetrics>
+#include <QList>
+#include <QString>
 
 namespace ui {
 

@@ -1,7 +1,8 @@
 #include "ui/form1.h"
 
+#include "look/colours.h"
+#include "look/fonts.h"
 #include "ui/fitted_label.h"
-#include "ui/fonts.h"
 #include "ui/form1_layout_qt.h"
 #include "ui/pictures.h"
 
@@ -55,7 +56,7 @@ QWidget* CreateControl(const Control& control, QWidget* parent)
     widget->setFont(FontFor(control.face));
     if (control.fill == Fill::Panel) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, ToColor(kPanel));
+        palette.setColor(QPalette::Window, look::kPanel);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     }
@@ -105,7 +106,7 @@ void CopyLabelToClipboard(const QLabel& label)
 
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
-    ui::InstallFontSubstitutions();
+    look::InstallFontSubstitutions();
     QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(ui::layout::kTitle));
@@ -114,9 +115,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ui::layout::ClientSize());
-    setFont(ui::DefaultUiFont());
+    setFont(look::DefaultUiFont());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ui::layout::ToColor(ui::layout::kBackground));
+    palette.setColor(QPalette::Window, look::kBackground);
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);

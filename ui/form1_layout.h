@@ -1,5 +1,6 @@
-// The look of the window Form1, defined once: its title, size and colours,
-// and every control's place, text, font and fill, in drawing order.
+// The look of the window Form1, defined once: its title and size, and every
+// control's place, text, font and fill, in drawing order. Its colours are the
+// ones both programs share (look/colours.h).
 //
 // The window builds itself from this table; its pictures, the start-up
 // benchmark's reference window and the end-to-end tests' driver read the same
@@ -8,20 +9,7 @@
 
 namespace ui::layout {
 
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-};
-
 inline constexpr const char* kTitle = "☆Quorlin☆　　　連立方程式のドリル";  // three U+3000
-
-inline constexpr Rgb kBackground{128, 255, 128};  // light green
-inline constexpr Rgb kPanel{255, 255, 0};         // yellow
-// The pictures' colours: the red of the title banner and the credit strip,
-// and the dark red the icons are outlined in.
-inline constexpr Rgb kBannerRed{204, 0, 0};
-inline constexpr Rgb kOutline{128, 0, 0};
 
 // The layout is kept in twips, 15 to a logical pixel at 96 dpi; each measure
 // is rounded to the nearest pixel.

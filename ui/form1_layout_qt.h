@@ -1,20 +1,14 @@
 // The window's layout table (form1_layout.h) in Qt's terms.
 #pragma once
 
-#include "ui/fonts.h"
+#include "look/fonts.h"
 #include "ui/form1_layout.h"
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QSize>
 
 namespace ui::layout {
-
-inline QColor ToColor(Rgb rgb)
-{
-    return {rgb.red, rgb.green, rgb.blue};
-}
 
 // A control's rectangle in logical pixels.
 inline QRect PixelRect(const Control& control)
@@ -24,16 +18,16 @@ inline QRect PixelRect(const Control& control)
 }
 
 // The font a control of the table is drawn in; the window's own is
-// DefaultUiFont().
+// look::DefaultUiFont().
 inline QFont FontFor(Face face)
 {
     switch (face) {
-    case Face::Fixed12: return FixedGothicFont(12);
-    case Face::Proportional12: return ProportionalGothicFont(12);
-    case Face::Proportional36: return ProportionalGothicFont(36);
+    case Face::Fixed12: return look::FixedGothicFont(12);
+    case Face::Proportional12: return look::ProportionalGothicFont(12);
+    case Face::Proportional36: return look::ProportionalGothicFont(36);
     case Face::WindowDefault: break;
     }
-    return DefaultUiFont();
+    return look::DefaultUiFont();
 }
 
 inline QSize ClientSize()

@@ -1,7 +1,6 @@
 // Problems for the addition-subtraction method (加減法).
 #include "attempt_steps.h"
 #include "drill/drill.h"
-#include "triple.h"
 
 namespace drill {
 namespace {
@@ -11,8 +10,8 @@ namespace {
 struct AddSubtractAttempt {
     int x;
     int y;
-    Triple first;
-    Triple second;
+    StandardEquation first;
+    StandardEquation second;
 };
 
 AddSubtractAttempt DrawAttempt(RandomSource& source)
@@ -46,17 +45,18 @@ bool HasAcceptableShape(const AddSubtractAttempt& attempt)
     return a * e != b * d;
 }
 
+// Whether the attempt makes a problem; its equations are cancelled on the way.
+bool Accept(AddSubtractAttempt& attempt)
+{
+    return HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.first) && CancelToSmallConstant(attempt.second);
+}
+
 }  // namespace
 
 Problem DrawAddSubtractProblem(RandomSource& source)
 {
-    for (;;) {
-        AddSubtractAttempt attempt = DrawAttempt(source);
-        if (HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.first) &&
-            CancelToSmallConstant(attempt.second)) {
-            return {Method::AddSubtract, attempt.first, attempt.second, attempt.x, attempt.y};
-        }
-    }
+    const AddSubtractAttempt attempt = DrawUntilAccepted(source, DrawAttempt, Accept);
+    return {Method::AddSubtract, attempt.first, attempt.second, attempt.x, attempt.y};
 }
 
 }  // namespace drill

@@ -1,12 +1,30 @@
-// Steps shared by the two generators.
+// Steps shared by the generators: the rejection loop and the draws and tests
+// several of them make.
 #pragma once
 
+#include "common_factor.h"
 #include "drill/drill.h"
-#include "triple.h"
 
 #include <cstdlib>
 
 namespace drill {
+
+// The generators' rejection loop: `draw(source)` makes an attempt and
+// `accept(attempt)` refuses it or readies it for use (cancelling its
+// equations on the way); the first attempt accepted is returned. A refused
+// attempt's fractions stay spent, so every problem of a seed depends on all
+// the draws before it; a generator draws anything it decides after
+// acceptance (such as the order of its equations) only once this returns.
+template <typename Draw, typename Accept>
+auto DrawUntilAccepted(RandomSource& source, Draw draw, Accept accept)
+{
+    for (;;) {
+        auto attempt = draw(source);
+        if (accept(attempt)) {
+            return attempt;
+        }
+    }
+}
 
 // A drawn value where the method needs a nonzero one: a 0 becomes 2.
 inline int DrawNonZeroValue(RandomSource& source)
@@ -18,9 +36,9 @@ inline int DrawNonZeroValue(RandomSource& source)
 // Cancels the equation's common factors; true if its constant is then at
 // most 50 in magnitude. Cancelling costs more than a draw, so each attempt
 // cancels only as far as its earlier tests let it get.
-inline bool CancelToSmallConstant(Triple& equation)
+inline bool CancelToSmallConstant(StandardEquation& equation)
 {
-    equation = ReduceTriple(equation);
+    equation = ReduceCommonFactor(equation);
     return std::abs(equation.c) <= 50;
 }
 

@@ -1,7 +1,6 @@
 // Problems for the substitution method (代入法).
 #include "attempt_steps.h"
 #include "drill/drill.h"
-#include "triple.h"
 
 #include <cstdlib>
 
@@ -13,7 +12,7 @@ namespace {
 struct SubstitutionAttempt {
     int x;
     int y;
-    Triple standard;
+    StandardEquation standard;
     int m;
     int n;
 };
@@ -64,6 +63,13 @@ bool HasAcceptableCoefficients(const SubstitutionAttempt& attempt)
     return b * attempt.m <= 100 && b * attempt.n <= 100;
 }
 
+// Whether the attempt makes a problem; its standard equation is cancelled on
+// the way.
+bool Accept(SubstitutionAttempt& attempt)
+{
+    return HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.standard) && HasAcceptableCoefficients(attempt);
+}
+
 Problem ProblemOf(const SubstitutionAttempt& attempt, int coin)
 {
     const SlopeEquation slope{attempt.m, attempt.n};
@@ -78,14 +84,9 @@ Problem ProblemOf(const SubstitutionAttempt& attempt, int coin)
 
 Problem DrawSubstitutionProblem(RandomSource& source)
 {
-    for (;;) {
-        SubstitutionAttempt attempt = DrawAttempt(source);
-        if (HasAcceptableShape(attempt) && CancelToSmallConstant(attempt.standard) &&
-            HasAcceptableCoefficients(attempt)) {
-            // The order of the two equations is drawn once, after acceptance.
-            return ProblemOf(attempt, source.DrawCoin());
-        }
-    }
+    const SubstitutionAttempt attempt = DrawUntilAccepted(source, DrawAttempt, Accept);
+    // The order of the two equations is drawn once, after acceptance.
+    return ProblemOf(attempt, source.DrawCoin());
 }
 
 }  // namespace drill

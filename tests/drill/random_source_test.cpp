@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -180,6 +181,47 @@ TEST(RandomSourceTest, ASeedMeansWhatTheStandardEngineMakesOfIt)
     }
     const std::uint64_t tenThousandth = 9981545732273789042ULL;
     EXPECT_EQ(source.NextFraction(), static_cast<double>(tenThousandth >> 11) * 0x1.0p-53);
+}
+
+// The engine's output alone does not keep that promise: the generators'
+// draws and tests must stay as they are too. These are the problems seed 99
+// made when the seeds were first printed, each method from a source of its
+// own, with the fractions spent on them; a change that breaks any of them
+// changes every printed seed's sheet.
+TEST(RandomSourceTest, ASeedMakesTheProblemsItFirstMade)
+{
+    struct Case {
+        Method method;
+        std::vector<Problem> problems;
+        std::uint64_t fractionsDrawn;
+    };
+    const Case cases[] = {
+        {Method::AddSubtract,
+         {
+             {Method::AddSubtract, StandardEquation{1, -1, 31}, StandardEquation{-11, -6, -18}, 12, -19},
+             {Method::AddSubtract, StandardEquation{22, -19, 44}, StandardEquation{-2, 3, -32}, -17, -22},
+             {Method::AddSubtract, StandardEquation{-11, 5, 45}, StandardEquation{2, -3, -27}, 0, 9},
+             {Method::AddSubtract, StandardEquation{13, 9, -35}, StandardEquation{23, -1, -45}, -2, -1},
+         },
+         474},
+        {Method::Substitution,
+         {
+             {Method::Substitution, StandardEquation{10, 3, -39}, SlopeEquation{-14, 19}, 3, -23},
+             {Method::Substitution, StandardEquation{3, 2, 33}, SlopeEquation{24, -9}, 1, 15},
+             {Method::Substitution, StandardEquation{21, -2, -4}, SlopeEquation{14, -5}, 2, 23},
+             {Method::Substitution, SlopeEquation{4, -45}, StandardEquation{-11, 7, -43}, 16, 19},
+         },
+         429},
+    };
+    for (const Case& c : cases) {
+        RandomSource source = RandomSource::WithSeed(99);
+        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+            SCOPED_TRACE(::testing::Message()
+                         << (c.method == Method::AddSubtract ? "加減法" : "代入法") << " problem " << i + 1);
+            EXPECT_EQ(DrawProblem(c.method, source), c.problems[i]);
+        }
+        EXPECT_EQ(source.FractionsDrawn(), c.fractionsDrawn);
+    }
 }
 
 // No run may quietly start from a fixed seed: a source that nobody seeded

@@ -2,10 +2,10 @@
 // cancel, to skip that work for most attempts. Here each is compared, problem
 // for problem and draw for draw, with a straightforward version that draws,
 // cancels, then runs every test in the order the rules give them.
+#include "common_factor.h"
 #include "drill/drill.h"
 #include "drill/notation.h"
 #include "scripted_problems.h"
-#include "triple.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ using drill::FormatSlopeEquation;
 using drill::FormatStandardEquation;
 using drill::ProblemTexts;
 using drill::RandomSource;
-using drill::ReduceTriple;
-using drill::Triple;
+using drill::ReduceCommonFactor;
 
 int DrawNonZero(RandomSource& source)
 {
@@ -39,8 +38,8 @@ ProblemTexts StraightforwardAddSubtract(RandomSource& source)
         const int b0 = source.DrawValue();
         const int d0 = DrawNonZero(source);
         const int e0 = DrawNonZero(source);
-        const auto [a, b, c] = ReduceTriple({a0, b0, a0 * x + b0 * y});
-        const auto [d, e, f] = ReduceTriple({d0, e0, d0 * x + e0 * y});
+        const auto [a, b, c] = ReduceCommonFactor({a0, b0, a0 * x + b0 * y});
+        const auto [d, e, f] = ReduceCommonFactor({d0, e0, d0 * x + e0 * y});
         const bool rejected = a == 0 || b == 0 || c == 0 || d == 0 || std::abs(c) > 50 || std::abs(f) > 50 ||
                               (a < 0 && b < 0) || (c < 0 && d < 0) || a * e == b * d;
         if (!rejected) {
@@ -59,7 +58,7 @@ ProblemTexts StraightforwardSubstitution(RandomSource& source)
         const int b0 = source.DrawValue();
         const int m = DrawNonZero(source);
         const int n = y - m * x;
-        const auto [a, b, c] = ReduceTriple({a0, b0, a0 * x + b0 * y});
+        const auto [a, b, c] = ReduceCommonFactor({a0, b0, a0 * x + b0 * y});
         const bool rejected = a == 0 || b == 0 || c == 0 || m == 0 || n == 0 || x == 0 || y == 0 || a == 1 || b == 1 ||
                               std::abs(c) > 50 || std::abs(n) > 50 || b * m > 100 || b * n > 100 || (a < 0 && b < 0) ||
                               a == -b * m;

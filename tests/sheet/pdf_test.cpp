@@ -1,5 +1,6 @@
 // The PDF's fonts named as the subsets they are, with the file's cross-
 // reference table still pointing at every object.
+#include "look/fonts.h"
 #include "sheet/pdf.h"
 #include "sheet/pdf_creation_date.h"
 #include "sheet/pdf_edits.h"
@@ -7,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
 
 namespace sheet {
 namespace {
@@ -30,21 +34,26 @@ void ExpectCrossReferenceTrue(const QByteArray& pdf)
     }
 }
 
-TEST(PdfTest, EveryFontCarriesItsSubsetTagAndTheTableStaysTrue)
+TEST(PdfTest, EachFaceIsOneTaggedSubsetAndTheTableStaysTrue)
 {
     const QByteArray pdf = WritePdf(MakeWorksheet({Method::Mixed, 40, 11, true}), std::nullopt);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString text = QString::fromLatin1(pdf);
     const QRegularExpression baseFont(QStringLiteral(R"(/BaseFont /(\S+))"));
-    int fonts = 0;
+    QSet<QString> fonts;
     for (const QRegularExpressionMatch& match : baseFont.globalMatch(text)) {
-        ++fonts;
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+")).match(match.captured(1)).hasMatch())
-            << match.captured(1).toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("/FontName /") + match.captured(1)))
-            << match.captured(1).toStdString();
+        const QString font = match.captured(1);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+")).match(font).hasMatch()) << font.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("/FontName /") + font)) << font.toStdString();
+        fonts.insert(font);
     }
-    EXPECT_GE(fonts, 2);  // the fixed face of the equations, the proportional one of the title
+    // A face per font the sheet asks for: the fixed one of the equations and
+    // the proportional one of the title and labels (unless this machine's
+    // substitutions give both names one face), each embedded once.
+    look::InstallFontSubstitutions();
+    const QSet<QString> faces{QFontInfo(look::FixedGothicFont(12)).family(),
+                              QFontInfo(look::ProportionalGothicFont(12)).family()};
+    EXPECT_EQ(fonts.size(), faces.size()) << QStringList(fonts.begin(), fonts.end()).join(u' ').toStdString();
     ExpectCrossReferenceTrue(pdf);
 }
 

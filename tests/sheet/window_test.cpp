@@ -144,8 +144,10 @@ TEST_F(SheetWindowTest, MethodAndSeedRemakeTheSheet)
     EXPECT_EQ(shown.problems, sheet::MakeWorksheet(shown.options).problems);
 
     Child<QPushButton>("newSeed").click();
-    EXPECT_NE(window_.CurrentWorksheet().options.seed, 7u);
-    EXPECT_EQ(Child<QLineEdit>("seed").text().toULongLong(), window_.CurrentWorksheet().options.seed);
+    const sheet::Worksheet& remade = window_.CurrentWorksheet();
+    EXPECT_NE(remade.options.seed, 7u);
+    EXPECT_EQ(Child<QLineEdit>("seed").text().toULongLong(), remade.options.seed);
+    EXPECT_EQ(remade.problems, sheet::MakeWorksheet(remade.options).problems);
 }
 
 // A seed past 2^64 - 1 makes no sheet: nothing may be saved under it.

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <ios>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -35,9 +38,51 @@ TEST(WorksheetTest, RefusesACountOutsideOneToForty)
     }
 }
 
-TEST(WorksheetTest, FreshSeedsDiffer)
+// Fresh seeds are never repeated, not even by calls quicker than a clock's
+// tick, and spread over all 64 bits: each bit is set in some and clear in
+// others (a clock alone leaves the top bits clear, a 32-bit source the top
+// half). By chance a bit stays the same in all 200 with odds of 2^-199.
+TEST(WorksheetTest, FreshSeedsDifferAndSpreadOverEveryBit)
 {
-    EXPECT_NE(FreshSeed(), FreshSeed());
+    constexpr int kSeeds = 200;
+    std::set<std::uint64_t> seeds;
+    std::uint64_t anySet = 0;
+    std::uint64_t allSet = ~std::uint64_t{0};
+    for (int i = 0; i < kSeeds; ++i) {
+        const std::uint64_t seed = FreshSeed();
+        seeds.insert(seed);
+        anySet |= seed;
+        allSet &= seed;
+    }
+    EXPECT_EQ(seeds.size(), static_cast<std::size_t>(kSeeds));
+    EXPECT_EQ(anySet, ~std::uint64_t{0}) << std::hex << "bits never set: " << ~anySet;
+    EXPECT_EQ(allSet, 0u) << std::hex << "bits always set: " << allSet;
+}
+
+// A seed printed on a sheet makes the same sheet in every later version: for
+// 混合, the coin before each problem and then its generator's draws. These
+// are the problems this seed made when the seeds were first printed.
+TEST(WorksheetTest, ASeedMakesTheSheetItFirstMade)
+{
+    using drill::SlopeEquation;
+    using drill::StandardEquation;
+    constexpr auto kAddSubtract = drill::Method::AddSubtract;
+    constexpr auto kSubstitution = drill::Method::Substitution;
+    const std::vector<drill::Problem> expected = {
+        {kSubstitution, StandardEquation{16, 15, -38}, SlopeEquation{1, -17}, 7, -10},
+        {kSubstitution, SlopeEquation{3, 28}, StandardEquation{3, -5, -20}, -10, -2},
+        {kAddSubtract, StandardEquation{-3, 1, 11}, StandardEquation{-7, -3, -33}, 0, 11},
+        {kSubstitution, SlopeEquation{1, 4}, StandardEquation{-20, 11, -1}, 5, 9},
+        {kAddSubtract, StandardEquation{-1, 1, 9}, StandardEquation{-3, 10, -36}, -18, -9},
+        {kSubstitution, StandardEquation{7, -2, 18}, SlopeEquation{22, 28}, -2, -16},
+        {kSubstitution, SlopeEquation{2, -11}, StandardEquation{-7, 4, -38}, 6, 1},
+        {kSubstitution, SlopeEquation{10, -29}, StandardEquation{11, -2, 40}, 2, -9},
+    };
+    const std::vector<drill::Problem> made = MakeWorksheet({Method::Mixed, 8, 20240917, true}).problems;
+    ASSERT_EQ(made.size(), expected.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i], expected[i]) << "problem " << i + 1;
+    }
 }
 
 struct SeedCase {

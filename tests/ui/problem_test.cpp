@@ -85,7 +85,7 @@ class ProblemTest : public Form1Fixture, public ::testing::WithParamInterface<Me
 TEST_P(ProblemTest, ClicksFillTheLabelsWithASolvedProblemOfTheirKind)
 {
     const MethodRow& row = GetParam();
-    QStringList firstEquations;
+    QStringList previous;
     for (int click = 0; click < 40; ++click) {
         Click(row.button);
         const QString equation1 = Child<QLabel>("Label2").text();
@@ -99,10 +99,12 @@ TEST_P(ProblemTest, ClicksFillTheLabelsWithASolvedProblemOfTheirKind)
         }
         const int slopeEquations = (equation1.startsWith(u" ｙ＝") ? 1 : 0) + (equation2.startsWith(u" ｙ＝") ? 1 : 0);
         EXPECT_EQ(slopeEquations, row.slopeEquations) << equation1.toStdString() << " / " << equation2.toStdString();
-        firstEquations << equation1;
+        // Every click makes a new problem: two draws give the same equations
+        // and answers far too rarely for a repeat to be chance.
+        const QStringList shown{equation1, equation2, Child<QLabel>("Label4").text(), Child<QLabel>("Label5").text()};
+        EXPECT_NE(shown, previous) << "click " << click + 1 << " left " << shown.join(u'/').toStdString();
+        previous = shown;
     }
-    firstEquations.removeDuplicates();
-    EXPECT_GT(firstEquations.size(), 1) << "every click must make a new problem";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMethods, ProblemTest,

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QRectF>
 
-namespace ui {
+namespace look {
 
 // `paint(painter, square)` drawn at the sizes title bars and task switchers
 // ask for: 16 to 32 pixels, at most twice that on a high-density screen. The
@@ -28,4 +28,4 @@ QIcon MakeTitleBarIcon(Paint paint)
     return icon;
 }
 
-}  // namespace ui
+}  // namespace look

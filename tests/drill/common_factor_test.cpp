@@ -1,16 +1,16 @@
 // The cancellation of an equation's common factors.
-#include "triple.h"
+#include "common_factor.h"
 
 #include <gtest/gtest.h>
 
 namespace drill {
 namespace {
 
-TEST(ReduceTripleTest, DividesByTheCommonFactors)
+TEST(ReduceCommonFactorTest, DividesByTheCommonFactors)
 {
     struct Case {
-        Triple drawn;
-        Triple reduced;
+        StandardEquation drawn;
+        StandardEquation reduced;
     };
     const Case cases[] = {
         // once, at i = 6
@@ -27,13 +27,13 @@ TEST(ReduceTripleTest, DividesByTheCommonFactors)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.drawn.a << ", " << c.drawn.b << ", " << c.drawn.c);
-        EXPECT_EQ(ReduceTriple(c.drawn), c.reduced);
+        EXPECT_EQ(ReduceCommonFactor(c.drawn), c.reduced);
     }
 }
 
 // The plain rule the cancellation must follow: each i from 25 down to 2,
 // once, divides the three numbers when it divides all of them.
-Triple ReduceByDescendingDivisors(Triple t)
+StandardEquation ReduceByDescendingDivisors(StandardEquation t)
 {
     for (int i = 25; i >= 2; --i) {
         if (t.a % i == 0 && t.b % i == 0 && t.c % i == 0) {
@@ -45,14 +45,14 @@ Triple ReduceByDescendingDivisors(Triple t)
 
 // Every pair of coefficients a draw can give, with every constant two such
 // products can add up to.
-TEST(ReduceTripleTest, MatchesTheDescendingDivisorRuleForEveryDrawableTriple)
+TEST(ReduceCommonFactorTest, MatchesTheDescendingDivisorRuleForEveryDrawableEquation)
 {
     for (int a = -25; a <= 24; ++a) {
         for (int b = -25; b <= 24; ++b) {
             for (int c = -1250; c <= 1250; ++c) {
-                const Triple t{a, b, c};
-                const Triple expected = ReduceByDescendingDivisors(t);
-                const Triple reduced = ReduceTriple(t);
+                const StandardEquation t{a, b, c};
+                const StandardEquation expected = ReduceByDescendingDivisors(t);
+                const StandardEquation reduced = ReduceCommonFactor(t);
                 if (reduced != expected) {
                     ADD_FAILURE() << "(" << a << ", " << b << ", " << c << ") became (" << reduced.a << ", "
                                   << reduced.b << ", " << reduced.c << "), not (" << expected.a << ", " << expected.b

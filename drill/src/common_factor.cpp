@@ -1,4 +1,4 @@
-#include "triple.h"
+#include "common_factor.h"
 
 #include <array>
 #include <cstdint>
@@ -9,7 +9,7 @@ namespace drill {
 namespace {
 
 // Greatest common divisors of magnitudes 0 ... 25, the coefficients' range:
-// the generators cancel a triple or two in most attempts, and a looked-up
+// the generators cancel an equation or two in most attempts, and a looked-up
 // divisor costs far less than Euclid's loop with its unpredictable branches.
 constexpr int kSmallest = 25;
 constexpr auto kSmallGcd = [] {
@@ -27,7 +27,7 @@ int SmallGcd(int i, int j)
     return kSmallGcd[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
-int CommonDivisor(Triple t)
+int CommonDivisor(StandardEquation t)
 {
     const int a = std::abs(t.a);
     const int b = std::abs(t.b);
@@ -39,20 +39,20 @@ int CommonDivisor(Triple t)
     return ab == 0 ? std::abs(t.c) : SmallGcd(ab, std::abs(t.c) % ab);
 }
 
-Triple Divide(Triple t, int divisor)
+StandardEquation Divide(StandardEquation t, int divisor)
 {
     return {t.a / divisor, t.b / divisor, t.c / divisor};
 }
 
 }  // namespace
 
-Triple ReduceTriple(Triple t)
+StandardEquation ReduceCommonFactor(StandardEquation t)
 {
     // i divides all three numbers exactly when it divides their greatest
     // common divisor g. When 2 <= g <= 25 the descending loop below divides
     // by g alone (no larger i divides g, and after i = g nothing is left to
-    // divide), so one division does. Every triple the generators make is
-    // coprime or lands there; only a triple with a = b = 0 can have g > 25,
+    // divide), so one division does. Every equation the generators make is
+    // coprime or lands there; only an equation with a = b = 0 can have g > 25,
     // and that one follows the loop itself.
     int common = CommonDivisor(t);
     if (common < 2) {

@@ -1,8 +1,8 @@
-#include "ui/fonts.h"
+#include "look/fonts.h"
 
 #include <QStringList>
 
-namespace ui {
+namespace look {
 namespace {
 
 const QString kFixedGothic = QStringLiteral("ＭＳ ゴシック");
@@ -53,4 +53,4 @@ QFont DefaultUiFont()
     return MakeFont(kUiGothic, 9);
 }
 
-}  // namespace ui
+}  // namespace look
