@@ -1,13 +1,21 @@
 #include "drill/linear_notation.h"
 
-#include "notation_symbols.h"
-
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 
 namespace drill {
 namespace {
+
+constexpr const char* kChi = "χ";      // U+03C7
+constexpr const char* kY = "ｙ";       // U+FF59
+constexpr const char* kZ = "ｚ";       // U+FF5A
+constexpr const char* kPlus = "＋";    // U+FF0B
+constexpr const char* kMinus = "－";   // U+FF0D
+constexpr const char* kEquals = "＝";  // U+FF1D
+constexpr const char* kTimes = "×";    // U+00D7
+constexpr const char* kOpen = "（";    // U+FF08
+constexpr const char* kClose = "）";   // U+FF09
 
 [[noreturn]] void Unwritable(const char* what)
 {
