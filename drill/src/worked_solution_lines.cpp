@@ -26,7 +26,7 @@ std::string EquationText(const Side& left, const Side& right)
 
 Lines Isolate(Unknown unknown, int coefficient, int value)
 {
-    return {{"", EquationText({Times(coefficient, unknown)}, {Constant(coefficient * value)})},
+    return {{"", EquationText({Times(coefficient, unknown)}, {Constant(Rational(coefficient) * value)})},
             {"", FormatRelation(Answer(unknown, value))}};
 }
 

@@ -13,14 +13,14 @@ Lines SubstitutionWorking(const StandardEquation& standard, const SlopeEquation&
     const auto [m, n] = slope;
     const int standardRow = 3 - slopeRow;
     const Part xTerm = Times(a, Unknown::X);
-    const Part expandedXTerm = Times(b * m, Unknown::X);
+    const Part expandedXTerm = Times(Rational(b) * m, Unknown::X);
     const Side slopeRight = SlopeForm(Unknown::Y, Unknown::X, m, n).sides[1];
     Lines lines{
         {Row(slopeRow) + "を" + Row(standardRow) + "に代入",
          EquationText({xTerm, Bracket{b, slopeRight, {}}}, {Constant(c)})},
         // Expanded, then the constant moved across; the χ terms are collected in Isolate.
-        {"", EquationText({xTerm, expandedXTerm, Constant(b * n)}, {Constant(c)})},
-        {"", EquationText({xTerm, expandedXTerm}, {Constant(c), Constant(-b * n)})},
+        {"", EquationText({xTerm, expandedXTerm, Constant(Rational(b) * n)}, {Constant(c)})},
+        {"", EquationText({xTerm, expandedXTerm}, {Constant(c), Constant(Rational(-b) * n)})},
     };
     const Lines isolated = Isolate(Unknown::X, a + b * m, solution.x);
     lines.insert(lines.end(), isolated.begin(), isolated.end());
@@ -28,7 +28,7 @@ Lines SubstitutionWorking(const StandardEquation& standard, const SlopeEquation&
     const Part y = Times(1, Unknown::Y);
     const Lines putIntoSlope{
         {Row(slopeRow) + "に代入", EquationText({y}, {Substituted(m, solution.x), Constant(n)})},
-        {"", EquationText({y}, {Constant(m * solution.x), Constant(n)})},
+        {"", EquationText({y}, {Constant(Rational(m) * solution.x), Constant(n)})},
         {"", FormatRelation(Answer(Unknown::Y, solution.y))},
     };
     lines.insert(lines.end(), putIntoSlope.begin(), putIntoSlope.end());
