@@ -1,5 +1,7 @@
 #include "drill/expression.h"
 
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 namespace drill {
@@ -12,22 +14,25 @@ LinearForm LetterForm(Unknown unknown, const KnownValues& known)
     return value == known.end() ? LinearForm::Of(unknown) : LinearForm::Constant(value->second);
 }
 
+// The coefficient times each letter in turn; a product stays linear only
+// while one of its two factors is a number.
 LinearForm EvaluateTerm(const Term& term, const KnownValues& known)
 {
-    if (!term.unknown) {
-        return LinearForm::Constant(term.coefficient);
+    LinearForm product = LinearForm::Constant(term.coefficient);
+    for (const std::optional<Unknown>& letter : {term.letterCoefficient, term.unknown}) {
+        if (!letter) {
+            continue;
+        }
+        const LinearForm factor = LetterForm(*letter, known);
+        if (product.IsConstant()) {
+            product = product.ConstantTerm() * factor;
+        } else if (factor.IsConstant()) {
+            product = factor.ConstantTerm() * product;
+        } else {
+            throw std::invalid_argument("a product of two unknowns, neither of them known");
+        }
     }
-    const LinearForm letter = LetterForm(*term.unknown, known);
-    if (!term.letterCoefficient) {
-        return term.coefficient * letter;
-    }
-    const LinearForm coefficient = LetterForm(*term.letterCoefficient, known);
-    if (!letter.IsConstant() && !coefficient.IsConstant()) {
-        throw std::invalid_argument("a product of two unknowns, neither of them known");
-    }
-    // One of the two is a number, its constant.
-    return letter.IsConstant() ? (term.coefficient * letter.ConstantTerm()) * coefficient
-                               : (term.coefficient * coefficient.ConstantTerm()) * letter;
+    return product;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "drill/linear_notation.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 
@@ -108,12 +109,12 @@ std::optional<Written> WriteTerm(const Term& term)
         return std::nullopt;
     }
     const Rational magnitude = Magnitude(term.coefficient);
-    if (!term.unknown) {
-        return Written{term.coefficient < 0, NumberText(magnitude, term.form)};
+    std::string letters;
+    for (const std::optional<Unknown>& letter : {term.letterCoefficient, term.unknown}) {
+        letters += letter ? Letter(*letter) : "";
     }
-    std::string letters = term.letterCoefficient ? Letter(*term.letterCoefficient) : "";
-    letters += Letter(*term.unknown);
-    return Written{term.coefficient < 0, ScaledText(magnitude, term.form, letters)};
+    return Written{term.coefficient < 0,
+                   letters.empty() ? NumberText(magnitude, term.form) : ScaledText(magnitude, term.form, letters)};
 }
 
 Written WriteProduct(const Product& product)

@@ -41,7 +41,7 @@ struct NumberForm {
 struct Term {
     Rational coefficient;
     std::optional<Unknown> unknown;
-    std::optional<Unknown> letterCoefficient;  // the a of "aχ"; needs `unknown`
+    std::optional<Unknown> letterCoefficient;  // the a of "aχ", written before `unknown`
     NumberForm form;
 
     friend bool operator==(const Term&, const Term&) = default;
