@@ -37,23 +37,23 @@ LinearForm EvaluateTerm(const Term& term, const KnownValues& known)
 
 }  // namespace
 
-LinearForm Evaluate(const Part& part, const KnownValues& known)
+LinearForm Evaluate(const Addend& addend, const KnownValues& known)
 {
-    if (const auto* term = std::get_if<Term>(&part)) {
+    if (const auto* term = std::get_if<Term>(&addend)) {
         return EvaluateTerm(*term, known);
     }
-    if (const auto* product = std::get_if<Product>(&part)) {
+    if (const auto* product = std::get_if<Product>(&addend)) {
         return LinearForm::Constant(product->coefficient * product->value);
     }
-    const auto& bracket = std::get<Bracket>(part);
+    const auto& bracket = std::get<Bracket>(addend);
     return bracket.factor * Evaluate(bracket.inside, known);
 }
 
 LinearForm Evaluate(const Side& side, const KnownValues& known)
 {
     LinearForm sum;
-    for (const Part& part : side) {
-        sum = sum + Evaluate(part, known);
+    for (const Addend& addend : side) {
+        sum = sum + Evaluate(addend, known);
     }
     return sum;
 }

@@ -97,7 +97,7 @@ const char* Letter(Unknown unknown)
     Unwritable("an unknown of no letter");
 }
 
-// A part as written after its sign, or nothing for a part left out.
+// An addend as written after its sign, or nothing for an addend left out.
 struct Written {
     bool negative;
     std::string magnitude;
@@ -138,15 +138,15 @@ std::optional<Written> WriteBracket(const Bracket& bracket)
     return Written{bracket.factor < 0, ScaledText(Magnitude(bracket.factor), bracket.form, bracketed)};
 }
 
-std::optional<Written> WritePart(const Part& part)
+std::optional<Written> WriteAddend(const Addend& addend)
 {
-    if (const auto* term = std::get_if<Term>(&part)) {
+    if (const auto* term = std::get_if<Term>(&addend)) {
         return WriteTerm(*term);
     }
-    if (const auto* product = std::get_if<Product>(&part)) {
+    if (const auto* product = std::get_if<Product>(&addend)) {
         return WriteProduct(*product);
     }
-    return WriteBracket(std::get<Bracket>(part));
+    return WriteBracket(std::get<Bracket>(addend));
 }
 
 }  // namespace
@@ -154,12 +154,12 @@ std::optional<Written> WritePart(const Part& part)
 std::string FormatSide(const Side& side)
 {
     std::string text;
-    for (const Part& part : side) {
-        const std::optional<Written> written = WritePart(part);
+    for (const Addend& addend : side) {
+        const std::optional<Written> written = WriteAddend(addend);
         if (!written) {
             continue;
         }
-        // The first part carries only a minus; no side starts with "＋".
+        // The first addend carries only a minus; no side starts with "＋".
         if (written->negative) {
             text += kMinus;
         } else if (!text.empty()) {

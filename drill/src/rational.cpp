@@ -171,7 +171,7 @@ Rational operator-(const Rational& p)
     return negated;
 }
 
-// The integer parts first; where they are equal, the remainders' reciprocals
+// The whole numbers first; where they are equal, the remainders' reciprocals
 // in the opposite order (a continued fraction). The remainders shrink at every
 // step, as in Euclid's algorithm, so the loop ends.
 std::strong_ordering operator<=>(const Rational& p, const Rational& q)

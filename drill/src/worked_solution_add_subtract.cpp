@@ -47,11 +47,11 @@ Lines PutIntoFirst(const StandardEquation& first, Unknown known, const Solution&
     const int knownCoefficient = Coefficient(first, known);
     const int knownValue = solution.Of(known);
     const int knownPart = knownCoefficient * knownValue;
-    const Part unknownTerm = Times(Coefficient(first, unknown), unknown);
-    const auto inOrder = [&](const Part& knownTerm) {
+    const Addend unknownTerm = Times(Coefficient(first, unknown), unknown);
+    const auto inOrder = [&](const Addend& knownTerm) {
         return known == Unknown::X ? Side{knownTerm, unknownTerm} : Side{unknownTerm, knownTerm};
     };
-    const Part c = Constant(first.c);
+    const Addend c = Constant(first.c);
     Lines lines{
         {Row(1) + "に代入", EquationText(inOrder(Substituted(knownCoefficient, knownValue)), {c})},
         {"", EquationText(inOrder(Constant(knownPart)), {c})},

@@ -14,7 +14,7 @@ std::string Row(int row)
     return row == 1 ? "①" : "②";
 }
 
-Part Substituted(int coefficient, int value)
+Addend Substituted(int coefficient, int value)
 {
     return Product{coefficient, value, {}, {}};
 }

@@ -33,7 +33,7 @@ std::string Row(int row);
 
 // A coefficient times the value put in for its unknown: "2×3", "2×（－3）",
 // "－（－2）", "3".
-Part Substituted(int coefficient, int value);
+Addend Substituted(int coefficient, int value);
 
 // "left＝right".
 std::string EquationText(const Side& left, const Side& right);

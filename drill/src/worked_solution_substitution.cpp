@@ -12,8 +12,8 @@ Lines SubstitutionWorking(const StandardEquation& standard, const SlopeEquation&
     const auto [a, b, c] = standard;
     const auto [m, n] = slope;
     const int standardRow = 3 - slopeRow;
-    const Part xTerm = Times(a, Unknown::X);
-    const Part expandedXTerm = Times(Rational(b) * m, Unknown::X);
+    const Addend xTerm = Times(a, Unknown::X);
+    const Addend expandedXTerm = Times(Rational(b) * m, Unknown::X);
     const Side slopeRight = SlopeForm(Unknown::Y, Unknown::X, m, n).sides[1];
     Lines lines{
         {Row(slopeRow) + "を" + Row(standardRow) + "に代入",
@@ -25,7 +25,7 @@ Lines SubstitutionWorking(const StandardEquation& standard, const SlopeEquation&
     const Lines isolated = Isolate(Unknown::X, a + b * m, solution.x);
     lines.insert(lines.end(), isolated.begin(), isolated.end());
 
-    const Part y = Times(1, Unknown::Y);
+    const Addend y = Times(1, Unknown::Y);
     const Lines putIntoSlope{
         {Row(slopeRow) + "に代入", EquationText({y}, {Substituted(m, solution.x), Constant(n)})},
         {"", EquationText({y}, {Constant(Rational(m) * solution.x), Constant(n)})},

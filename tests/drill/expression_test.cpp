@@ -1,4 +1,4 @@
-// The equation model's exact meaning: what each part, side and relation
+// The equation model's exact meaning: what each addend, side and relation
 // comes to, whatever its numbers' written form.
 #include "drill/expression.h"
 #include "linear_form_json.h"
@@ -30,7 +30,7 @@ TEST(ExpressionTest, BracketsComeToTheirFactorTimesTheirInside)
 {
     struct Case {
         const char* what;
-        Part part;
+        Addend addend;
         LinearForm expected;
     };
     const Case cases[] = {
@@ -48,7 +48,7 @@ TEST(ExpressionTest, BracketsComeToTheirFactorTimesTheirInside)
         {"－（－2）", Product{-1, -2, {}, {}}, C(2)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Evaluate(c.part), c.expected) << c.what;
+        EXPECT_EQ(Evaluate(c.addend), c.expected) << c.what;
     }
 }
 
@@ -77,7 +77,7 @@ TEST(ExpressionTest, UnknownCoefficientsNeedTheKnownSolution)
     EXPECT_EQ(Equations(relation, solution),
               std::vector{LinearForm::Of(Unknown::A, 2) + LinearForm::Of(Unknown::B, -1) + C(-7)});
     // Where a is known instead, aχ is a multiple of χ.
-    EXPECT_EQ(Evaluate(Part{aX}, {{Unknown::A, 3}}), X(3));
+    EXPECT_EQ(Evaluate(Addend{aX}, {{Unknown::A, 3}}), X(3));
     EXPECT_THROW(Equations(relation), std::invalid_argument);
 }
 

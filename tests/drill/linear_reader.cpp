@@ -204,22 +204,22 @@ public:
     }
 
 private:
-    // Parts joined by "＋" and "－", the first with at most a "－".
+    // Addends joined by "＋" and "－", the first with at most a "－".
     std::optional<SideReading> ReadSide()
     {
         SideReading side;
         const bool negativeFirst = cursor_.Take(kMinus);
         bool negative = negativeFirst;
         while (true) {
-            std::optional<PartReading> part = ReadPart();
-            if (!part) {
+            std::optional<AddendReading> addend = ReadAddend();
+            if (!addend) {
                 return std::nullopt;
             }
             if (negative) {
-                part->value = -part->value;
+                addend->value = -addend->value;
             }
-            side.sum = side.sum + part->value;
-            side.parts.push_back(*part);
+            side.sum = side.sum + addend->value;
+            side.addends.push_back(*addend);
             if (cursor_.Take(kPlus)) {
                 negative = false;
             } else if (cursor_.Take(kMinus)) {
@@ -234,21 +234,21 @@ private:
     // A 0 is never "－0" alone; besides a lone "0", only a value put in is 0.
     bool ZerosInPlace(const SideReading& side, bool negativeFirst) const
     {
-        const auto isZero = [](const PartReading& part) {
-            return part.kind == PartKind::Number && part.value == LinearForm();
+        const auto isZero = [](const AddendReading& addend) {
+            return addend.kind == AddendKind::Number && addend.value == LinearForm();
         };
-        if (side.parts.size() == 1) {
-            return !(negativeFirst && isZero(side.parts.front()));
+        if (side.addends.size() == 1) {
+            return !(negativeFirst && isZero(side.addends.front()));
         }
-        for (const PartReading& part : side.parts) {
-            if (isZero(part) && !valuesPutIn_) {
+        for (const AddendReading& addend : side.addends) {
+            if (isZero(addend) && !valuesPutIn_) {
                 return false;
             }
         }
         return true;
     }
 
-    std::optional<PartReading> ReadPart()
+    std::optional<AddendReading> ReadAddend()
     {
         if (cursor_.Peek() == kOpen || IsLetter(cursor_.Peek())) {
             return ReadScaled({1, false});
@@ -260,25 +260,26 @@ private:
         if (cursor_.Take(kTimes)) {
             // The multiplier of a value put in; 1 is not written.
             const std::optional<Rational> value = number->value == 1 ? std::nullopt : ReadValue();
-            return value ? std::optional<PartReading>({PartKind::Product, LinearForm::Constant(number->value * *value)})
+            return value ? std::optional<AddendReading>(
+                               {AddendKind::Product, LinearForm::Constant(number->value * *value)})
                          : std::nullopt;
         }
         if (cursor_.Peek() == kOpen || IsLetter(cursor_.Peek())) {
             return number->value == 0 || number->value == 1 ? std::nullopt : ReadScaled(*number);
         }
         const std::optional<Rational> value = OverDivisor(*number);
-        return value ? std::optional<PartReading>({PartKind::Number, LinearForm::Constant(*value)}) : std::nullopt;
+        return value ? std::optional<AddendReading>({AddendKind::Number, LinearForm::Constant(*value)}) : std::nullopt;
     }
 
     static bool IsLetter(char32_t c) { return UnknownOf(c) || CoefficientLetterOf(c); }
 
     // `multiplier` times letters or a bracket, perhaps over a divisor.
-    std::optional<PartReading> ReadScaled(const Number& multiplier)
+    std::optional<AddendReading> ReadScaled(const Number& multiplier)
     {
-        PartKind kind = PartKind::Letters;
+        AddendKind kind = AddendKind::Letters;
         std::optional<LinearForm> primary;
         if (cursor_.Take(kOpen)) {
-            kind = PartKind::Bracket;
+            kind = AddendKind::Bracket;
             const std::optional<SideReading> inside = ReadSide();
             if (inside && cursor_.Take(kClose)) {
                 primary = inside->sum;
@@ -287,7 +288,7 @@ private:
             primary = ReadLetters();
         }
         const std::optional<Rational> factor = primary ? OverDivisor(multiplier) : std::nullopt;
-        return factor ? std::optional<PartReading>({kind, *factor * *primary}) : std::nullopt;
+        return factor ? std::optional<AddendReading>({kind, *factor * *primary}) : std::nullopt;
     }
 
     // ["a" | "b"] ("χ" | "ｙ" | "ｚ"), or "a" or "b" alone.
@@ -465,9 +466,9 @@ std::optional<AnswerReading> ReadAnswer(const std::string& text)
     Cursor cursor(*decoded);
     const std::optional<RelationReading> relation = ReadWholeRelation(cursor, {}, false);
     // A letter alone, and a number alone.
-    if (!relation || relation->sides.size() != 2 || relation->sides[0].parts.size() != 1 ||
-        relation->sides[1].parts.size() != 1 || relation->sides[0].parts[0].kind != PartKind::Letters ||
-        relation->sides[1].parts[0].kind != PartKind::Number) {
+    if (!relation || relation->sides.size() != 2 || relation->sides[0].addends.size() != 1 ||
+        relation->sides[1].addends.size() != 1 || relation->sides[0].addends[0].kind != AddendKind::Letters ||
+        relation->sides[1].addends[0].kind != AddendKind::Number) {
         return std::nullopt;
     }
     const LinearForm& letter = relation->sides[0].sum;

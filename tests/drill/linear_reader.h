@@ -22,21 +22,21 @@
 
 namespace drill_test {
 
-// How a part of a side was written.
-enum class PartKind {
+// How an addend of a side was written.
+enum class AddendKind {
     Number,   // "3", "0.5", "3/2"
     Letters,  // "3χ", "－ｙ", "0.3χ", "χ/2", "aχ"
     Product,  // "2×3", "－3×（－2）"
     Bracket,  // "2（χ＋3）", "（χ＋1）/3", "（－3）"
 };
 
-struct PartReading {
-    PartKind kind;
-    drill::LinearForm value;  // with the part's sign
+struct AddendReading {
+    AddendKind kind;
+    drill::LinearForm value;  // with the addend's sign
 };
 
 struct SideReading {
-    std::vector<PartReading> parts;
+    std::vector<AddendReading> addends;
     drill::LinearForm sum;
 };
 
@@ -46,7 +46,7 @@ struct RelationReading {
 };
 
 // " A＝B" or " A＝B＝C", a problem's equation. A value put in for a letter
-// has no place in one, so no part but a lone side "0" may be 0. `known`
+// has no place in one, so no addend but a lone side "0" may be 0. `known`
 // gives the values that let "aχ" be read (see drill::KnownValues).
 std::optional<RelationReading> ReadProblemEquation(const std::string& text, const drill::KnownValues& known = {});
 
@@ -106,7 +106,7 @@ struct WorkedLine {
 };
 
 // A line of a worked solution: an equation, or a label, one U+3000 and an
-// equation; no space before it. Unlike a problem's equation, its parts may be
+// equation; no space before it. Unlike a problem's equation, its addends may be
 // a value put in that is 0 ("2χ＋0＝6", "－0＋3ｙ＝6").
 std::optional<WorkedLine> ReadWorkedLine(const std::string& text);
 

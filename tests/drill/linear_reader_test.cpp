@@ -171,7 +171,7 @@ TEST(LinearReaderTest, RefusesProblemEquationsOutsideTheGrammar)
         " χ/ｙ＝1",                                        // a divisor that is no integer
         " 0.30χ＝1",                                       // a decimal's trailing zero
         " 1.0χ＝1",                                        // a decimal of value 1
-        " .5χ＝1",                                         // no integer part
+        " .5χ＝1",                                         // no whole number before the point
         " 00.5χ＝1",                                       // a leading zero before the point
         " 0.5.5χ＝1",                                      // two points
         " 1（χ＋1）＝3",                                   // a 1 before a bracket

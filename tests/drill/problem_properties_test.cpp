@@ -18,8 +18,8 @@
 namespace drill {
 namespace {
 
-using drill_test::PartKind;
-using drill_test::PartReading;
+using drill_test::AddendKind;
+using drill_test::AddendReading;
 
 // " aχ＋bｙ＝k": a·χ + b·ｙ = k.
 struct StandardEquation {
@@ -49,19 +49,19 @@ std::optional<int> AsInt(const Rational& value)
 }
 
 // An integer times `unknown`, written as a term: "3χ", "－ｙ".
-std::optional<int> IntegerTimes(const PartReading& part, Unknown unknown)
+std::optional<int> IntegerTimes(const AddendReading& addend, Unknown unknown)
 {
-    const Rational& coefficient = part.value.Coefficient(unknown);
-    if (part.kind != PartKind::Letters || part.value != LinearForm::Of(unknown, coefficient)) {
+    const Rational& coefficient = addend.value.Coefficient(unknown);
+    if (addend.kind != AddendKind::Letters || addend.value != LinearForm::Of(unknown, coefficient)) {
         return std::nullopt;
     }
     return AsInt(coefficient);
 }
 
 // An integer written as a number: "7", "－7".
-std::optional<int> IntegerNumber(const PartReading& part)
+std::optional<int> IntegerNumber(const AddendReading& addend)
 {
-    return part.kind == PartKind::Number ? AsInt(part.value.ConstantTerm()) : std::nullopt;
+    return addend.kind == AddendKind::Number ? AsInt(addend.value.ConstantTerm()) : std::nullopt;
 }
 
 // The text, read strictly, as one of the two shapes the generators write:
@@ -72,8 +72,8 @@ std::optional<Equation> ReadEquation(const std::string& text)
     if (!relation || relation->sides.size() != 2) {
         return std::nullopt;
     }
-    const std::vector<PartReading>& left = relation->sides[0].parts;
-    const std::vector<PartReading>& right = relation->sides[1].parts;
+    const std::vector<AddendReading>& left = relation->sides[0].addends;
+    const std::vector<AddendReading>& right = relation->sides[1].addends;
     if (left.size() == 2 && right.size() == 1) {
         const std::optional<int> a = IntegerTimes(left[0], Unknown::X);
         const std::optional<int> b = IntegerTimes(left[1], Unknown::Y);

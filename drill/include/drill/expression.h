@@ -1,6 +1,6 @@
 // The equation model: what an equation of a worksheet or a line of a worked
-// solution says, part by part, together with how each number is written. The
-// text notation (linear_notation.h) is written from it, and each part comes
+// solution says, piece by piece, together with how each number is written. The
+// text notation (linear_notation.h) is written from it, and each addend comes
 // to an exact linear form (linear_form.h), so a text's meaning never has to
 // be read back out of the text.
 #pragma once
@@ -63,12 +63,12 @@ struct Product {
 
 struct Bracket;
 
-// One part of a side, joined to the part before it by ＋ or －.
-using Part = std::variant<Term, Product, Bracket>;
+// One addend of a side, joined to the addend before it by ＋ or －.
+using Addend = std::variant<Term, Product, Bracket>;
 
-// A side of a relation: its parts added. An empty side, or one whose parts
+// A side of a relation: its addends added. An empty side, or one whose addends
 // are all left out, is written "0".
-using Side = std::vector<Part>;
+using Side = std::vector<Addend>;
 
 // A factor times a bracketed side: "2（χ＋3）", "－（χ－1）"; with a
 // Fraction factor, over its denominator: "（χ＋1）/3", "3（χ－1）/4",
@@ -92,10 +92,10 @@ struct Relation {
 // the solution χ, ｙ: they let "aχ" come to a linear form.
 using KnownValues = std::map<Unknown, Rational>;
 
-// The exact linear form of a part or a side. Throws std::invalid_argument for
+// The exact linear form of an addend or a side. Throws std::invalid_argument for
 // a product of two unknowns ("aχ") of which neither is known, and
 // std::overflow_error as Rational does.
-LinearForm Evaluate(const Part& part, const KnownValues& known = {});
+LinearForm Evaluate(const Addend& addend, const KnownValues& known = {});
 LinearForm Evaluate(const Side& side, const KnownValues& known = {});
 
 // The linear equations of a relation, each as its left side minus its right:

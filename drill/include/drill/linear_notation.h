@@ -14,8 +14,8 @@
 // Grammar ({…} repeats, […] may be left out, "" encloses characters):
 //   equation    = " " relation
 //   relation    = side "＝" side ["＝" side]
-//   side        = ["－"] part {("＋" | "－") part}
-//   part        = product | scaled | number | integer "/" divisor
+//   side        = ["－"] addend {("＋" | "－") addend}
+//   addend      = product | scaled | number | integer "/" divisor
 //   product     = multiplier "×" value                    2×3, 2×（－3）
 //   value       = plain | "（－" plain "）"
 //   plain       = number | integer "/" divisor
