@@ -104,9 +104,11 @@ LinearForm Evaluate(const Side& side, const KnownValues& known = {});
 // three, and as Evaluate does.
 std::vector<LinearForm> Equations(const Relation& relation, const KnownValues& known = {});
 
-// Building blocks for the generators, from integers.
+// Building blocks for the generators and the workings.
 
+// A number: "5", "－1.3", "3/2".
 Term Constant(const Rational& value, NumberForm form = {});
+// A number times an unknown: "3χ", "－ｙ", "0.3χ", "χ/2".
 Term Times(const Rational& coefficient, Unknown unknown, NumberForm form = {});
 
 // a·χ + b·ｙ = c: " 2χ＋3ｙ＝－5".
@@ -115,8 +117,8 @@ Relation StandardForm(int a, int b, int c);
 // `solved` = m·`other` + n: ｙ＝mχ＋n (" ｙ＝2χ＋1") or χ＝mｙ＋n.
 Relation SlopeForm(Unknown solved, Unknown other, int m, int n);
 
-// `unknown` = value, an answer: "χ＝3", "ｙ＝－1/3" (a Fraction unless the
-// value is an integer).
+// `unknown` = value, an answer: "χ＝3", "ｙ＝－1/3", a value that is no
+// integer written as a fraction.
 Relation Answer(Unknown unknown, const Rational& value);
 
 }  // namespace drill
