@@ -1,18 +1,20 @@
 // 加減法: eliminate one variable, solve for the other, put it back into ①.
 #include "worked_solution_methods.h"
 
+#include "drill/linear_notation.h"
+
 #include <cstdlib>
 #include <numeric>
 
 namespace drill::working {
 namespace {
 
-int Coefficient(const StandardEquation& equation, Variable variable)
+int Coefficient(const StandardEquation& equation, Unknown unknown)
 {
-    return variable == Variable::X ? equation.a : equation.b;
+    return unknown == Unknown::X ? equation.a : equation.b;
 }
 
-StandardEquation Times(const StandardEquation& equation, int k)
+StandardEquation Scaled(const StandardEquation& equation, int k)
 {
     return {k * equation.a, k * equation.b, k * equation.c};
 }
@@ -24,11 +26,11 @@ StandardEquation Sum(const StandardEquation& p, const StandardEquation& q)
 
 // The variable whose coefficients have the smaller least common multiple,
 // which keeps the multiplied equations' numbers small; ｙ on a tie.
-Variable Eliminated(const StandardEquation& first, const StandardEquation& second)
+Unknown Eliminated(const StandardEquation& first, const StandardEquation& second)
 {
     const int forX = std::lcm(first.a, second.a);
     const int forY = std::lcm(first.b, second.b);
-    return forX < forY ? Variable::X : Variable::Y;
+    return forX < forY ? Unknown::X : Unknown::Y;
 }
 
 // "①", "①×3".
@@ -39,17 +41,17 @@ std::string RowTimes(int row, int multiplier)
 
 // ① with the value found first put in, then solved for the other variable.
 // ①'s terms keep their places, χ's first.
-Lines PutIntoFirst(const StandardEquation& first, Variable known, const Solution& solution)
+Lines PutIntoFirst(const StandardEquation& first, Unknown known, const Solution& solution)
 {
-    const Variable unknown = Other(known);
+    const Unknown unknown = Other(known);
     const int knownCoefficient = Coefficient(first, known);
     const int knownValue = solution.Of(known);
     const int knownPart = knownCoefficient * knownValue;
-    const Term unknownTerm = VariableTerm(Coefficient(first, unknown), unknown);
-    const auto inOrder = [&](const Term& knownTerm) {
-        return known == Variable::X ? std::vector{knownTerm, unknownTerm} : std::vector{unknownTerm, knownTerm};
+    const Addend unknownTerm = Times(Coefficient(first, unknown), unknown);
+    const auto inOrder = [&](const Addend& knownTerm) {
+        return known == Unknown::X ? Side{knownTerm, unknownTerm} : Side{unknownTerm, knownTerm};
     };
-    const Term c = Constant(first.c);
+    const Addend c = Constant(first.c);
     Lines lines{
         {Row(1) + "に代入", EquationText(inOrder(Substituted(knownCoefficient, knownValue)), {c})},
         {"", EquationText(inOrder(Constant(knownPart)), {c})},
@@ -64,7 +66,7 @@ Lines PutIntoFirst(const StandardEquation& first, Variable known, const Solution
 
 Lines AddSubtractWorking(const StandardEquation& first, const StandardEquation& second, const Solution& solution)
 {
-    const Variable eliminated = Eliminated(first, second);
+    const Unknown eliminated = Eliminated(first, second);
     const int coefficient1 = Coefficient(first, eliminated);
     const int coefficient2 = Coefficient(second, eliminated);
     const int common = std::lcm(coefficient1, coefficient2);
@@ -73,20 +75,22 @@ Lines AddSubtractWorking(const StandardEquation& first, const StandardEquation& 
     // Always ① first: ① plus ② when the signs differ, ① minus ② when not.
     const bool add = (coefficient1 < 0) != (coefficient2 < 0);
 
-    const StandardEquation multiplied1 = Times(first, multiplier1);
-    const StandardEquation multiplied2 = Times(second, multiplier2);
+    const StandardEquation multiplied1 = Scaled(first, multiplier1);
+    const StandardEquation multiplied2 = Scaled(second, multiplier2);
     Lines lines;
     if (multiplier1 != 1) {
-        lines.push_back({RowTimes(1, multiplier1), StandardText(multiplied1.a, multiplied1.b, multiplied1.c)});
+        lines.push_back(
+            {RowTimes(1, multiplier1), FormatRelation(StandardForm(multiplied1.a, multiplied1.b, multiplied1.c))});
     }
     if (multiplier2 != 1) {
-        lines.push_back({RowTimes(2, multiplier2), StandardText(multiplied2.a, multiplied2.b, multiplied2.c)});
+        lines.push_back(
+            {RowTimes(2, multiplier2), FormatRelation(StandardForm(multiplied2.a, multiplied2.b, multiplied2.c))});
     }
-    const Variable remaining = Other(eliminated);
-    const StandardEquation combined = Sum(multiplied1, Times(multiplied2, add ? 1 : -1));
+    const Unknown remaining = Other(eliminated);
+    const StandardEquation combined = Sum(multiplied1, Scaled(multiplied2, add ? 1 : -1));
     const int remainingCoefficient = Coefficient(combined, remaining);
     lines.push_back({RowTimes(1, multiplier1) + (add ? "＋" : "－") + RowTimes(2, multiplier2),
-                     EquationText({VariableTerm(remainingCoefficient, remaining)}, {Constant(combined.c)})});
+                     EquationText({Times(remainingCoefficient, remaining)}, {Constant(combined.c)})});
 
     const Lines isolated = Isolate(remaining, remainingCoefficient, solution.Of(remaining));
     const Lines putBack = PutIntoFirst(first, remaining, solution);

@@ -1,22 +1,23 @@
-// The lines of a worked solution and the terms its equations are written
-// from, in the drill sheet's notation.
+// The lines of a worked solution, their equations built in the equation
+// model (drill/expression.h) and written by its one formatter.
 #pragma once
+
+#include "drill/expression.h"
 
 #include <string>
 #include <vector>
 
 namespace drill::working {
 
-enum class Variable { X, Y };
-
-Variable Other(Variable variable);
+// χ for ｙ, ｙ for χ.
+Unknown Other(Unknown unknown);
 
 // The solution the working arrives at.
 struct Solution {
     int x;
     int y;
 
-    [[nodiscard]] int Of(Variable variable) const { return variable == Variable::X ? x : y; }
+    [[nodiscard]] int Of(Unknown unknown) const { return unknown == Unknown::X ? x : y; }
 };
 
 // One line of the working; an empty label is none.
@@ -27,39 +28,17 @@ struct Line {
 
 using Lines = std::vector<Line>;
 
-// One term of a side: whether it is subtracted, and its magnitude as written.
-// A term with an empty magnitude is no term at all.
-struct Term {
-    bool negative;
-    std::string magnitude;
-};
-
 // "①" or "②".
 std::string Row(int row);
 
-// "7" or "－7"; 0 is no term.
-Term Constant(int value);
+// A coefficient times the value put in for its unknown: "2×3", "2×（－3）",
+// "－（－2）", "3".
+Addend Substituted(int coefficient, int value);
 
-// "3χ", "－ｙ"; a coefficient of 0 is no term.
-Term VariableTerm(int coefficient, Variable variable);
+// "left＝right".
+std::string EquationText(const Side& left, const Side& right);
 
-// A coefficient times the value put in for its variable: "2×3", "2×（－3）",
-// "－（－2）", "3". A negative value always stands in brackets.
-Term Substituted(int coefficient, int value);
-
-// A coefficient times a bracket: "3（－χ＋3）", "－（χ＋2）".
-Term Bracketed(int coefficient, const std::string& inside);
-
-// "left＝right", each side its terms in order; a side without terms is "0".
-std::string EquationText(const std::vector<Term>& left, const std::vector<Term>& right);
-
-// a·χ + b·ｙ = c as the notation writes it, without its leading space.
-std::string StandardText(int a, int b, int c);
-
-// The right side of ｙ = m·χ + n as the notation writes it: "－χ＋3".
-std::string SlopeRightSide(int m, int n);
-
-// From coefficient·variable = coefficient·value to variable = value.
-Lines Isolate(Variable variable, int coefficient, int value);
+// From coefficient·unknown = coefficient·value to unknown = value.
+Lines Isolate(Unknown unknown, int coefficient, int value);
 
 }  // namespace drill::working

@@ -2,7 +2,7 @@
 // into the slope form.
 #include "worked_solution_methods.h"
 
-#include "drill/notation.h"
+#include "drill/linear_notation.h"
 
 namespace drill::working {
 
@@ -12,23 +12,24 @@ Lines SubstitutionWorking(const StandardEquation& standard, const SlopeEquation&
     const auto [a, b, c] = standard;
     const auto [m, n] = slope;
     const int standardRow = 3 - slopeRow;
-    const Term xTerm = VariableTerm(a, Variable::X);
-    const Term expandedXTerm = VariableTerm(b * m, Variable::X);
+    const Addend xTerm = Times(a, Unknown::X);
+    const Addend expandedXTerm = Times(Rational(b) * m, Unknown::X);
+    const Side slopeRight = SlopeForm(Unknown::Y, Unknown::X, m, n).sides[1];
     Lines lines{
         {Row(slopeRow) + "を" + Row(standardRow) + "に代入",
-         EquationText({xTerm, Bracketed(b, SlopeRightSide(m, n))}, {Constant(c)})},
+         EquationText({xTerm, Bracket{b, slopeRight, {}}}, {Constant(c)})},
         // Expanded, then the constant moved across; the χ terms are collected in Isolate.
-        {"", EquationText({xTerm, expandedXTerm, Constant(b * n)}, {Constant(c)})},
-        {"", EquationText({xTerm, expandedXTerm}, {Constant(c), Constant(-b * n)})},
+        {"", EquationText({xTerm, expandedXTerm, Constant(Rational(b) * n)}, {Constant(c)})},
+        {"", EquationText({xTerm, expandedXTerm}, {Constant(c), Constant(Rational(-b) * n)})},
     };
-    const Lines isolated = Isolate(Variable::X, a + b * m, solution.x);
+    const Lines isolated = Isolate(Unknown::X, a + b * m, solution.x);
     lines.insert(lines.end(), isolated.begin(), isolated.end());
 
-    const Term y = VariableTerm(1, Variable::Y);
+    const Addend y = Times(1, Unknown::Y);
     const Lines putIntoSlope{
         {Row(slopeRow) + "に代入", EquationText({y}, {Substituted(m, solution.x), Constant(n)})},
-        {"", EquationText({y}, {Constant(m * solution.x), Constant(n)})},
-        {"", FormatAnswerY(solution.y)},
+        {"", EquationText({y}, {Constant(Rational(m) * solution.x), Constant(n)})},
+        {"", FormatRelation(Answer(Unknown::Y, solution.y))},
     };
     lines.insert(lines.end(), putIntoSlope.begin(), putIntoSlope.end());
     return lines;

@@ -1,26 +1,103 @@
 // Rules every generated problem keeps, checked over long seeded runs by
 // reading the texts back and solving the equations in exact integers.
-#include "notation_reader.h"
+#include "linear_reader.h"
 #include "scripted_problems.h"
 
 #include "drill/drill.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <variant>
 
 namespace drill {
 namespace {
 
-using drill_test::Equation;
-using drill_test::ReadAnswer;
-using drill_test::ReadEquation;
-using drill_test::SlopeEquation;
-using drill_test::StandardEquation;
+using drill_test::AddendKind;
+using drill_test::AddendReading;
+
+// " aχ＋bｙ＝k": a·χ + b·ｙ = k.
+struct StandardEquation {
+    int a;
+    int b;
+    int k;
+
+    friend bool operator==(const StandardEquation&, const StandardEquation&) = default;
+};
+
+// " ｙ＝mχ＋n": ｙ = m·χ + n.
+struct SlopeEquation {
+    int m;
+    int n;
+
+    friend bool operator==(const SlopeEquation&, const SlopeEquation&) = default;
+};
+
+using Equation = std::variant<StandardEquation, SlopeEquation>;
+
+std::optional<int> AsInt(const Rational& value)
+{
+    if (!value.IsInteger() || value.Numerator() < INT_MIN || value.Numerator() > INT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value.Numerator());
+}
+
+// An integer times `unknown`, written as a term: "3χ", "－ｙ".
+std::optional<int> IntegerTimes(const AddendReading& addend, Unknown unknown)
+{
+    const Rational& coefficient = addend.value.Coefficient(unknown);
+    if (addend.kind != AddendKind::Letters || addend.value != LinearForm::Of(unknown, coefficient)) {
+        return std::nullopt;
+    }
+    return AsInt(coefficient);
+}
+
+// An integer written as a number: "7", "－7".
+std::optional<int> IntegerNumber(const AddendReading& addend)
+{
+    return addend.kind == AddendKind::Number ? AsInt(addend.value.ConstantTerm()) : std::nullopt;
+}
+
+// The text, read strictly, as one of the two shapes the generators write:
+// " aχ＋bｙ＝k" or " ｙ＝mχ＋n", each term in its place.
+std::optional<Equation> ReadEquation(const std::string& text)
+{
+    const std::optional<drill_test::RelationReading> relation = drill_test::ReadProblemEquation(text);
+    if (!relation || relation->sides.size() != 2) {
+        return std::nullopt;
+    }
+    const std::vector<AddendReading>& left = relation->sides[0].addends;
+    const std::vector<AddendReading>& right = relation->sides[1].addends;
+    if (left.size() == 2 && right.size() == 1) {
+        const std::optional<int> a = IntegerTimes(left[0], Unknown::X);
+        const std::optional<int> b = IntegerTimes(left[1], Unknown::Y);
+        const std::optional<int> k = IntegerNumber(right[0]);
+        if (a && b && k) {
+            return StandardEquation{*a, *b, *k};
+        }
+    }
+    if (left.size() == 1 && right.size() == 2 && IntegerTimes(left[0], Unknown::Y) == 1) {
+        const std::optional<int> m = IntegerTimes(right[0], Unknown::X);
+        const std::optional<int> n = IntegerNumber(right[1]);
+        if (m && n) {
+            return SlopeEquation{*m, *n};
+        }
+    }
+    return std::nullopt;
+}
+
+// The value of an answer for `unknown`, if it is an integer.
+std::optional<int> ReadAnswer(const std::string& text, Unknown unknown)
+{
+    const std::optional<drill_test::AnswerReading> answer = drill_test::ReadAnswer(text);
+    return answer && answer->unknown == unknown ? AsInt(answer->value) : std::nullopt;
+}
 
 // Four seeded runs of 25,000 make 100,000 problems of each kind, in pieces
 // that ctest can run side by side.
@@ -83,8 +160,8 @@ private:
 
 std::optional<Solution> ReadAnswers(const ProblemTexts& texts)
 {
-    const std::optional<int> x = ReadAnswer(texts.AnswerX, U'\u03C7');
-    const std::optional<int> y = ReadAnswer(texts.AnswerY, U'\uFF59');
+    const std::optional<int> x = ReadAnswer(texts.AnswerX, Unknown::X);
+    const std::optional<int> y = ReadAnswer(texts.AnswerY, Unknown::Y);
     if (!x || !y) {
         return std::nullopt;
     }
@@ -254,9 +331,9 @@ TEST_P(SubstitutionRunTest, EveryProblemKeepsEveryRule)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SubstitutionRunTest, ::testing::ValuesIn(kSeeds));
 
-// The reader must itself refuse what the notation forbids, or the runs above
-// would prove nothing.
-TEST(NotationReaderTest, RefusesTextsOutsideTheNotation)
+// The reading must itself refuse what the generators' notation forbids, or
+// the runs above would prove nothing.
+TEST(ProblemReadingTest, RefusesTextsOutsideTheNotation)
 {
     const char* const notEquations[] = {
         "3χ＋2ｙ＝9",     // no leading space
@@ -283,12 +360,12 @@ TEST(NotationReaderTest, RefusesTextsOutsideTheNotation)
     }
     const char* const notAnswers[] = {" χ＝2", "χ＝-2", "χ＝02", "χ＝－0", "χ＝2 ", "ｙ＝2"};
     for (const char* text : notAnswers) {
-        EXPECT_FALSE(ReadAnswer(text, U'\u03C7').has_value()) << text;
+        EXPECT_FALSE(ReadAnswer(text, Unknown::X).has_value()) << text;
     }
     // And it reads what the notation allows.
     EXPECT_EQ(ReadEquation(" －χ－ｙ＝－9"), Equation(StandardEquation{-1, -1, -9}));
     EXPECT_EQ(ReadEquation(" ｙ＝－12χ＋50"), Equation(SlopeEquation{-12, 50}));
-    EXPECT_EQ(ReadAnswer("ｙ＝－25", U'\uFF59'), -25);
+    EXPECT_EQ(ReadAnswer("ｙ＝－25", Unknown::Y), -25);
 }
 
 }  // namespace

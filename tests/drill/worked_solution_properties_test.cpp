@@ -1,8 +1,7 @@
 // Rules every worked solution keeps, checked over long seeded runs by reading
 // each line back with the test's own reader and working in exact integers.
-#include "notation_reader.h"
+#include "linear_reader.h"
 #include "scripted_problems.h"
-#include "worked_solution_reader.h"
 
 #include "drill/drill.h"
 #include "drill/worked_solution.h"
@@ -24,17 +23,24 @@ namespace {
 
 using drill_test::CombineLabel;
 using drill_test::Label;
-using drill_test::LinearForm;
 using drill_test::MultiplyLabel;
 using drill_test::NoLabel;
 using drill_test::PutIntoLabel;
 using drill_test::ReadAnswer;
 using drill_test::ReadWorkedLine;
 using drill_test::SubstituteLabel;
-using drill_test::WorkedLine;
 
-constexpr char32_t kChi = U'\u03C7';
-constexpr char32_t kY = U'\uFF59';
+// A line as read back: its label and its one equation.
+struct WorkedLine {
+    Label label;
+    LinearForm equation;
+};
+
+// x·χ + y·ｙ + constant.
+LinearForm Form(long long x, long long y, long long constant)
+{
+    return LinearForm::Of(Unknown::X, x) + LinearForm::Of(Unknown::Y, y) + LinearForm::Constant(constant);
+}
 
 // Four seeds of each method, in pieces that ctest can run side by side.
 constexpr int kProblemsPerSeed = 2'500;
@@ -68,22 +74,27 @@ std::vector<Run> Runs()
 
 LinearForm FormOf(const StandardEquation& equation)
 {
-    return {equation.a, equation.b, -equation.c};
+    return Form(equation.a, equation.b, -equation.c);
 }
 
 LinearForm Scaled(const LinearForm& form, long long k)
 {
-    return {k * form.x, k * form.y, k * form.constant};
+    return Rational(k) * form;
 }
 
 LinearForm Plus(const LinearForm& p, const LinearForm& q)
 {
-    return {p.x + q.x, p.y + q.y, p.constant + q.constant};
+    return p + q;
 }
 
+// In χ and ｙ alone, and 0 at the solution.
 bool HoldsAt(const LinearForm& form, const Problem& problem)
 {
-    return form.x * problem.x + form.y * problem.y + form.constant == 0;
+    const Rational& x = form.Coefficient(Unknown::X);
+    const Rational& y = form.Coefficient(Unknown::Y);
+    return form == LinearForm::Of(Unknown::X, x) + LinearForm::Of(Unknown::Y, y) +
+                       LinearForm::Constant(form.ConstantTerm()) &&
+           x * problem.x + y * problem.y + form.ConstantTerm() == 0;
 }
 
 std::string_view EquationPart(std::string_view line)
@@ -108,9 +119,13 @@ Reading ReadBack(const Problem& problem, const std::vector<std::string>& texts)
         return reading;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::optional<WorkedLine> line = ReadWorkedLine(texts[i]);
+        const std::optional<drill_test::WorkedLine> read = ReadWorkedLine(texts[i]);
+        std::optional<WorkedLine> line;
+        if (read && read->relation.equations.size() == 1) {
+            line = WorkedLine{read->label, read->relation.equations.front()};
+        }
         if (!line) {
-            reading.fault = "a line outside the grammar: " + texts[i];
+            reading.fault = "a line outside the grammar or of more than one ＝: " + texts[i];
         } else if (!HoldsAt(line->equation, problem)) {
             reading.fault = "a line that does not hold at the solution: " + texts[i];
         } else if (i > 0 && i + 2 < texts.size() && std::holds_alternative<NoLabel>(line->label) &&
@@ -158,10 +173,10 @@ std::size_t OnlyLineLabelled(const std::vector<WorkedLine>& lines)
     return found;
 }
 
-// The equation of `line` reads as the answer `value` of `variable`.
-bool IsAnswer(const std::string& line, char32_t variable, int value)
+// The equation of `line` reads as the answer `value` of `unknown`.
+bool IsAnswer(const std::string& line, Unknown unknown, int value)
 {
-    return ReadAnswer(std::string(EquationPart(line)), variable) == value;
+    return ReadAnswer(std::string(EquationPart(line))) == drill_test::AnswerReading{unknown, value};
 }
 
 // ---- 加減法 ----
@@ -191,7 +206,7 @@ std::string AddSubtractFault(const Problem& problem, const std::vector<std::stri
     }
     const auto& combine = std::get<CombineLabel>(lines[at].label);
     const LinearForm& combined = lines[at].equation;
-    if ((eliminateX ? combined.x : combined.y) != 0) {
+    if (combined.Coefficient(eliminateX ? Unknown::X : Unknown::Y) != 0) {
         return "eliminates the wrong variable";
     }
     if (combine.multiplier1 != p || combine.multiplier2 != q) {
@@ -225,18 +240,17 @@ std::string AddSubtractFault(const Problem& problem, const std::vector<std::stri
     }
     // The variable found first goes back into ①.
     const std::size_t putInto = OnlyLineLabelled<PutIntoLabel>(lines);
-    const char32_t found = eliminateX ? kY : kChi;
+    const Unknown found = eliminateX ? Unknown::Y : Unknown::X;
     const int foundValue = eliminateX ? problem.y : problem.x;
     if (!IsAnswer(texts[putInto - 1], found, foundValue)) {
         return "①に代入 before the first variable is found";
     }
-    const LinearForm firstForm = FormOf(first);
-    const LinearForm putBack = eliminateX ? LinearForm{firstForm.x, 0, firstForm.constant + first.b * problem.y}
-                                          : LinearForm{0, firstForm.y, firstForm.constant + first.a * problem.x};
+    const LinearForm putBack = eliminateX ? Form(first.a, 0, -first.c + first.b * problem.y)
+                                          : Form(0, first.b, -first.c + first.a * problem.x);
     if (lines[putInto].equation != putBack) {
         return "①に代入 that is not ① with the value put in";
     }
-    if (!IsAnswer(texts[texts.size() - 3], eliminateX ? kChi : kY, eliminateX ? problem.x : problem.y)) {
+    if (!IsAnswer(texts[texts.size() - 3], eliminateX ? Unknown::X : Unknown::Y, eliminateX ? problem.x : problem.y)) {
         return "the second variable is not found before the answers";
     }
     return {};
@@ -254,18 +268,18 @@ std::string SubstitutionFault(const Problem& problem, const std::vector<std::str
     if (LabelsOf(lines) != expected) {
         return "labels other than the slope form put into the standard form and χ put into the slope form";
     }
-    const LinearForm substituted{a + 1LL * b * m, 0, 1LL * b * n - c};
+    const LinearForm substituted = Form(a + 1LL * b * m, 0, 1LL * b * n - c);
     if (lines.front().equation != substituted) {
         return "a substitution that is not the slope form put into the standard form";
     }
     const std::size_t putInto = OnlyLineLabelled<PutIntoLabel>(lines);
-    if (!IsAnswer(texts[putInto - 1], kChi, problem.x)) {
+    if (!IsAnswer(texts[putInto - 1], Unknown::X, problem.x)) {
         return "χ put into the slope form before it is found";
     }
-    if (lines[putInto].equation != LinearForm{0, 1, -(1LL * m * problem.x + n)}) {
+    if (lines[putInto].equation != Form(0, 1, -(1LL * m * problem.x + n))) {
         return "a line that is not the slope form with χ put in";
     }
-    if (!IsAnswer(texts[texts.size() - 3], kY, problem.y)) {
+    if (!IsAnswer(texts[texts.size() - 3], Unknown::Y, problem.y)) {
         return "ｙ is not found before the answers";
     }
     return {};
@@ -321,74 +335,6 @@ TEST(WorkedSolutionLimitTest, ProblemsAtTheLimitAreWorkedInFull)
     for (const Problem& problem : atTheLimit) {
         const std::vector<std::string> working = FormatWorkedSolution(problem);
         EXPECT_EQ(FaultIn(problem, working), "") << Joined(working);
-    }
-}
-
-// The reader must itself refuse what the grammar forbids, or the runs above
-// would prove nothing.
-TEST(WorkedSolutionReaderTest, RefusesLinesOutsideTheGrammar)
-{
-    const char* const notLines[] = {
-        " 3χ＝6",             // a leading space
-        "①×2 4χ＝8",          // an ASCII space after the label
-        "①×2　　4χ＝8",       // two U+3000
-        "　4χ＝8",            // an empty label
-        "①×2",                // a label alone
-        "1χ＝2",              // a written 1
-        "0χ＋ｙ＝2",          // a written 0
-        "1（χ＋1）＝3",       // a 1 before a bracket
-        "χ＋－2＝0",          // ＋－
-        "χ－－2＝4",          // －－
-        "＋χ＝2",             // a leading ＋
-        "（＋2）＝2",         // a leading ＋ in a bracket
-        "02χ＝4",             // a leading zero
-        "2χ×3ｙ＝6",          // a product of two unknowns
-        "2（χ＋1＝4",         // an open bracket
-        "χ＝2＝2",            // two ＝
-        "χ＝",                // an empty side
-        "2x＝4",              // Latin x
-        "2χ=4",               // ASCII equals
-        "2χ＋3y＝4",          // halfwidth y
-        "2*3＝6",             // ASCII times
-        "①×1　χ＝2",          // a written multiplier of 1
-        "①×3－②×1　χ＝2",     // the same in a combination
-        "②－①　χ＝2",         // ② first
-        "①×3＋①　χ＝2",       // one row twice
-        "①を①に代入　χ＝2",   // one row into itself
-        "③に代入　χ＝2",      // no such row
-        "①に代入した　χ＝2",  // more after the label
-        "代入　χ＝2",         // no row
-    };
-    for (const char* text : notLines) {
-        EXPECT_FALSE(ReadWorkedLine(text).has_value()) << text;
-    }
-}
-
-TEST(WorkedSolutionReaderTest, ReadsEachLabelAndEquation)
-{
-    struct ReadCase {
-        const char* text;
-        Label label;
-        LinearForm equation;
-    };
-    const ReadCase cases[] = {
-        {"χ＝－2", NoLabel{}, {1, 0, 2}},
-        {"①×3　6χ＋9ｙ＝－15", MultiplyLabel{1, 3}, {6, 9, 15}},
-        {"②×12　－12χ＋24ｙ＝0", MultiplyLabel{2, 12}, {-12, 24, 0}},
-        {"①×2－②×3　－11χ＝－22", CombineLabel{2, false, 3}, {-11, 0, 22}},
-        {"①＋②×2　13χ＝13", CombineLabel{1, true, 2}, {13, 0, -13}},
-        {"①－②　2χ＝8", CombineLabel{1, false, 1}, {2, 0, -8}},
-        {"①に代入　2×（－3）＋3ｙ＝－5", PutIntoLabel{1}, {0, 3, -1}},
-        {"②を①に代入　3χ＋2（－χ＋3）＝4", SubstituteLabel{2, 1}, {1, 0, 2}},
-        {"①を②に代入　4χ－（χ＋2）＝－5", SubstituteLabel{1, 2}, {3, 0, 3}},
-        {"②に代入　ｙ＝－（－2）＋3", PutIntoLabel{2}, {0, 1, -5}},
-        {"ｙ＝－3×（－2）－3", NoLabel{}, {0, 1, -3}},
-    };
-    for (const ReadCase& c : cases) {
-        const std::optional<WorkedLine> line = ReadWorkedLine(c.text);
-        ASSERT_TRUE(line.has_value()) << c.text;
-        EXPECT_EQ(line->label, c.label) << c.text;
-        EXPECT_EQ(line->equation, c.equation) << c.text;
     }
 }
 

@@ -4,7 +4,8 @@
 
 #include "drill/drill.h"
 #include "drill/worked_solution.h"
-#include "notation_reader.h"
+#include "linear_form_json.h"
+#include "linear_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -121,18 +122,17 @@ TEST(TextFormTest, EveryAnswerSolvesItsPair)
         ASSERT_EQ(answer.rfind(label, 0), 0u);
         const std::size_t split = answer.find(separator);
         ASSERT_NE(split, std::string::npos);
-        const std::optional<int> x = drill_test::ReadAnswer(answer.substr(label.size(), split - label.size()), U'χ');
-        const std::optional<int> y = drill_test::ReadAnswer(answer.substr(split + separator.size()), U'ｙ');
-        ASSERT_TRUE(x && y) << answer;
+        const auto x = drill_test::ReadAnswer(answer.substr(label.size(), split - label.size()));
+        const auto y = drill_test::ReadAnswer(answer.substr(split + separator.size()));
+        ASSERT_TRUE(x && y && x->unknown == drill::Unknown::X && y->unknown == drill::Unknown::Y) << answer;
         for (const std::string& text : {lines[2 + 4 * i + 1], lines[2 + 4 * i + 2]}) {
-            const std::optional<drill_test::Equation> equation = drill_test::ReadEquation(text);
-            ASSERT_TRUE(equation) << text;
-            if (const auto* standard = std::get_if<drill_test::StandardEquation>(&*equation)) {
-                EXPECT_EQ(standard->a * *x + standard->b * *y, standard->k) << text;
-            } else {
-                const auto& slope = std::get<drill_test::SlopeEquation>(*equation);
-                EXPECT_EQ(slope.m * *x + slope.n, *y) << text;
-            }
+            const auto equation = drill_test::ReadProblemEquation(text);
+            ASSERT_TRUE(equation && equation->equations.size() == 1) << text;
+            const drill::LinearForm& form = equation->equations.front();
+            EXPECT_EQ(form.Coefficient(drill::Unknown::X) * x->value + form.Coefficient(drill::Unknown::Y) * y->value +
+                          form.ConstantTerm(),
+                      0)
+                << text;
         }
     }
 }

@@ -1,6 +1,8 @@
 // "加減法" and "代入法" fill the four result labels with one problem of their
 // kind, whose answers solve both equations.
 #include "form1_fixture.h"
+#include "linear_form_json.h"
+#include "linear_reader.h"
 
 #include <QTest>
 
@@ -10,66 +12,32 @@
 namespace {
 
 struct Solution {
-    long x, y;
+    drill::Rational x, y;
 };
 
-// Reads "χ＝-4"-style answers: the variable, "＝", an optional "－", digits.
-std::optional<long> ReadAnswer(const QString& text, QChar variable)
+// The label's text read strictly as an answer for `unknown`.
+std::optional<drill::Rational> ReadAnswer(const QString& text, drill::Unknown unknown)
 {
-    if (text.size() < 3 || text[0] != variable || text[1] != u'＝') {
-        return std::nullopt;
-    }
-    QString number = text.mid(2);
-    const bool negative = number.startsWith(u'－');
-    bool ok = false;
-    const long magnitude = (negative ? number.mid(1) : number).toLong(&ok);
-    if (!ok || magnitude < 0) {
-        return std::nullopt;
-    }
-    return negative ? -magnitude : magnitude;
+    const auto answer = drill_test::ReadAnswer(text.toStdString());
+    return answer && answer->unknown == unknown ? std::optional(answer->value) : std::nullopt;
 }
 
-// Evaluates one side of an equation, a sum of terms like "－3χ", "ｙ", "＋12",
-// at `at`; nullopt for anything outside the notation.
-std::optional<long> EvaluateSide(const QString& side, Solution at)
-{
-    long sum = 0;
-    qsizetype i = 0;
-    while (i < side.size()) {
-        long sign = 1;
-        if (side[i] == u'＋' || side[i] == u'－') {
-            sign = side[i] == u'－' ? -1 : 1;
-            ++i;
-        } else if (i != 0) {
-            return std::nullopt;
-        }
-        const qsizetype digitsStart = i;
-        while (i < side.size() && side[i] >= u'0' && side[i] <= u'9') {
-            ++i;
-        }
-        const long factor = i > digitsStart ? side.mid(digitsStart, i - digitsStart).toLong() : 1;
-        long value = 1;
-        if (i < side.size() && (side[i] == u'χ' || side[i] == u'ｙ')) {
-            value = side[i] == u'χ' ? at.x : at.y;
-            ++i;
-        } else if (i == digitsStart) {
-            return std::nullopt;  // a sign with neither number nor variable
-        }
-        sum += sign * factor * value;
-    }
-    return side.isEmpty() ? std::nullopt : std::optional<long>(sum);
-}
-
-// True when `equation` is " left＝right" and holds at `at`.
+// True when `equation` is a problem's equation in the notation, " left＝right",
+// and holds at `at`.
 bool Holds(const QString& equation, Solution at)
 {
-    if (!equation.startsWith(u' ') || equation.count(u' ') != 1 || equation.count(u'＝') != 1) {
+    const auto relation = drill_test::ReadProblemEquation(equation.toStdString());
+    if (!relation) {
         return false;
     }
-    const QStringList sides = equation.mid(1).split(u'＝');
-    const auto left = EvaluateSide(sides[0], at);
-    const auto right = EvaluateSide(sides[1], at);
-    return left && right && *left == *right;
+    for (const drill::LinearForm& form : relation->equations) {
+        if (form.Coefficient(drill::Unknown::X) * at.x + form.Coefficient(drill::Unknown::Y) * at.y +
+                form.ConstantTerm() !=
+            0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 struct MethodRow {
@@ -90,12 +58,13 @@ TEST_P(ProblemTest, ClicksFillTheLabelsWithASolvedProblemOfTheirKind)
         Click(row.button);
         const QString equation1 = Child<QLabel>("Label2").text();
         const QString equation2 = Child<QLabel>("Label3").text();
-        const auto x = ReadAnswer(Child<QLabel>("Label4").text(), u'χ');
-        const auto y = ReadAnswer(Child<QLabel>("Label5").text(), u'ｙ');
+        const auto x = ReadAnswer(Child<QLabel>("Label4").text(), drill::Unknown::X);
+        const auto y = ReadAnswer(Child<QLabel>("Label5").text(), drill::Unknown::Y);
         ASSERT_TRUE(x && y) << Child<QLabel>("Label4").text().toStdString() << " "
                             << Child<QLabel>("Label5").text().toStdString();
         for (const QString& equation : {equation1, equation2}) {
-            EXPECT_TRUE(Holds(equation, {*x, *y})) << equation.toStdString() << " at " << *x << "," << *y;
+            EXPECT_TRUE(Holds(equation, {*x, *y})) << equation.toStdString() << " at " << ::testing::PrintToString(*x)
+                                                   << "," << ::testing::PrintToString(*y);
         }
         const int slopeEquations = (equation1.startsWith(u" ｙ＝") ? 1 : 0) + (equation2.startsWith(u" ｙ＝") ? 1 : 0);
         EXPECT_EQ(slopeEquations, row.slopeEquations) << equation1.toStdString() << " / " << equation2.toStdString();
