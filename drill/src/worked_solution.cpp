@@ -2,8 +2,7 @@
 // method tidied, the answers added.
 #include "drill/worked_solution.h"
 
-#include "drill/notation.h"
-#include "worked_solution_methods.h"
+#include "drill/exercise.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -13,8 +12,11 @@
 namespace drill {
 namespace {
 
-using working::Lines;
-using working::Solution;
+// The solution the working arrives at.
+struct Solution {
+    int x;
+    int y;
+};
 
 // Keeps every number of the working (at most about twice the square of
 // this) within an int.
@@ -45,7 +47,7 @@ void RequireWorkable(const StandardEquation& equation, const Solution& solution)
     Require(a * solution.x + b * solution.y == c, "the solution does not satisfy an equation");
 }
 
-Lines AddSubtract(const Problem& problem, const Solution& solution)
+void RequireAddSubtract(const Problem& problem, const Solution& solution)
 {
     const auto* first = std::get_if<StandardEquation>(&problem.equation1);
     const auto* second = std::get_if<StandardEquation>(&problem.equation2);
@@ -53,10 +55,9 @@ Lines AddSubtract(const Problem& problem, const Solution& solution)
     RequireWorkable(*first, solution);
     RequireWorkable(*second, solution);
     Require(first->a * second->b != first->b * second->a, "equations without a single solution");
-    return working::AddSubtractWorking(*first, *second, solution);
 }
 
-Lines Substitution(const Problem& problem, const Solution& solution)
+void RequireSubstitution(const Problem& problem, const Solution& solution)
 {
     const bool slopeFirst = std::holds_alternative<SlopeEquation>(problem.equation1);
     const auto* standard = std::get_if<StandardEquation>(slopeFirst ? &problem.equation2 : &problem.equation1);
@@ -69,20 +70,6 @@ Lines Substitution(const Problem& problem, const Solution& solution)
     Require(m * solution.x + n == solution.y, "the solution does not satisfy an equation");
     // After substitution χ would have the coefficient 0: one line written twice.
     Require(standard->a + standard->b * m != 0, "equations without a single solution");
-    return working::SubstitutionWorking(*standard, *slope, slopeFirst ? 1 : 2, solution);
-}
-
-// Drops a line without a label that repeats the equation above it, as when a
-// coefficient of 1 leaves nothing to divide or a 0 nothing to move across.
-Lines WithoutRepeats(const Lines& lines)
-{
-    Lines kept;
-    for (const working::Line& line : lines) {
-        if (!line.label.empty() || kept.empty() || line.equation != kept.back().equation) {
-            kept.push_back(line);
-        }
-    }
-    return kept;
 }
 
 }  // namespace
@@ -91,14 +78,15 @@ std::vector<std::string> FormatWorkedSolution(const Problem& problem)
 {
     const Solution solution{problem.x, problem.y};
     Require(WithinLimit({solution.x, solution.y}), "a number beyond the limit");
-    const Lines working = WithoutRepeats(problem.method == Method::AddSubtract ? AddSubtract(problem, solution)
-                                                                               : Substitution(problem, solution));
-    std::vector<std::string> lines;
-    for (const working::Line& line : working) {
-        lines.push_back(line.label.empty() ? line.equation : line.label + "\u3000" + line.equation);
+    if (problem.method == Method::AddSubtract) {
+        RequireAddSubtract(problem, solution);
+    } else {
+        RequireSubstitution(problem, solution);
     }
-    lines.push_back(FormatAnswerX(problem.x));
-    lines.push_back(FormatAnswerY(problem.y));
+    std::vector<std::string> lines;
+    for (const WorkingLine& line : Work(ExerciseOf(problem))) {
+        lines.push_back(FormatWorkingLine(line));
+    }
     return lines;
 }
 

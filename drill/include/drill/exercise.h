@@ -1,0 +1,68 @@
+// A problem of any kind as a worksheet prints it, what it asks, its answer,
+// and its worked solution, all in the equation model (expression.h), so the
+// text form, the typesetter and the tests read the same thing.
+#pragma once
+
+#include "drill/drill.h"
+#include "drill/expression.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace drill {
+
+struct Kind;
+
+struct Exercise {
+    const Kind* kind = nullptr;           // the kind that drew it, whose reduction its working starts with
+    Method method = Method::AddSubtract;  // how the working solves the reduced equations
+    std::vector<Relation> rows;           // ①, ② (and ③), as printed; an A＝B＝C problem is one row
+    std::vector<Unknown> asked;           // what the problem asks for, in order: χ, ｙ (, ｚ), or a, b
+    KnownValues given;                    // values the problem states (the solution, where it asks for a and b)
+    KnownValues answer;                   // a value for each unknown asked for
+
+    friend bool operator==(const Exercise&, const Exercise&) = default;
+};
+
+// A line of a worked solution: what was done ("①×2", "①＋②", "②を①に代入";
+// empty for a line that goes on from the one above), the equation it gives,
+// and the row that equation is then called by, if it is given a new one.
+struct WorkingLine {
+    std::string label;
+    Relation relation;
+    int names = 0;  // 3 for "……③"; 0 for none
+
+    friend bool operator==(const WorkingLine&, const WorkingLine&) = default;
+};
+
+using Working = std::vector<WorkingLine>;
+
+// The exercise's working: its kind's reduction to equations in standard form,
+// then its method, line by line, ending with one answer line for each unknown
+// asked for. No line repeats the line before it. Every equation holds at the
+// answer. Throws std::invalid_argument for an exercise its method cannot
+// work (no single solution, a number beyond 64 bits on the way).
+Working Work(const Exercise& exercise);
+
+// The largest whole number the working writes, a fraction's numerator or
+// denominator included: what a level's bound on the working limits.
+std::int64_t LargestNumber(const Working& working);
+
+// The drill window's problem as an exercise: its two equations as rows, χ and
+// ｙ asked for, worked by its own method; of no kind (its rows as printed are
+// what its method works).
+Exercise ExerciseOf(const Problem& problem);
+
+// "①", "②", ... "⑳": the name of row `number`, 1 ... 20.
+std::string RowName(int number);
+
+// "①×2　4χ＋6ｙ＝－10", "ｙ＝－3", "①×6　3χ＋2ｙ＝6……③": the label, one
+// U+3000 and the equation, then the new row's mark where it has one.
+std::string FormatWorkingLine(const WorkingLine& line);
+
+// The answers on one line, each unknown named, joined by "，" (U+FF0C):
+// "χ＝3/2，ｙ＝－1", "a＝2，b＝－1".
+std::string FormatAnswers(const Exercise& exercise);
+
+}  // namespace drill

@@ -1,0 +1,48 @@
+// The kinds of problem a worksheet can hold, in one table. Each kind is one
+// source file with its row: its names, its instruction line, its draw and its
+// reduction. The command line, the window, the sheet's sections and the tests
+// all go through this table, so a new kind is a new file and a new row.
+#pragma once
+
+#include "drill/drill.h"
+#include "drill/exercise.h"
+#include "drill/level.h"
+
+#include <span>
+#include <string_view>
+
+namespace drill {
+
+// What a kind's reduction hands the method: the lines that bring the printed
+// rows to standard form (expanding, clearing denominators, splitting
+// A＝B＝C), and the rows the method then works, each with its number.
+struct Reduction {
+    struct Row {
+        int number;  // 1 for ①
+        Relation relation;
+    };
+    Working lines;
+    std::vector<Row> rows;
+};
+
+struct Kind {
+    std::string_view name;         // on the command line: "add"
+    std::string_view title;        // in Japanese: "加減法"
+    std::string_view instruction;  // above its problems: "次の連立方程式を加減法で解きなさい。"
+    // A problem of the level. Each draw takes its fractions from `source`
+    // alone, so one seed makes the same problems everywhere.
+    Exercise (*draw)(Level level, RandomSource& source);
+    // The exercise's rows brought to the equations its method works.
+    Reduction (*reduce)(const Exercise& exercise);
+};
+
+// Every kind, in the order a unit teaches them.
+std::span<const Kind> Kinds();
+
+// The kind called `name` on the command line, or nullptr.
+const Kind* FindKind(std::string_view name);
+
+// A reduction with nothing to do: the rows as printed, numbered from ①.
+Reduction AsPrinted(const Exercise& exercise);
+
+}  // namespace drill

@@ -1,0 +1,157 @@
+#include "drill/exercise.h"
+
+#include "drill/kinds.h"
+#include "drill/linear_notation.h"
+#include "methods.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace drill {
+namespace {
+
+// Drops a line without a label that repeats the equation above it, as when
+// a coefficient of 1 leaves nothing to divide or a 0 nothing to move across.
+Working WithoutRepeats(const Working& lines)
+{
+    Working kept;
+    for (const WorkingLine& line : lines) {
+        // Compared as written: one equation may be built in two ways.
+        if (!line.label.empty() || kept.empty() ||
+            FormatRelation(line.relation) != FormatRelation(kept.back().relation)) {
+            kept.push_back(line);
+        }
+    }
+    return kept;
+}
+
+Working Solve(const Exercise& exercise, const Reduction& reduction)
+{
+    if (exercise.asked.size() != 2 || reduction.rows.size() != 2) {
+        throw std::invalid_argument("a pair of equations in two unknowns is needed");
+    }
+    const Reduction::Row& first = reduction.rows[0];
+    const Reduction::Row& second = reduction.rows[1];
+    if (exercise.method == Method::Substitution) {
+        const bool slopeFirst = methods::IsSlopeForm(first.relation);
+        return methods::Substitution(slopeFirst ? second : first, slopeFirst ? first : second, exercise.answer);
+    }
+    return methods::AddSubtract(first, second, exercise.asked[0], exercise.asked[1], exercise.answer);
+}
+
+std::int64_t Magnitude(const Rational& value)
+{
+    const std::int64_t numerator = value.Numerator() < 0 ? -value.Numerator() : value.Numerator();
+    return std::max(numerator, value.Denominator());
+}
+
+std::int64_t LargestIn(const Side& side);
+
+std::int64_t LargestIn(const Addend& addend)
+{
+    if (const auto* term = std::get_if<Term>(&addend)) {
+        return Magnitude(term->coefficient);
+    }
+    if (const auto* product = std::get_if<Product>(&addend)) {
+        return std::max(Magnitude(product->coefficient), Magnitude(product->value));
+    }
+    const auto& bracket = std::get<Bracket>(addend);
+    return std::max(Magnitude(bracket.factor), LargestIn(bracket.inside));
+}
+
+std::int64_t LargestIn(const Side& side)
+{
+    std::int64_t largest = 0;
+    for (const Addend& addend : side) {
+        largest = std::max(largest, LargestIn(addend));
+    }
+    return largest;
+}
+
+}  // namespace
+
+std::int64_t LargestNumber(const Working& working)
+{
+    std::int64_t largest = 0;
+    for (const WorkingLine& line : working) {
+        for (const Side& side : line.relation.sides) {
+            largest = std::max(largest, LargestIn(side));
+        }
+    }
+    return largest;
+}
+
+Working Work(const Exercise& exercise)
+{
+    const Reduction reduction = exercise.kind != nullptr ? exercise.kind->reduce(exercise) : AsPrinted(exercise);
+    Working lines = reduction.lines;
+    const Working solving = Solve(exercise, reduction);
+    lines.insert(lines.end(), solving.begin(), solving.end());
+    lines = WithoutRepeats(lines);
+    for (const Unknown unknown : exercise.asked) {
+        lines.push_back({"", Answer(unknown, exercise.answer.at(unknown))});
+    }
+    return lines;
+}
+
+std::string RowName(int number)
+{
+    if (number < 1 || number > 20) {
+        throw std::invalid_argument("rows are numbered 1 to 20");
+    }
+    // ① is U+2460, and the circled numbers run on to ⑳ (U+2473): three bytes
+    // each in UTF-8, E2 91 A0 ... E2 91 B3.
+    const int offset = 0xA0 + number - 1;
+    return {'\xE2', '\x91', static_cast<char>(offset)};
+}
+
+std::string FormatWorkingLine(const WorkingLine& line)
+{
+    std::string text = line.label.empty() ? std::string() : line.label + "\u3000";
+    text += FormatRelation(line.relation);
+    if (line.names != 0) {
+        text += "……" + RowName(line.names);
+    }
+    return text;
+}
+
+std::string FormatAnswers(const Exercise& exercise)
+{
+    std::string text;
+    for (const Unknown unknown : exercise.asked) {
+        if (!text.empty()) {
+            text += "，";
+        }
+        text += FormatRelation(Answer(unknown, exercise.answer.at(unknown)));
+    }
+    return text;
+}
+
+Exercise ExerciseOf(const Problem& problem)
+{
+    const auto row = [](const Equation& equation) {
+        if (const auto* standard = std::get_if<StandardEquation>(&equation)) {
+            return StandardForm(standard->a, standard->b, standard->c);
+        }
+        const auto& slope = std::get<SlopeEquation>(equation);
+        return SlopeForm(Unknown::Y, Unknown::X, slope.m, slope.n);
+    };
+    return {nullptr,
+            problem.method,
+            {row(problem.equation1), row(problem.equation2)},
+            {Unknown::X, Unknown::Y},
+            {},
+            {{Unknown::X, problem.x}, {Unknown::Y, problem.y}}};
+}
+
+Reduction AsPrinted(const Exercise& exercise)
+{
+    Reduction reduction;
+    int number = 0;
+    for (const Relation& row : exercise.rows) {
+        reduction.rows.push_back({++number, row});
+    }
+    return reduction;
+}
+
+}  // namespace drill

@@ -1,0 +1,20 @@
+// What the kinds' files share: their rows for the table, and the tests a
+// drawn exercise must pass at a level.
+#pragma once
+
+#include "drill/kinds.h"
+
+namespace drill::kinds {
+
+extern const Kind kAdd;
+extern const Kind kSub;
+extern const Kind kMix;
+
+// Whether every number of the exercise's working is within the level's
+// bound. An exercise its method cannot work does not fit either.
+bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds);
+
+// How many rows the working multiplies before it adds or subtracts them.
+int MultipliedRows(const Exercise& exercise);
+
+}  // namespace drill::kinds

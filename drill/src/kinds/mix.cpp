@@ -1,0 +1,21 @@
+// 混合: before each problem a coin chooses 加減法 or 代入法, as the drill
+// window's two buttons would.
+#include "kind_support.h"
+
+namespace drill::kinds {
+namespace {
+
+Exercise Draw(Level level, RandomSource& source)
+{
+    const Kind& chosen = source.DrawCoin() == 0 ? kAdd : kSub;
+    Exercise exercise = chosen.draw(level, source);
+    // Worked by its own method; its rows need no reduction either way.
+    exercise.kind = &kMix;
+    return exercise;
+}
+
+}  // namespace
+
+const Kind kMix{"mix", "混合", "次の連立方程式を解きなさい。", Draw, AsPrinted};
+
+}  // namespace drill::kinds

@@ -1,0 +1,33 @@
+// The table of kinds.
+#include "drill/kinds.h"
+#include "kind_support.h"
+
+#include <array>
+
+namespace drill {
+namespace {
+
+const std::array kTable{
+    kinds::kAdd,
+    kinds::kSub,
+    kinds::kMix,
+};
+
+}  // namespace
+
+std::span<const Kind> Kinds()
+{
+    return kTable;
+}
+
+const Kind* FindKind(std::string_view name)
+{
+    for (const Kind& kind : kTable) {
+        if (kind.name == name) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace drill
