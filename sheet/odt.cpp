@@ -1,5 +1,6 @@
 #include "sheet/odt.h"
 
+#include "drill/linear_notation.h"
 #include "sheet/wording.h"
 #include "sheet/zip_times.h"
 
@@ -77,20 +78,18 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
     Paragraphs paragraphs(document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
-    paragraphs.Add(Text(Title(worksheet.options.method)), Sized(16, true), centred);
+    paragraphs.Add(Text(Title(worksheet.options)), Sized(16, true), centred);
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     paragraphs.Add(Text(kNameFields), {}, right);
     paragraphs.Add(Text(SeedNote(worksheet.options.seed)), Sized(8), right);
 
-    int number = 0;
-    for (const drill::Problem& problem : worksheet.problems) {
-        const drill::ProblemTexts texts = drill::FormatProblem(problem);
-        ++number;
+    for (const NumberedExercise& numbered : AllExercises(worksheet)) {
         // Room to work between one problem and the next.
-        paragraphs.Add(Text(ProblemLabel(number)), {}, Spaced(number == 1 ? 12 : 48));
-        paragraphs.Add(Equation(texts.Equation1));
-        paragraphs.Add(Equation(texts.Equation2));
+        paragraphs.Add(Text(ProblemLabel(numbered.number)), {}, Spaced(numbered.number == 1 ? 12 : 48));
+        for (const drill::Relation& row : numbered.exercise->rows) {
+            paragraphs.Add(Equation(drill::FormatProblemEquation(row)));
+        }
     }
 
     if (worksheet.options.answers) {

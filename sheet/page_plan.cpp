@@ -28,7 +28,7 @@ int KeyRows(const AnswerEntry& entry)
 std::vector<Page> PlanPages(const Worksheet& worksheet)
 {
     std::vector<Page> pages;
-    const int problems = static_cast<int>(worksheet.problems.size());
+    const int problems = ProblemCount(worksheet.options);
     for (int first = 0; first < problems; first += kProblemsPerColumn) {
         NewColumn(pages, Page::Kind::Problems, first).count = std::min(kProblemsPerColumn, problems - first);
     }

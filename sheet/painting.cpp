@@ -1,6 +1,7 @@
 #include "sheet/painting.h"
 
 #include "drill/drill.h"
+#include "drill/linear_notation.h"
 #include "look/colours.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
@@ -92,8 +93,8 @@ void DrawBrace(QPainter& painter, qreal left, qreal top, qreal bottom)
 class PagePainter {
 public:
     PagePainter(QPainter& painter, const Worksheet& worksheet)
-        : painter_(painter), worksheet_(worksheet), key_(AnswerKey(worksheet)), pages_(PlanPages(worksheet)),
-          title_(Text(Title(worksheet.options.method))),
+        : painter_(painter), worksheet_(worksheet), exercises_(AllExercises(worksheet)), key_(AnswerKey(worksheet)),
+          pages_(PlanPages(worksheet)), title_(Text(Title(worksheet.options))),
           titleFont_(SizedFont(look::ProportionalGothicFont(12), kTitleSize)),
           textFont_(SizedFont(look::FixedGothicFont(12), kTextSize)),
           keyFont_(SizedFont(look::FixedGothicFont(12), kKeyTextSize)),
@@ -153,15 +154,17 @@ private:
 
     void PaintProblem(int index, qreal left, qreal top)
     {
-        const drill::ProblemTexts texts = drill::FormatProblem(worksheet_.problems[static_cast<std::size_t>(index)]);
+        const drill::Exercise& exercise = *exercises_[static_cast<std::size_t>(index)].exercise;
         painter_.setFont(labelFont_);
         painter_.drawText(QPointF(left, top + (kEquation1Baseline + kEquation2Baseline) / 2 + kTextSize / 3.0),
                           Text(ProblemLabel(index + 1)));
         DrawBrace(painter_, left + kBraceLeft, top + kEquation1Baseline - kTextSize,
                   top + kEquation2Baseline + kTextSize / 4.0);
         painter_.setFont(textFont_);
-        painter_.drawText(QPointF(left + kEquationLeft, top + kEquation1Baseline), Text(texts.Equation1));
-        painter_.drawText(QPointF(left + kEquationLeft, top + kEquation2Baseline), Text(texts.Equation2));
+        painter_.drawText(QPointF(left + kEquationLeft, top + kEquation1Baseline),
+                          Text(drill::FormatProblemEquation(exercise.rows.at(0))));
+        painter_.drawText(QPointF(left + kEquationLeft, top + kEquation2Baseline),
+                          Text(drill::FormatProblemEquation(exercise.rows.at(1))));
         painter_.setFont(labelFont_);
         painter_.drawText(QPointF(left + kMarkerLeft, top + kEquation1Baseline), QStringLiteral("……①"));
         painter_.drawText(QPointF(left + kMarkerLeft, top + kEquation2Baseline), QStringLiteral("……②"));
@@ -196,6 +199,7 @@ private:
 
     QPainter& painter_;
     const Worksheet& worksheet_;
+    const std::vector<NumberedExercise> exercises_;
     const std::vector<AnswerEntry> key_;
     const std::vector<Page> pages_;
     const QString title_;

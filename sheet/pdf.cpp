@@ -17,7 +17,7 @@ QByteArray WritePdf(const Worksheet& worksheet, const std::optional<QDateTime>& 
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromStdString(Title(worksheet.options.method)));
+        writer.setTitle(QString::fromStdString(Title(worksheet.options)));
         writer.setCreator(QStringLiteral("quorlin-sheet"));
         UseSheetPaper(writer);
         if (!PaintSheet(writer, worksheet)) {

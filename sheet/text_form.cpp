@@ -2,17 +2,18 @@
 
 #include "sheet/wording.h"
 
+#include "drill/linear_notation.h"
+
 namespace sheet {
 
 std::string WriteText(const Worksheet& worksheet)
 {
-    std::string text = Title(worksheet.options.method) + "　" + SeedNote(worksheet.options.seed) + "\n";
-    int number = 0;
-    for (const drill::Problem& problem : worksheet.problems) {
-        const drill::ProblemTexts texts = drill::FormatProblem(problem);
-        text.append("\n").append(ProblemLabel(++number)).append("\n");
-        text += texts.Equation1 + "\n";
-        text += texts.Equation2 + "\n";
+    std::string text = Title(worksheet.options) + "　" + SeedNote(worksheet.options.seed) + "\n";
+    for (const NumberedExercise& numbered : AllExercises(worksheet)) {
+        text.append("\n").append(ProblemLabel(numbered.number)).append("\n");
+        for (const drill::Relation& row : numbered.exercise->rows) {
+            text += drill::FormatProblemEquation(row) + "\n";
+        }
     }
     if (worksheet.options.answers) {
         text.append("\n").append(kAnswerHeading).append("\n\n");

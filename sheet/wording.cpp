@@ -1,28 +1,26 @@
 #include "sheet/wording.h"
 
-#include "drill/notation.h"
-#include "drill/worked_solution.h"
+#include "drill/exercise.h"
 
 namespace sheet {
-
-std::string MethodName(Method method)
-{
-    switch (method) {
-    case Method::AddSubtract: return "加減法";
-    case Method::Substitution: return "代入法";
-    case Method::Mixed: break;
-    }
-    return "混合";
-}
 
 // Each text is built by appending to a named string: GCC 12 at -O3 warns
 // falsely (-Wrestrict) about the temporary that `"literal" + std::string`
 // builds.
 
-std::string Title(Method method)
+std::string Title(const Options& options)
 {
     std::string title = "連立方程式のドリル（";
-    return title.append(MethodName(method)).append("）");
+    for (std::size_t i = 0; i < options.sections.size(); ++i) {
+        title.append(i == 0 ? "" : "・").append(options.sections[i].kind->title);
+    }
+    return title.append("）");
+}
+
+std::string SectionHeading(int index, const drill::Kind& kind)
+{
+    std::string heading = std::to_string(index + 1);
+    return heading.append("　").append(kind.instruction);
 }
 
 std::string SeedNote(std::uint64_t seed)
@@ -43,14 +41,14 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
     if (!worksheet.options.answers) {
         return key;
     }
-    key.reserve(worksheet.problems.size());
-    int number = 0;
-    for (const drill::Problem& problem : worksheet.problems) {
+    for (const NumberedExercise& numbered : AllExercises(worksheet)) {
+        AnswerEntry& entry = key.emplace_back(AnswerEntry{ProblemLabel(numbered.number), {}});
         if (worksheet.options.steps) {
-            key.push_back({ProblemLabel(++number), drill::FormatWorkedSolution(problem)});
+            for (const drill::WorkingLine& line : drill::Work(*numbered.exercise)) {
+                entry.lines.push_back(drill::FormatWorkingLine(line));
+            }
         } else {
-            key.push_back(
-                {ProblemLabel(++number), {drill::FormatAnswerX(problem.x) + "　" + drill::FormatAnswerY(problem.y)}});
+            entry.lines.push_back(drill::FormatAnswers(*numbered.exercise));
         }
     }
     return key;

@@ -14,11 +14,13 @@ namespace sheet {
 inline constexpr const char* kNameFields = "　年　組　番　名前";  // each field opens with U+3000
 inline constexpr const char* kAnswerHeading = "解答";
 
-// "加減法", "代入法" or "混合".
-std::string MethodName(Method method);
+// "連立方程式のドリル（混合）"; the kinds' names joined by "・" for a sheet
+// of several.
+std::string Title(const Options& options);
 
-// "連立方程式のドリル（混合）".
-std::string Title(Method method);
+// "1　次の連立方程式を加減法で解きなさい。": the heading of the sheet's
+// section `index` (from 0), when it has several.
+std::string SectionHeading(int index, const drill::Kind& kind);
 
 // "シード 1234": printed small, so the sheet can be made again.
 std::string SeedNote(std::uint64_t seed);
@@ -27,7 +29,7 @@ std::string SeedNote(std::uint64_t seed);
 std::string ProblemLabel(int number);
 
 // One problem's entry in the answer key: its label and the lines after it,
-// either its answer in one line, "χ＝2　ｙ＝－3", or its worked solution.
+// either its answers in one line, "χ＝2，ｙ＝－3", or its worked solution.
 struct AnswerEntry {
     std::string label;
     std::vector<std::string> lines;
@@ -38,7 +40,7 @@ struct AnswerEntry {
 std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet);
 
 // The entry as printed: a one-line entry on the label's line,
-// "(1) χ＝2　ｙ＝－3"; a longer one with the label alone on the first line.
+// "(1) χ＝2，ｙ＝－3"; a longer one with the label alone on the first line.
 std::vector<std::string> EntryLines(const AnswerEntry& entry);
 
 }  // namespace sheet

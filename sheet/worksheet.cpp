@@ -8,28 +8,58 @@
 
 namespace sheet {
 
+Options OneKind(const drill::Kind& kind, int count)
+{
+    Options options;
+    options.sections = {{&kind, count}};
+    return options;
+}
+
+int ProblemCount(const Options& options)
+{
+    int count = 0;
+    for (const Section& section : options.sections) {
+        count += section.count;
+    }
+    return count;
+}
+
 Worksheet MakeWorksheet(const Options& options)
 {
-    if (options.count < kMinCount || options.count > kMaxCount) {
+    for (const Section& section : options.sections) {
+        if (section.kind == nullptr || section.count < 1) {
+            throw std::invalid_argument("each section has a kind and at least one problem");
+        }
+    }
+    const int count = ProblemCount(options);
+    if (count < kMinCount || count > kMaxCount) {
         throw std::invalid_argument("a worksheet has 1 to 40 problems");
     }
-    // One source for the whole sheet, coins included, so the seed alone
-    // fixes every problem.
+    // One source for the whole sheet, in the order of its sections, so the
+    // seed and the options alone fix every problem.
     drill::RandomSource source = drill::RandomSource::WithSeed(options.seed);
     Worksheet worksheet{options, {}};
-    worksheet.problems.reserve(static_cast<std::size_t>(options.count));
-    for (int i = 0; i < options.count; ++i) {
-        drill::Method method = drill::Method::AddSubtract;
-        switch (options.method) {
-        case Method::AddSubtract: method = drill::Method::AddSubtract; break;
-        case Method::Substitution: method = drill::Method::Substitution; break;
-        case Method::Mixed:
-            method = source.DrawCoin() == 0 ? drill::Method::AddSubtract : drill::Method::Substitution;
-            break;
+    int number = 1;
+    for (const Section& section : options.sections) {
+        DrawnSection& drawn = worksheet.sections.emplace_back(DrawnSection{section.kind, number, {}});
+        for (int i = 0; i < section.count; ++i) {
+            drawn.exercises.push_back(section.kind->draw(options.level, source));
         }
-        worksheet.problems.push_back(drill::DrawProblem(method, source));
+        number += section.count;
     }
     return worksheet;
+}
+
+std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet)
+{
+    std::vector<NumberedExercise> all;
+    for (const DrawnSection& section : worksheet.sections) {
+        int number = section.firstNumber;
+        for (const drill::Exercise& exercise : section.exercises) {
+            all.push_back({number++, &exercise});
+        }
+    }
+    return all;
 }
 
 std::uint64_t FreshSeed()

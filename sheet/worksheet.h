@@ -2,10 +2,11 @@
 //
 // Everything printed (text, PDF, ODT, the preview) is made from a Worksheet,
 // and a Worksheet from its options alone: the same options, seed included,
-// give the same problems on any machine (see drill::RandomSource).
+// give the same problems on any machine (see drill::RandomSource). Standard
+// C++ only, so a front end without Qt makes the same sheets.
 #pragma once
 
-#include "drill/drill.h"
+#include "drill/kinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,33 +15,60 @@
 
 namespace sheet {
 
-// Which generator makes the problems. Mixed draws a coin before each problem.
-enum class Method {
-    AddSubtract,   // 加減法
-    Substitution,  // 代入法
-    Mixed,         // 混合
-};
-
-inline constexpr int kMinCount = 1;
+inline constexpr int kMinCount = 1;  // problems on a sheet, all sections together
 inline constexpr int kMaxCount = 40;
 inline constexpr int kDefaultCount = 10;
+inline constexpr drill::Level kDefaultLevel = drill::Level::Standard;
+
+// So many problems of one kind.
+struct Section {
+    const drill::Kind* kind;
+    int count;
+
+    friend bool operator==(const Section&, const Section&) = default;
+};
 
 struct Options {
-    Method method = Method::Mixed;
-    int count = kDefaultCount;  // kMinCount ... kMaxCount
+    std::vector<Section> sections;  // in the order they are drawn and printed
+    drill::Level level = kDefaultLevel;
     std::uint64_t seed = 0;
     bool answers = true;  // an answer key on its own page(s) after the problems
     bool steps = false;   // the key shows each problem's working (途中式), not its answer alone
+
+    friend bool operator==(const Options&, const Options&) = default;
+};
+
+// One section of a made sheet: its kind and its problems, numbered on from
+// the section before (the first problem of the second section of 5 is (6)).
+struct DrawnSection {
+    const drill::Kind* kind;
+    int firstNumber;  // the number of its first problem, from 1
+    std::vector<drill::Exercise> exercises;
 };
 
 struct Worksheet {
     Options options;
-    std::vector<drill::Problem> problems;  // options.count of them, in order
+    std::vector<DrawnSection> sections;
 };
 
-// The worksheet of `options`. Throws std::invalid_argument for a count
-// outside kMinCount ... kMaxCount.
+// The options of a sheet of one kind: `count` problems of `kind`.
+Options OneKind(const drill::Kind& kind, int count);
+
+// How many problems the options ask for, all sections together.
+int ProblemCount(const Options& options);
+
+// The worksheet of `options`: one random source, seeded once, draws the
+// sections in order. Throws std::invalid_argument for no sections, a
+// section without a kind or of no problems, or a total outside kMinCount ...
+// kMaxCount.
 Worksheet MakeWorksheet(const Options& options);
+
+// Every problem of the sheet, in order, with its number.
+struct NumberedExercise {
+    int number;
+    const drill::Exercise* exercise;
+};
+std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet);
 
 // A seed for a sheet nobody asked to repeat, different on every call.
 std::uint64_t FreshSeed();

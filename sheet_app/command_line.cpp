@@ -1,5 +1,7 @@
 #include "sheet_app/command_line.h"
 
+#include "drill/kinds.h"
+
 #include <QCommandLineParser>
 
 #include <charconv>
@@ -9,7 +11,8 @@ namespace {
 
 const QString kStandardOutput = QStringLiteral("-");
 const QString kSynopsis = QStringLiteral(
-    "Usage: quorlin-sheet [--method add|sub|mix] [--count N] [--seed S] [--no-answers | --steps] --output FILE");
+    "Usage: quorlin-sheet [--method add|sub|mix] [--count N] [--level 1|2|3] [--seed S] [--no-answers | --steps] "
+    "--output FILE");
 
 Request Error(const QString& reason)
 {
@@ -31,16 +34,22 @@ std::optional<int> ParseCount(const QString& text)
     return count;
 }
 
-std::optional<sheet::Method> ParseMethod(const QString& text)
+// The kinds --method names: the drill window's two and their mixture.
+const drill::Kind* ParseMethod(const QString& text)
 {
-    if (text == u"add") {
-        return sheet::Method::AddSubtract;
+    return text == u"add" || text == u"sub" || text == u"mix" ? drill::FindKind(text.toStdString()) : nullptr;
+}
+
+std::optional<drill::Level> ParseLevel(const QString& text)
+{
+    if (text == u"1") {
+        return drill::Level::Basic;
     }
-    if (text == u"sub") {
-        return sheet::Method::Substitution;
+    if (text == u"2") {
+        return drill::Level::Standard;
     }
-    if (text == u"mix") {
-        return sheet::Method::Mixed;
+    if (text == u"3") {
+        return drill::Level::Advanced;
     }
     return std::nullopt;
 }
@@ -62,6 +71,13 @@ Request ParseCommandLine(const QStringList& arguments)
                                        .arg(sheet::kMaxCount)
                                        .arg(sheet::kDefaultCount),
                                    QStringLiteral("N"), QString::number(sheet::kDefaultCount));
+    const QCommandLineOption level(
+        QStringLiteral("level"),
+        QStringLiteral(
+            "1 (基本: coefficients up to 5), 2 (標準, the default: up to 9) or 3 (発展). Level 3 of add, sub "
+            "and mix makes the drill window's own problems, and the sheets of earlier versions, which had "
+            "no levels: remake such a sheet with --level 3."),
+        QStringLiteral("1|2|3"), QStringLiteral("2"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed, 0 to 18446744073709551615: the same seed makes the same "
                                                  "sheet. Without it, a fresh seed is drawn and printed."),
@@ -78,7 +94,7 @@ Request ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
-    parser.addOptions({method, count, seed, noAnswers, steps, output, help, version});
+    parser.addOptions({method, count, level, seed, noAnswers, steps, output, help, version});
 
     if (!parser.parse(arguments)) {
         return Error(parser.errorText());
@@ -86,7 +102,7 @@ Request ParseCommandLine(const QStringList& arguments)
     // QCommandLineParser keeps the last of a repeated option; a teacher who
     // wrote two means one of them, and we cannot tell which.
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption& option : {method, count, seed, noAnswers, steps, output}) {
+    for (const QCommandLineOption& option : {method, count, level, seed, noAnswers, steps, output}) {
         const QString& name = option.names().constFirst();
         if (given.count(name) > 1) {
             return Error(QStringLiteral("--%1 is given more than once: give it once").arg(name));
@@ -104,11 +120,10 @@ Request ParseCommandLine(const QStringList& arguments)
 
     Request request;
     request.kind = Request::Kind::Sheet;
-    const std::optional<sheet::Method> chosenMethod = ParseMethod(parser.value(method));
-    if (!chosenMethod) {
+    const drill::Kind* chosenMethod = ParseMethod(parser.value(method));
+    if (chosenMethod == nullptr) {
         return Error(QStringLiteral("unknown method '%1': use add, sub or mix").arg(parser.value(method)));
     }
-    request.options.method = *chosenMethod;
     const std::optional<int> chosenCount = ParseCount(parser.value(count));
     if (!chosenCount) {
         return Error(QStringLiteral("the count must be a whole number from %1 to %2, not '%3'")
@@ -116,7 +131,12 @@ Request ParseCommandLine(const QStringList& arguments)
                          .arg(sheet::kMaxCount)
                          .arg(parser.value(count)));
     }
-    request.options.count = *chosenCount;
+    request.options.sections = {{chosenMethod, *chosenCount}};
+    const std::optional<drill::Level> chosenLevel = ParseLevel(parser.value(level));
+    if (!chosenLevel) {
+        return Error(QStringLiteral("the level must be 1, 2 or 3, not '%1'").arg(parser.value(level)));
+    }
+    request.options.level = *chosenLevel;
     request.seedGiven = parser.isSet(seed);
     if (request.seedGiven) {
         const std::optional<std::uint64_t> chosenSeed = sheet::ParseSeed(parser.value(seed).toStdString());

@@ -1,5 +1,6 @@
 #include "sheet_app/sheet_window.h"
 
+#include "drill/kinds.h"
 #include "look/colours.h"
 #include "look/fonts.h"
 #include "sheet/painting.h"
@@ -27,17 +28,9 @@
 namespace sheet_app {
 namespace {
 
-struct MethodChoice {
-    sheet::Method method;
-    const char* caption;
-};
-
-// In the order of the drill window's buttons, the default last.
-constexpr MethodChoice kMethods[] = {
-    {sheet::Method::AddSubtract, "加減法"},
-    {sheet::Method::Substitution, "代入法"},
-    {sheet::Method::Mixed, "混合"},
-};
+// The kinds offered, in the order of the drill window's buttons, the
+// default last.
+constexpr const char* kMethods[] = {"add", "sub", "mix"};
 
 struct SaveChoice {
     const char* caption;
@@ -89,10 +82,12 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
 
     method_ = new QComboBox(panel);
     method_->setObjectName(QStringLiteral("method"));
-    for (const MethodChoice& choice : kMethods) {
-        method_->addItem(QString::fromUtf8(choice.caption), static_cast<int>(choice.method));
+    for (const char* name : kMethods) {
+        const drill::Kind* kind = drill::FindKind(name);
+        method_->addItem(QString::fromUtf8(kind->title.data(), static_cast<qsizetype>(kind->title.size())),
+                         QString::fromUtf8(name));
     }
-    method_->setCurrentIndex(method_->findData(static_cast<int>(sheet::Options{}.method)));
+    method_->setCurrentIndex(method_->count() - 1);
 
     count_ = new QSpinBox(panel);
     count_->setObjectName(QStringLiteral("count"));
@@ -175,9 +170,8 @@ void SheetWindow::Remake()
     if (!seed) {
         return;
     }
-    sheet::Options options;
-    options.method = static_cast<sheet::Method>(method_->currentData().toInt());
-    options.count = count_->value();
+    sheet::Options options = sheet::OneKind(*drill::FindKind(method_->currentData().toString().toStdString()),
+                                            count_->value());
     options.seed = *seed;
     options.answers = answers_->isChecked();
     options.steps = options.answers && steps_->isChecked();
@@ -220,7 +214,7 @@ void SheetWindow::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     sheet::UseSheetPaper(printer);
-    printer.setDocName(QString::fromStdString(sheet::Title(worksheet_.options.method)));
+    printer.setDocName(QString::fromStdString(sheet::Title(worksheet_.options)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;

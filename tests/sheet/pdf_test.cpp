@@ -5,6 +5,7 @@
 #include "sheet/pdf_creation_date.h"
 #include "sheet/pdf_edits.h"
 #include "sheet/subset_font_names.h"
+#include "sheet_options.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ void ExpectCrossReferenceTrue(const QByteArray& pdf)
 
 TEST(PdfTest, EachFaceIsOneTaggedSubsetAndTheTableStaysTrue)
 {
-    const QByteArray pdf = WritePdf(MakeWorksheet({Method::Mixed, 40, 11, true}), std::nullopt);
+    const QByteArray pdf = WritePdf(MakeWorksheet(SheetOf("mix", 40, 11)), std::nullopt);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString text = QString::fromLatin1(pdf);
     const QRegularExpression baseFont(QStringLiteral(R"(/BaseFont /(\S+))"));

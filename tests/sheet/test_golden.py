@@ -1,5 +1,5 @@
 """The text form pinned: each file in golden/ is what the options in its name
-print (METHOD-SEED[-steps].txt: --method METHOD --count 10 --seed SEED). A
+print (METHOD-SEED[-steps].txt: --method METHOD --count 10 --seed SEED --level 3). A
 seed on a printed sheet must make the same problems in every later version,
 so a difference here is a broken promise unless the wording changed on
 purpose (then the files change in the same commit).
@@ -16,7 +16,8 @@ GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
 
 def options_of(name):
     method, seed, *steps = name.removesuffix(".txt").split("-")
-    return ["--method", method, "--count", "10", "--seed", seed] + (["--steps"] if steps == ["steps"] else [])
+    return (["--method", method, "--count", "10", "--seed", seed, "--level", "3"] +
+            (["--steps"] if steps == ["steps"] else []))
 
 
 def main():

@@ -14,8 +14,8 @@ from sheet_cli import check, run_ok, run_test, text_form
 
 COUNT = 40
 PER_PAGE = 10  # problems on a page, two columns of five
-OPTIONS = ["--method", "mix", "--count", str(COUNT), "--seed", "20240917"]
-ANSWER = re.compile(r"\((\d+)\)\s+χ＝(－?\d+)\s+ｙ＝(－?\d+)")
+OPTIONS = ["--method", "mix", "--count", str(COUNT), "--seed", "20240917", "--level", "3"]
+ANSWER = re.compile(r"\((\d+)\)\s+χ＝(－?\d+)，\s*ｙ＝(－?\d+)")
 # A4 in points, as pdftotext measures at its default 72 dots per inch, and
 # the band between the header's rule and the footer where the key stands.
 PAGE_WIDTH, PAGE_HEIGHT = 595, 842

@@ -6,6 +6,7 @@
 #include "drill/worked_solution.h"
 #include "linear_form_json.h"
 #include "linear_reader.h"
+#include "sheet_options.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,10 @@ std::vector<drill::Problem> EngineProblems(const Options& options)
 {
     drill::RandomSource source = drill::RandomSource::WithSeed(options.seed);
     std::vector<drill::Problem> problems;
-    for (int i = 0; i < options.count; ++i) {
-        drill::Method method = options.method == Method::Substitution ? drill::Method::Substitution
-                                                                      : drill::Method::AddSubtract;
-        if (options.method == Method::Mixed && source.DrawCoin() == 1) {
+    const std::string_view kind = options.sections.at(0).kind->name;
+    for (int i = 0; i < options.sections.at(0).count; ++i) {
+        drill::Method method = kind == "sub" ? drill::Method::Substitution : drill::Method::AddSubtract;
+        if (kind == "mix" && source.DrawCoin() == 1) {
             method = drill::Method::Substitution;
         }
         problems.push_back(drill::DrawProblem(method, source));
@@ -53,7 +54,7 @@ std::vector<drill::Problem> EngineProblems(const Options& options)
 }
 
 struct MethodCase {
-    Method method;
+    const char* kind;
     const char* title;
     const char* name;
 };
@@ -62,7 +63,7 @@ class TextFormTest : public ::testing::TestWithParam<MethodCase> {};
 
 TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
 {
-    const Options options{GetParam().method, 24, 2024, true};
+    const Options options = SheetOf(GetParam().kind, 24, 2024);
     const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
     const std::vector<drill::Problem> expected = EngineProblems(options);
 
@@ -86,23 +87,23 @@ TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
     ASSERT_EQ(lines.size(), key + 3 + expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const drill::ProblemTexts texts = drill::FormatProblem(expected[i]);
-        EXPECT_EQ(lines[key + 3 + i], Label(i + 1) + " " + texts.AnswerX + "　" + texts.AnswerY);
+        EXPECT_EQ(lines[key + 3 + i], Label(i + 1) + " " + texts.AnswerX + "，" + texts.AnswerY);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMethod, TextFormTest,
-                         ::testing::Values(MethodCase{Method::AddSubtract, "加減法", "AddSubtract"},
-                                           MethodCase{Method::Substitution, "代入法", "Substitution"},
-                                           MethodCase{Method::Mixed, "混合", "Mixed"}),
+                         ::testing::Values(MethodCase{"add", "加減法", "AddSubtract"},
+                                           MethodCase{"sub", "代入法", "Substitution"},
+                                           MethodCase{"mix", "混合", "Mixed"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // 混合 must really mix: its coins give both kinds on one sheet.
 TEST(TextFormTest, AMixedSheetHasProblemsOfBothMethods)
 {
-    const Worksheet worksheet = MakeWorksheet({Method::Mixed, 40, 5, true});
+    const Worksheet worksheet = MakeWorksheet(SheetOf("mix", 40, 5));
     int substitution = 0;
-    for (const drill::Problem& problem : worksheet.problems) {
-        substitution += problem.method == drill::Method::Substitution ? 1 : 0;
+    for (const drill::Exercise& exercise : ExercisesOf(worksheet)) {
+        substitution += exercise.method == drill::Method::Substitution ? 1 : 0;
     }
     EXPECT_GT(substitution, 0);
     EXPECT_LT(substitution, 40);
@@ -111,10 +112,10 @@ TEST(TextFormTest, AMixedSheetHasProblemsOfBothMethods)
 // Every answer in the key, read back strictly, solves both equations above it.
 TEST(TextFormTest, EveryAnswerSolvesItsPair)
 {
-    const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet({Method::Mixed, 40, 99, true})));
+    const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(SheetOf("mix", 40, 99))));
     const std::size_t key = 1 + 4 * 40 + 3;
     ASSERT_EQ(lines.size(), key + 40);
-    const std::string separator = "　";
+    const std::string separator = "，";
     for (std::size_t i = 0; i < 40; ++i) {
         SCOPED_TRACE(i + 1);
         const std::string label = Label(i + 1) + " ";
@@ -142,7 +143,7 @@ TEST(TextFormTest, EveryAnswerSolvesItsPair)
 // the entries apart by an empty line.
 TEST(TextFormTest, TheKeyWithStepsIsTheEnginesWorking)
 {
-    Options options{Method::Mixed, 12, 77, true};
+    Options options = SheetOf("mix", 12, 77);
     options.steps = true;
     const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
     const std::vector<drill::Problem> expected = EngineProblems(options);
@@ -163,7 +164,7 @@ TEST(TextFormTest, TheKeyWithStepsIsTheEnginesWorking)
 
 TEST(TextFormTest, WithoutAnswersEndsAfterTheLastProblem)
 {
-    const Options options{Method::AddSubtract, 3, 8, false};
+    const Options options = SheetOf("add", 3, 8, false);
     const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
     ASSERT_EQ(lines.size(), 1 + 4 * 3u);
     EXPECT_EQ(lines.back(), drill::FormatProblem(EngineProblems(options).back()).Equation2);
@@ -171,7 +172,7 @@ TEST(TextFormTest, WithoutAnswersEndsAfterTheLastProblem)
 
 TEST(TextFormTest, TheSeedAloneDecidesTheSheet)
 {
-    const Options options{Method::Mixed, 10, 18446744073709551615u, true};
+    const Options options = SheetOf("mix", 10, 18446744073709551615u);
     Options other = options;
     other.seed = options.seed - 1;
     EXPECT_EQ(WriteText(MakeWorksheet(options)), WriteText(MakeWorksheet(options)));

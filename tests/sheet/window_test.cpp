@@ -1,5 +1,6 @@
 // The worksheet window on the offscreen platform: its options drive the
 // preview, and its buttons save, copy and report failures.
+#include "drill/kinds.h"
 #include "sheet/page_plan.h"
 #include "sheet/text_form.h"
 #include "sheet_app/sheet_window.h"
@@ -139,15 +140,15 @@ TEST_F(SheetWindowTest, MethodAndSeedRemakeTheSheet)
     Child<QComboBox>("method").setCurrentText(QStringLiteral("代入法"));
     Child<QLineEdit>("seed").setText(QStringLiteral("7"));
     const sheet::Worksheet& shown = window_.CurrentWorksheet();
-    EXPECT_EQ(shown.options.method, sheet::Method::Substitution);
+    EXPECT_EQ(shown.options.sections.at(0).kind, drill::FindKind("sub"));
     EXPECT_EQ(shown.options.seed, 7u);
-    EXPECT_EQ(shown.problems, sheet::MakeWorksheet(shown.options).problems);
+    EXPECT_EQ(shown.sections.at(0).exercises, sheet::MakeWorksheet(shown.options).sections.at(0).exercises);
 
     Child<QPushButton>("newSeed").click();
     const sheet::Worksheet& remade = window_.CurrentWorksheet();
     EXPECT_NE(remade.options.seed, 7u);
     EXPECT_EQ(Child<QLineEdit>("seed").text().toULongLong(), remade.options.seed);
-    EXPECT_EQ(remade.problems, sheet::MakeWorksheet(remade.options).problems);
+    EXPECT_EQ(remade.sections.at(0).exercises, sheet::MakeWorksheet(remade.options).sections.at(0).exercises);
 }
 
 // A seed past 2^64 - 1 makes no sheet: nothing may be saved under it.

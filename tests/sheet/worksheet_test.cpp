@@ -3,6 +3,7 @@
 #include "sheet/page_plan.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
+#include "sheet_options.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,10 @@ namespace {
 TEST(WorksheetTest, RefusesACountOutsideOneToForty)
 {
     for (const int count : {0, -1, 41}) {
-        EXPECT_THROW(MakeWorksheet({Method::Mixed, count, 1, true}), std::invalid_argument) << count;
+        EXPECT_THROW(MakeWorksheet(SheetOf("mix", count, 1)), std::invalid_argument) << count;
     }
     for (const int count : {1, 40}) {
-        EXPECT_EQ(MakeWorksheet({Method::Mixed, count, 1, true}).problems.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(ExercisesOf(MakeWorksheet(SheetOf("mix", count, 1))).size(), static_cast<std::size_t>(count));
     }
 }
 
@@ -78,10 +79,14 @@ TEST(WorksheetTest, ASeedMakesTheSheetItFirstMade)
         {kSubstitution, SlopeEquation{2, -11}, StandardEquation{-7, 4, -38}, 6, 1},
         {kSubstitution, SlopeEquation{10, -29}, StandardEquation{11, -2, 40}, 2, -9},
     };
-    const std::vector<drill::Problem> made = MakeWorksheet({Method::Mixed, 8, 20240917, true}).problems;
+    const Worksheet sheet = MakeWorksheet(SheetOf("mix", 8, 20240917));
+    const std::vector<drill::Exercise>& made = ExercisesOf(sheet);
     ASSERT_EQ(made.size(), expected.size());
     for (std::size_t i = 0; i < made.size(); ++i) {
-        EXPECT_EQ(made[i], expected[i]) << "problem " << i + 1;
+        const drill::Exercise first = drill::ExerciseOf(expected[i]);
+        EXPECT_EQ(made[i].method, first.method) << "problem " << i + 1;
+        EXPECT_EQ(made[i].rows, first.rows) << "problem " << i + 1;
+        EXPECT_EQ(made[i].answer, first.answer) << "problem " << i + 1;
     }
 }
 
@@ -140,10 +145,7 @@ TEST(PagePlanTest, ProblemsFillColumnsOfFiveAndTheKeyFollowsOnItsOwnPages)
           {K::Answers, {{0, 30}, {30, 10}}}}},
     };
     for (const PlanCase& c : cases) {
-        Options options;
-        options.count = c.count;
-        options.seed = 3;
-        options.answers = c.answers;
+        const Options options = SheetOf("mix", c.count, 3, c.answers);
         EXPECT_EQ(PlanPages(MakeWorksheet(options)), c.pages) << c.count << (c.answers ? " with answers" : " without");
     }
 }
@@ -154,9 +156,7 @@ TEST(PagePlanTest, ProblemsFillColumnsOfFiveAndTheKeyFollowsOnItsOwnPages)
 TEST(PagePlanTest, WorkedSolutionsAreNeverSplitAcrossColumns)
 {
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
-        Options options;
-        options.count = kMaxCount;
-        options.seed = seed;
+        Options options = SheetOf("mix", kMaxCount, seed);
         options.steps = true;
         const Worksheet worksheet = MakeWorksheet(options);
         const std::vector<AnswerEntry> key = AnswerKey(worksheet);
