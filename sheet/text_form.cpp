@@ -5,30 +5,58 @@
 #include "drill/linear_notation.h"
 
 namespace sheet {
+namespace {
+
+void AppendProblems(std::string& text, const Worksheet& worksheet)
+{
+    for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
+        const DrawnSection& section = worksheet.sections[index];
+        text.append("\n").append(SectionHeading(static_cast<int>(index), *section.kind)).append("\n");
+        int number = section.firstNumber;
+        for (const drill::Exercise& exercise : section.exercises) {
+            text.append("\n").append(ProblemLabel(number++)).append("\n");
+            for (const drill::Relation& row : exercise.rows) {
+                text.append(drill::FormatProblemEquation(row)).append("\n");
+            }
+            if (const std::string given = GivenValues(exercise); !given.empty()) {
+                text.append(given).append("\n");
+            }
+        }
+    }
+}
+
+void AppendKey(std::string& text, const Worksheet& worksheet)
+{
+    text.append("\n").append(kAnswerHeading).append("\n\n");
+    bool first = true;
+    for (const AnswerEntry& entry : AnswerKey(worksheet)) {
+        const std::vector<std::string> lines = EntryLines(entry);
+        // Worked solutions are blocks of their own, one-line answers a list.
+        if (lines.size() > 1 && !first) {
+            text += "\n";
+        }
+        first = false;
+        for (const std::string& line : lines) {
+            text.append(line).append("\n");
+        }
+    }
+}
+
+}  // namespace
 
 std::string WriteText(const Worksheet& worksheet)
 {
-    std::string text = Title(worksheet.options) + "　" + SeedNote(worksheet.options.seed) + "\n";
-    for (const NumberedExercise& numbered : AllExercises(worksheet)) {
-        text.append("\n").append(ProblemLabel(numbered.number)).append("\n");
-        for (const drill::Relation& row : numbered.exercise->rows) {
-            text += drill::FormatProblemEquation(row) + "\n";
-        }
-    }
+    std::string text = kTextFormatLine;
+    text.append("\n")
+        .append(Title(worksheet.options))
+        .append("　")
+        .append(LevelNote(worksheet.options.level))
+        .append("　")
+        .append(SeedNote(worksheet.options.seed))
+        .append("\n");
+    AppendProblems(text, worksheet);
     if (worksheet.options.answers) {
-        text.append("\n").append(kAnswerHeading).append("\n\n");
-        bool first = true;
-        for (const AnswerEntry& entry : AnswerKey(worksheet)) {
-            const std::vector<std::string> lines = EntryLines(entry);
-            // Worked solutions are blocks of their own, one-line answers a list.
-            if (lines.size() > 1 && !first) {
-                text += "\n";
-            }
-            first = false;
-            for (const std::string& line : lines) {
-                text += line + "\n";
-            }
-        }
+        AppendKey(text, worksheet);
     }
     return text;
 }

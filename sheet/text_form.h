@@ -1,34 +1,51 @@
-// The worksheet as plain UTF-8 text, ready to paste into a word processor.
+// The worksheet as plain UTF-8 text, ready to paste into a word processor
+// and for teachers' scripts to read.
 //
-// The layout, line by line (every line ends with "\n"; blocks are separated
-// by one empty line):
+// Version 2 of the layout, line by line (every line ends with "\n"; blocks
+// are separated by one empty line):
 //
-//   連立方程式のドリル（混合）　シード 1234      title, U+3000, seed note
-//
+//   quorlin-sheet text 2                       the format and its version
+//   連立方程式のドリル（加減法・分数）　レベル2　シード 7
+//                                              title, level, seed, U+3000 apart
+//   1　次の連立方程式を加減法で解きなさい。     each section: its heading,
+//                                              always, also for one section
 //   (1)                                        each problem: its label,
-//    2χ＋3ｙ＝－5                               then equations ① and ②
-//    5χ＋2ｙ＝4                                 exactly as the drill writes
-//                                              them, leading space kept
+//    2χ＋3ｙ＝－5                               then its rows (one, two or
+//    5χ＋2ｙ＝4                                 three) in the linear form,
+//                                              leading space kept
 //   (2)
+//   ...
+//
+//   2　次の連立方程式を解きなさい。
+//
+//   (6)                                        numbered on across sections
+//    aχ＋bｙ＝7
+//    bχ－aｙ＝1
+//   （χ＝2，ｙ＝1）                            the values a problem states
 //   ...
 //
 //   解答                                        the key, unless left out:
 //
-//   (1) χ＝2　ｙ＝－3                           one line per problem
+//   (1) χ＝3/2，ｙ＝－1                         one line per problem
 //   (2) ...
 //
 // or, with the working (Options::steps), one block per problem:
 //
 //   (1)
-//   ①×2　4χ＋6ｙ＝－10                         drill::FormatWorkedSolution
+//   ①×2　4χ＋6ｙ＝－10                         drill::FormatWorkingLine
 //   ...
 //   ｙ＝－3
 //
 //   (2)
 //   ...
 //
+// Version 1 (no format line, the title line "title　シード N", no section
+// headings, always two rows) is what the sheets before levels printed; their
+// problems and keys come again, draw for draw, with --level 3.
+//
 // The text depends on the worksheet alone, so the same options and seed give
-// the same bytes anywhere. Keep it stable: teachers' scripts may read it.
+// the same bytes anywhere. Keep it stable: teachers' scripts may read it, and
+// a change to the layout is a new version on the first line.
 #pragma once
 
 #include "sheet/worksheet.h"
@@ -36,6 +53,8 @@
 #include <string>
 
 namespace sheet {
+
+inline constexpr const char* kTextFormatLine = "quorlin-sheet text 2";
 
 std::string WriteText(const Worksheet& worksheet);
 

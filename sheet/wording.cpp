@@ -1,6 +1,7 @@
 #include "sheet/wording.h"
 
 #include "drill/exercise.h"
+#include "drill/linear_notation.h"
 
 namespace sheet {
 
@@ -27,6 +28,36 @@ std::string SeedNote(std::uint64_t seed)
 {
     std::string note = "シード ";
     return note.append(std::to_string(seed));
+}
+
+std::string LevelName(drill::Level level)
+{
+    switch (level) {
+    case drill::Level::Basic: return "基本";
+    case drill::Level::Standard: return "標準";
+    case drill::Level::Advanced: break;
+    }
+    return "発展";
+}
+
+std::string LevelNote(drill::Level level)
+{
+    std::string note = "レベル";
+    return note.append(std::to_string(static_cast<int>(level)));
+}
+
+std::string GivenValues(const drill::Exercise& exercise)
+{
+    if (exercise.given.empty()) {
+        return {};
+    }
+    std::string values = "（";
+    const char* separator = "";
+    for (const auto& [unknown, value] : exercise.given) {
+        values.append(separator).append(drill::FormatRelation(drill::Answer(unknown, value)));
+        separator = "，";
+    }
+    return values.append("）");
 }
 
 std::string ProblemLabel(int number)

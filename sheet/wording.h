@@ -5,6 +5,9 @@
 
 #include "sheet/worksheet.h"
 
+#include "drill/exercise.h"
+#include "drill/level.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,11 +22,22 @@ inline constexpr const char* kAnswerHeading = "解答";
 std::string Title(const Options& options);
 
 // "1　次の連立方程式を加減法で解きなさい。": the heading of the sheet's
-// section `index` (from 0), when it has several.
+// section `index` (from 0).
 std::string SectionHeading(int index, const drill::Kind& kind);
 
 // "シード 1234": printed small, so the sheet can be made again.
 std::string SeedNote(std::uint64_t seed);
+
+// "基本", "標準", "発展": the level as a teacher chooses it.
+std::string LevelName(drill::Level level);
+
+// "レベル2": the level beside the seed, so a sheet can be made again at its
+// own level.
+std::string LevelNote(drill::Level level);
+
+// "（χ＝2，ｙ＝1）": the values a problem states, on a line below its rows;
+// empty for a problem that states none.
+std::string GivenValues(const drill::Exercise& exercise);
 
 // "(1)" for the first problem.
 std::string ProblemLabel(int number);

@@ -50,28 +50,61 @@ def run_ok(program, *arguments, cwd=None):
 
 
 class TextForm:
-    """The text form of a sheet (see sheet/text_form.h), read back: the
-    problems' equations by number and the answer lines."""
+    """The text form of a sheet (see sheet/text_form.h), read back: its
+    version, title line, section headings, the problems' rows by number and
+    the answer key's lines. Version 1, the form before levels (no format
+    line, no headings), reads too, and so does a word processor's text of
+    the ODT, which has the layout of version 1 with headings."""
 
+    FORMAT_LINE = "quorlin-sheet text 2"
     _LABEL = re.compile(r"\((\d+)\)")
+    _HEADING = re.compile(r"\d+　.+")
 
     def __init__(self, text):
         lines = text.split("\n")
         check(lines[-1] == "", "the text does not end with a newline")
-        self.title = lines[0]
-        self.equations = {}  # number -> [equation ①, equation ②], leading space kept
-        self.answers = []    # "(1) χ＝2　ｙ＝－3", in order
+        self.version = 2 if lines[0] == self.FORMAT_LINE else 1
+        self.title = lines[self.version - 1]
+        self.headings = []   # "1　次の連立方程式を加減法で解きなさい。", in order
+        self.first = []      # the number of each section's first problem
+        self.equations = {}  # number -> its rows, leading space kept
+        self.given = {}      # number -> "（χ＝2，ｙ＝1）", where a problem states values
+        self.answers = []    # the key's lines after 解答, empty ones left out, in order
         in_key = False
         for i, line in enumerate(lines):
             if line == "解答":
                 in_key = True
-            elif in_key and line:
-                self.answers.append(line)
-            elif not in_key and (label := self._LABEL.fullmatch(line)):
-                self.equations[int(label.group(1))] = lines[i + 1:i + 3]
+            elif in_key:
+                if line:
+                    self.answers.append(line)
+            elif self._HEADING.fullmatch(line):
+                self.headings.append(line)
+                self.first.append(None)
+            elif label := self._LABEL.fullmatch(line):
+                number = int(label.group(1))
+                rows = []
+                for row in lines[i + 1:]:
+                    if not row or row == "解答":
+                        break
+                    if row.startswith("（"):
+                        self.given[number] = row
+                    else:
+                        rows.append(row)
+                self.equations[number] = rows
+                if self.first and self.first[-1] is None:
+                    self.first[-1] = number
         check(self.equations, "no problems in the text form")
 
 
 def text_form(program, *options):
     """The text form that `options` (without --output) give."""
     return TextForm(run_ok(program, *options, "--output", "-").stdout.decode("utf-8"))
+
+
+def kinds(program):
+    """The kinds' names as --help lists them, one a line under "Kinds:"."""
+    usage = run_ok(program, "--help").stdout.decode()
+    check("\nKinds:\n" in usage, f"--help lists no kinds: {usage!r}")
+    names = re.findall(r"^  ([a-z-]+)  +\S", usage.split("\nKinds:\n", 1)[1], re.M)
+    check(names, f"no kinds under Kinds: in --help: {usage!r}")
+    return names

@@ -1,8 +1,10 @@
 """The text form pinned: each file in golden/ is what the options in its name
 print (METHOD-SEED[-steps].txt: --method METHOD --count 10 --seed SEED --level 3). A
 seed on a printed sheet must make the same problems in every later version,
-so a difference here is a broken promise unless the wording changed on
-purpose (then the files change in the same commit).
+so a difference here is a broken promise unless the wording or the layout
+changed on purpose (then the files change in the same commit). golden/v1/
+keeps the same sheets in the text form before levels, for
+test_earlier_sheets.py.
 Usage: test_golden.py PROGRAM"""
 
 import difflib
@@ -22,7 +24,7 @@ def options_of(name):
 
 def main():
     program = sys.argv[1]
-    names = sorted(os.listdir(GOLDEN))
+    names = sorted(name for name in os.listdir(GOLDEN) if name.endswith(".txt"))
     check(names, f"no golden files in {GOLDEN}")
     for name in names:
         with open(os.path.join(GOLDEN, name), encoding="utf-8") as golden:

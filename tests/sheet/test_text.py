@@ -22,13 +22,17 @@ def main():
             first = made.read()
         again = run_ok(program, "--method", "add", "--count", "7", "--seed", seed.group(1), "--output", "-")
         check(again.stdout == first, "the printed seed does not make the same sheet again")
-        check(first.decode("utf-8").startswith(f"連立方程式のドリル（加減法）　シード {seed.group(1)}\n"),
-              f"unexpected title line: {first.decode('utf-8').splitlines()[0]!r}")
+        check(first.decode("utf-8").startswith(
+            f"quorlin-sheet text 2\n連立方程式のドリル（加減法）　レベル2　シード {seed.group(1)}\n"),
+              f"unexpected first lines: {first.decode('utf-8').splitlines()[:2]!r}")
         # A seed given is not printed: standard output stays empty for scripts.
         quiet = run_ok(program, "--seed", "1", "--output", path)
         check(quiet.stdout == b"", f"printed {quiet.stdout!r} for a seed it was given")
     usage = run_ok(program, "--help").stdout.decode()
-    check(usage.startswith("Usage: quorlin-sheet [--method add|sub|mix]") and "--no-answers" in usage,
+    words = " ".join(usage.split())  # as read, whatever the help's line breaks
+    check(usage.startswith("Usage: quorlin-sheet [--kinds NAME[:N],... | --method add|sub|mix]") and
+          "--no-answers" in usage and "Level 2 is the default" in words and
+          "remake a sheet printed before levels existed with --level 3" in words,
           f"unexpected help: {usage[:200]!r}")
     version = run_ok(program, "--version").stdout.decode()
     check(re.fullmatch(r"quorlin-sheet \d+\.\d+\.\d+\n", version), f"unexpected version: {version!r}")

@@ -3,6 +3,8 @@
 #include "sheet/text_form.h"
 
 #include "drill/drill.h"
+#include "drill/exercise.h"
+#include "drill/linear_notation.h"
 #include "drill/worked_solution.h"
 #include "linear_form_json.h"
 #include "linear_reader.h"
@@ -53,6 +55,10 @@ std::vector<drill::Problem> EngineProblems(const Options& options)
     return problems;
 }
 
+// A one-section sheet's lines before its first problem: the format line, the
+// title line, an empty line and the section's heading.
+constexpr std::size_t kHead = 4;
+
 struct MethodCase {
     const char* kind;
     const char* title;
@@ -67,20 +73,23 @@ TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
     const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
     const std::vector<drill::Problem> expected = EngineProblems(options);
 
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], std::string("連立方程式のドリル（") + GetParam().title + "）　シード 2024");
+    ASSERT_GE(lines.size(), kHead);
+    EXPECT_EQ(lines[0], "quorlin-sheet text 2");
+    EXPECT_EQ(lines[1], std::string("連立方程式のドリル（") + GetParam().title + "）　レベル3　シード 2024");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "1　" + std::string(options.sections.at(0).kind->instruction));
     // Each problem: an empty line, its label, its two equations.
-    ASSERT_GE(lines.size(), 1 + 4 * expected.size() + 2 + expected.size());
+    ASSERT_GE(lines.size(), kHead + 4 * expected.size() + 2 + expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const drill::ProblemTexts texts = drill::FormatProblem(expected[i]);
-        const std::size_t at = 1 + 4 * i;
+        const std::size_t at = kHead + 4 * i;
         EXPECT_EQ(lines[at], "");
         EXPECT_EQ(lines[at + 1], Label(i + 1));
         EXPECT_EQ(lines[at + 2], texts.Equation1);
         EXPECT_EQ(lines[at + 3], texts.Equation2);
     }
-    const std::size_t key = 1 + 4 * expected.size();
+    const std::size_t key = kHead + 4 * expected.size();
     EXPECT_EQ(lines[key], "");
     EXPECT_EQ(lines[key + 1], "解答");
     EXPECT_EQ(lines[key + 2], "");
@@ -113,7 +122,7 @@ TEST(TextFormTest, AMixedSheetHasProblemsOfBothMethods)
 TEST(TextFormTest, EveryAnswerSolvesItsPair)
 {
     const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(SheetOf("mix", 40, 99))));
-    const std::size_t key = 1 + 4 * 40 + 3;
+    const std::size_t key = kHead + 4 * 40 + 3;
     ASSERT_EQ(lines.size(), key + 40);
     const std::string separator = "，";
     for (std::size_t i = 0; i < 40; ++i) {
@@ -126,7 +135,7 @@ TEST(TextFormTest, EveryAnswerSolvesItsPair)
         const auto x = drill_test::ReadAnswer(answer.substr(label.size(), split - label.size()));
         const auto y = drill_test::ReadAnswer(answer.substr(split + separator.size()));
         ASSERT_TRUE(x && y && x->unknown == drill::Unknown::X && y->unknown == drill::Unknown::Y) << answer;
-        for (const std::string& text : {lines[2 + 4 * i + 1], lines[2 + 4 * i + 2]}) {
+        for (const std::string& text : {lines[kHead + 4 * i + 2], lines[kHead + 4 * i + 3]}) {
             const auto equation = drill_test::ReadProblemEquation(text);
             ASSERT_TRUE(equation && equation->equations.size() == 1) << text;
             const drill::LinearForm& form = equation->equations.front();
@@ -157,7 +166,7 @@ TEST(TextFormTest, TheKeyWithStepsIsTheEnginesWorking)
             key.push_back(line);
         }
     }
-    const std::size_t keyStart = 1 + 4 * expected.size();
+    const std::size_t keyStart = kHead + 4 * expected.size();
     ASSERT_GE(lines.size(), keyStart);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(keyStart), lines.end()), key);
 }
@@ -166,8 +175,61 @@ TEST(TextFormTest, WithoutAnswersEndsAfterTheLastProblem)
 {
     const Options options = SheetOf("add", 3, 8, false);
     const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
-    ASSERT_EQ(lines.size(), 1 + 4 * 3u);
+    ASSERT_EQ(lines.size(), kHead + 4 * 3u);
     EXPECT_EQ(lines.back(), drill::FormatProblem(EngineProblems(options).back()).Equation2);
+}
+
+// Sections of several kinds: each has its heading, numbered from 1 on, and
+// its problems numbered on from the section before, each with the rows the
+// engine drew; the key counts through them all.
+TEST(TextFormTest, SectionsHaveHeadingsAndTheProblemsAreNumberedOn)
+{
+    Options options;
+    options.sections = {{drill::FindKind("sub"), 2}, {drill::FindKind("add"), 3}, {drill::FindKind("mix"), 1}};
+    options.seed = 5;
+    const Worksheet worksheet = MakeWorksheet(options);
+    const std::vector<std::string> lines = Lines(WriteText(worksheet));
+
+    std::vector<std::string> expected{"quorlin-sheet text 2",
+                                      "連立方程式のドリル（代入法・加減法・混合）　レベル2　シード 5"};
+    for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
+        const DrawnSection& section = worksheet.sections[index];
+        expected.emplace_back();
+        expected.push_back(std::to_string(index + 1) + "　" + std::string(section.kind->instruction));
+        for (std::size_t i = 0; i < section.exercises.size(); ++i) {
+            expected.emplace_back();
+            expected.push_back(Label(static_cast<std::size_t>(section.firstNumber) + i));
+            for (const drill::Relation& row : section.exercises[i].rows) {
+                expected.push_back(drill::FormatProblemEquation(row));
+            }
+        }
+    }
+    expected.insert(expected.end(), {"", "解答", ""});
+    for (std::size_t n = 1; n <= 6; ++n) {
+        expected.push_back(Label(n) + " " + drill::FormatAnswers(*AllExercises(worksheet).at(n - 1).exercise));
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(worksheet.sections.at(1).firstNumber, 3);
+    EXPECT_EQ(worksheet.sections.at(2).firstNumber, 6);
+}
+
+// A problem that states values (find the coefficients a and b from the
+// solution) has them on a line of their own below its rows.
+TEST(TextFormTest, StatedValuesFollowTheRows)
+{
+    drill::Exercise exercise{drill::FindKind("add"),
+                             drill::Method::AddSubtract,
+                             {drill::StandardForm(1, 2, 4), drill::StandardForm(3, -1, 5)},
+                             {drill::Unknown::A, drill::Unknown::B},
+                             {{drill::Unknown::X, 2}, {drill::Unknown::Y, drill::Rational(-1, 2)}},
+                             {{drill::Unknown::A, 1}, {drill::Unknown::B, 2}}};
+    Worksheet worksheet{SheetOf("add", 1, 0, false), {{exercise.kind, 1, {exercise}}}};
+    const std::vector<std::string> lines = Lines(WriteText(worksheet));
+    ASSERT_EQ(lines.size(), kHead + 5);
+    EXPECT_EQ(lines[kHead + 1], "(1)");
+    EXPECT_EQ(lines[kHead + 2], drill::FormatProblemEquation(exercise.rows[0]));
+    EXPECT_EQ(lines[kHead + 3], drill::FormatProblemEquation(exercise.rows[1]));
+    EXPECT_EQ(lines[kHead + 4], "（χ＝2，ｙ＝－1/2）");
 }
 
 TEST(TextFormTest, TheSeedAloneDecidesTheSheet)

@@ -1,0 +1,34 @@
+"""The sheets printed before levels existed come again under --level 3, draw
+for draw: each file in golden/v1/, in the text form of that time, has the
+same problems (every row of every number) and the same key (answers or
+working, line for line) as today's text form of the same options with
+--level 3. Only the layout around them (format line, level, headings) is new.
+Usage: test_earlier_sheets.py PROGRAM"""
+
+import os
+import sys
+
+from sheet_cli import TextForm, check, run_test, text_form
+from test_golden import GOLDEN, options_of
+
+EARLIER = os.path.join(GOLDEN, "v1")
+
+
+def main():
+    program = sys.argv[1]
+    names = sorted(os.listdir(EARLIER))
+    check(names, f"no sheets of the first text form in {EARLIER}")
+    for name in names:
+        with open(os.path.join(EARLIER, name), encoding="utf-8") as earlier:
+            then = TextForm(earlier.read())
+        check(then.version == 1, f"{name} is not in the first text form")
+        now = text_form(program, *options_of(name))
+        check(now.version == 2, f"{' '.join(options_of(name))} does not print the second text form")
+        differ = [n for n in then.equations if now.equations.get(n) != then.equations[n]]
+        check(now.equations == then.equations, f"{name}: problems {differ} differ")
+        check(now.answers == then.answers, f"{name}: the key differs")
+        print(f"{name}: the same {len(then.equations)} problems and key")
+
+
+if __name__ == "__main__":
+    run_test(main)
