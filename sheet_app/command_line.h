@@ -1,7 +1,7 @@
 // The command line of quorlin-sheet:
 //
-//   quorlin-sheet [--method add|sub|mix] [--count N] [--level 1|2|3] [--seed S] [--no-answers | --steps]
-//                 --output FILE
+//   quorlin-sheet [--kinds NAME[:N],... | --method add|sub|mix] [--count N] [--level 1|2|3] [--seed S]
+//                 [--no-answers | --steps] --output FILE
 //
 // Any argument means the command line mode, where --output is required.
 #pragma once

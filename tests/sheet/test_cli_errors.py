@@ -39,6 +39,23 @@ CASES = [
     (["--output", "a.txt", "--output", "sheet.txt"], "sheet.txt", "--output is given more than once"),
     (["--steps", "--steps", "--output", "sheet.txt"], "sheet.txt", "--steps is given more than once"),
     (["--seed", "1", "--seed", "2", "--output", "sheet.txt"], "sheet.txt", "--seed is given more than once"),
+    # --kinds: each fault named by its item
+    (["--kinds", "add:5,cubes:5", "--output", "sheet.txt"], "sheet.txt", "unknown kind 'cubes'"),
+    (["--kinds", "add:0", "--output", "sheet.txt"], "sheet.txt", "'add:0'"),
+    (["--kinds", "add:five", "--output", "sheet.pdf"], "sheet.pdf", "'add:five'"),
+    (["--kinds", "add:", "--output", "sheet.txt"], "sheet.txt", "'add:'"),
+    (["--kinds", "add:-2", "--output", "sheet.txt"], "sheet.txt", "'add:-2'"),
+    (["--kinds", "add:5,sub:2,add:1", "--output", "sheet.txt"], "sheet.txt", "'add' is listed more than once"),
+    (["--kinds", "add:5,,sub:5", "--output", "sheet.txt"], "sheet.txt", "empty item"),
+    (["--kinds", "add:5,", "--output", "sheet.txt"], "sheet.txt", "empty item"),
+    (["--kinds", "", "--output", "sheet.txt"], "sheet.txt", "empty item"),
+    (["--kinds", ":5", "--output", "sheet.txt"], "sheet.txt", "empty item ':5'"),
+    (["--kinds", "add:30,sub:11", "--output", "sheet.txt"], "sheet.txt", "41 problems"),
+    (["--kinds", "add,sub,mix", "--count", "14", "--output", "sheet.txt"], "sheet.txt", "42 problems"),
+    (["--kinds", "add", "--count", "0", "--output", "sheet.txt"], "sheet.txt", "the count must be"),
+    (["--kinds", "add:5", "--method", "sub", "--output", "sheet.txt"], "sheet.txt", "--kinds"),
+    (["--kinds", "add", "--kinds", "sub", "--output", "sheet.txt"], "sheet.txt", "--kinds is given more than once"),
+    (["--kinds", "add:5,su\x1bb", "--output", "sheet.txt"], "sheet.txt", "'su\\eb'"),
 ]
 
 
