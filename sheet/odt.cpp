@@ -82,13 +82,22 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     paragraphs.Add(Text(kNameFields), {}, right);
-    paragraphs.Add(Text(SeedNote(worksheet.options.seed)), Sized(8), right);
+    paragraphs.Add(Text(LevelNote(worksheet.options.level) + "　" + SeedNote(worksheet.options.seed)), Sized(8), right);
 
-    for (const NumberedExercise& numbered : AllExercises(worksheet)) {
-        // Room to work between one problem and the next.
-        paragraphs.Add(Text(ProblemLabel(numbered.number)), {}, Spaced(numbered.number == 1 ? 12 : 48));
-        for (const drill::Relation& row : numbered.exercise->rows) {
-            paragraphs.Add(Equation(drill::FormatProblemEquation(row)));
+    for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
+        const DrawnSection& section = worksheet.sections[index];
+        paragraphs.Add(Text(SectionHeading(static_cast<int>(index), *section.kind)), Sized(12, true), Spaced(24));
+        int number = section.firstNumber;
+        for (const drill::Exercise& exercise : section.exercises) {
+            // Room to work between one problem and the next.
+            paragraphs.Add(Text(ProblemLabel(number)), {}, Spaced(number == section.firstNumber ? 12 : 48));
+            ++number;
+            for (const drill::Relation& row : exercise.rows) {
+                paragraphs.Add(Equation(drill::FormatProblemEquation(row)));
+            }
+            if (const std::string given = GivenValues(exercise); !given.empty()) {
+                paragraphs.Add(Text(given));
+            }
         }
     }
 

@@ -1,5 +1,7 @@
 // The worksheet as an OpenDocument text (.odt), for editing in a word
-// processor: one paragraph per line of the text form, in the same notation.
+// processor: one paragraph per line of the text form, in the same notation:
+// each section's heading, every row of every problem and the values it
+// states.
 //
 // OpenDocument drops a paragraph's leading U+0020 unless it is written as
 // <text:s/>, and Qt's writer writes a single leading space as a plain one,

@@ -11,12 +11,16 @@ import subprocess
 import sys
 import tempfile
 
-from sheet_cli import TIMEOUT, TextForm, bare_environment, check, run_ok, run_test, text_form
+from sheet_cli import TIMEOUT, TextForm, bare_environment, check, kinds, run_ok, run_test, text_form
 
-DOCUMENTS = {
-    "mixed": ["--method", "mix", "--count", "12", "--seed", "31337"],
-    "substitution": ["--method", "sub", "--count", "3", "--seed", "5", "--no-answers"],
-}
+def documents_of(program):
+    """The options of each document: two problems of every kind among them,
+    so each kind's rows and stated values come through the word processor."""
+    return {
+        "mixed": ["--method", "mix", "--count", "12", "--seed", "31337"],
+        "every-kind": ["--kinds", ",".join(kinds(program)), "--count", "2", "--seed", "12", "--level", "1"],
+        "substitution": ["--method", "sub", "--count", "3", "--seed", "5", "--no-answers"],
+    }
 
 
 def convert(folder, documents):
@@ -38,26 +42,31 @@ def convert(folder, documents):
 
 def check_document(name, converted, expected):
     read = TextForm("\n".join(line.rstrip("\r") for line in converted.split("\n")))
-    title, seed = expected.title.split("　")
-    check(read.title == title and seed in converted.split("\n"), f"{name}: title {read.title!r}, no {seed!r}")
+    title, level, seed = expected.title.split("　")
+    note = f"{level}　{seed}"
+    check(read.title == title and note in converted.split("\n"), f"{name}: title {read.title!r}, no {note!r}")
+    check(read.headings == expected.headings and read.first == expected.first,
+          f"{name}: sections {read.headings!r} from {read.first!r}, not {expected.headings!r} from {expected.first!r}")
     check(read.equations.keys() == expected.equations.keys(), f"{name}: problems {sorted(read.equations)}")
     for number, equations in expected.equations.items():
         kept = ["\u00a0" + equation[1:] for equation in equations]
         check(read.equations[number] == kept,
               f"{name} ({number}): {read.equations[number]!r}, not {kept!r}")
+    check(read.given == expected.given, f"{name}: given values {read.given!r}, not {expected.given!r}")
     check(read.answers == expected.answers, f"{name}: answers {read.answers[:2]!r}, not {expected.answers[:2]!r}")
 
 
 def main():
     program = sys.argv[1]
+    options_of = documents_of(program)
     with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
         documents = {}
-        for name, options in DOCUMENTS.items():
+        for name, options in options_of.items():
             documents[name] = os.path.join(folder, f"{name}.odt")
             run_ok(program, *options, "--output", documents[name])
         for name, converted in convert(folder, documents).items():
             print(f"--- {name}\n{converted}")
-            check_document(name, converted, text_form(program, *DOCUMENTS[name]))
+            check_document(name, converted, text_form(program, *options_of[name]))
 
 
 if __name__ == "__main__":
