@@ -15,6 +15,11 @@ Options OneKind(const drill::Kind& kind, int count)
     return options;
 }
 
+Options DefaultOptions()
+{
+    return OneKind(*drill::FindKind("mix"), kDefaultCount);
+}
+
 int ProblemCount(const Options& options)
 {
     int count = 0;

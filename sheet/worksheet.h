@@ -54,6 +54,10 @@ struct Worksheet {
 // The options of a sheet of one kind: `count` problems of `kind`.
 Options OneKind(const drill::Kind& kind, int count);
 
+// The sheet nobody has chosen anything for: kDefaultCount problems of 混合
+// at kDefaultLevel, seed 0.
+Options DefaultOptions();
+
 // How many problems the options ask for, all sections together.
 int ProblemCount(const Options& options);
 

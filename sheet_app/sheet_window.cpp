@@ -16,21 +16,24 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace sheet_app {
 namespace {
 
-// The kinds offered, in the order of the drill window's buttons, the
-// default last.
-constexpr const char* kMethods[] = {"add", "sub", "mix"};
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct SaveChoice {
     const char* caption;
@@ -80,19 +83,29 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     Paint(*panel, look::kPanel);
     panel->setFrameShape(QFrame::StyledPanel);
 
-    method_ = new QComboBox(panel);
-    method_->setObjectName(QStringLiteral("method"));
-    for (const char* name : kMethods) {
-        const drill::Kind* kind = drill::FindKind(name);
-        method_->addItem(QString::fromUtf8(kind->title.data(), static_cast<qsizetype>(kind->title.size())),
-                         QString::fromUtf8(name));
+    // A count for each kind of the table, so a new kind is offered by itself;
+    // the default sheet's kind starts with the default count.
+    const sheet::Options defaults = sheet::DefaultOptions();
+    auto* kinds = new QFormLayout;
+    for (const drill::Kind& kind : drill::Kinds()) {
+        auto* count = new QSpinBox(panel);
+        count->setObjectName(QStringLiteral("count_%1").arg(Utf8(kind.name)));
+        count->setAccessibleName(QStringLiteral("%1の問題数").arg(Utf8(kind.title)));
+        count->setRange(0, sheet::kMaxCount);
+        count->setValue(&kind == defaults.sections.front().kind ? defaults.sections.front().count : 0);
+        kinds->addRow(Utf8(kind.title), count);
+        counts_.push_back(count);
     }
-    method_->setCurrentIndex(method_->count() - 1);
+    total_ = new QLabel(panel);
+    total_->setObjectName(QStringLiteral("total"));
 
-    count_ = new QSpinBox(panel);
-    count_->setObjectName(QStringLiteral("count"));
-    count_->setRange(sheet::kMinCount, sheet::kMaxCount);
-    count_->setValue(sheet::kDefaultCount);
+    level_ = new QComboBox(panel);
+    level_->setObjectName(QStringLiteral("level"));
+    level_->setAccessibleName(QStringLiteral("レベル"));
+    for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
+        level_->addItem(QString::fromStdString(sheet::LevelName(level)), static_cast<int>(level));
+    }
+    level_->setCurrentIndex(level_->findData(static_cast<int>(defaults.level)));
 
     seed_ = new QLineEdit(QString::number(seed), panel);
     seed_->setObjectName(QStringLiteral("seed"));
@@ -122,8 +135,9 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     seedRow->addWidget(seed_, 1);
     seedRow->addWidget(newSeed);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("方式"), method_);
-    form->addRow(QStringLiteral("問題数"), count_);
+    form->addRow(QStringLiteral("問題数"), kinds);
+    form->addRow(total_);
+    form->addRow(QStringLiteral("レベル"), level_);
     form->addRow(QStringLiteral("シード"), seedRow);
     form->addRow(answers_);
     form->addRow(steps_);
@@ -147,8 +161,11 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     layout->addWidget(preview_, 1);
     resize(880, 640);
 
-    connect(method_, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
-    connect(count_, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
+    for (QSpinBox* count : counts_) {
+        connect(count, &QSpinBox::valueChanged, this, &SheetWindow::LimitCounts);
+        connect(count, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
+    }
+    connect(level_, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
     connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
     connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
     connect(answers_, &QCheckBox::toggled, this, &SheetWindow::Remake);
@@ -158,7 +175,25 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     connect(saveOdt, &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Odt); });
     connect(print, &QPushButton::clicked, this, &SheetWindow::Print);
     connect(copy, &QPushButton::clicked, this, &SheetWindow::CopyText);
+    LimitCounts();
     Remake();
+}
+
+void SheetWindow::LimitCounts()
+{
+    int total = 0;
+    for (const QSpinBox* count : counts_) {
+        total += count->value();
+    }
+    // Each count may rise by what the total has left and fall to 0, except
+    // the last one above 0: a sheet never has fewer than one problem or more
+    // than forty, so the spin boxes stop there rather than refuse later.
+    for (QSpinBox* count : counts_) {
+        const QSignalBlocker quiet(count);
+        const int alone = count->value() == total ? sheet::kMinCount : 0;
+        count->setRange(alone, count->value() + sheet::kMaxCount - total);
+    }
+    total_->setText(QStringLiteral("合計 %1 問（%2〜%3 問）").arg(total).arg(sheet::kMinCount).arg(sheet::kMaxCount));
 }
 
 void SheetWindow::Remake()
@@ -170,8 +205,14 @@ void SheetWindow::Remake()
     if (!seed) {
         return;
     }
-    sheet::Options options = sheet::OneKind(*drill::FindKind(method_->currentData().toString().toStdString()),
-                                            count_->value());
+    sheet::Options options;
+    const std::span<const drill::Kind> kinds = drill::Kinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (counts_[i]->value() > 0) {
+            options.sections.push_back({&kinds[i], counts_[i]->value()});
+        }
+    }
+    options.level = static_cast<drill::Level>(level_->currentData().toInt());
     options.seed = *seed;
     options.answers = answers_->isChecked();
     options.steps = options.answers && steps_->isChecked();

@@ -9,9 +9,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
 class QPushButton;
@@ -32,13 +34,16 @@ public:
 private:
     // Makes the sheet of the options shown, when they make one, and shows it.
     void Remake();
+    // Keeps the counts' total within a sheet's 1 ... 40 and shows it.
+    void LimitCounts();
     void DrawNewSeed();
     void SaveAs(sheet::Format format);
     void Print();
     void CopyText();
 
-    QComboBox* method_ = nullptr;
-    QSpinBox* count_ = nullptr;
+    std::vector<QSpinBox*> counts_;  // one per kind of the table, in its order; 0 for none
+    QLabel* total_ = nullptr;
+    QComboBox* level_ = nullptr;
     QLineEdit* seed_ = nullptr;
     QCheckBox* answers_ = nullptr;
     QCheckBox* steps_ = nullptr;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
@@ -99,7 +100,7 @@ TEST_F(SheetWindowTest, PreviewShowsThePagesOfTheChosenOptions)
         {10, true, 2}, {10, false, 1}, {11, true, 3}, {40, true, 5}, {40, false, 4}, {1, true, 2},
     };
     for (const PagesCase& c : cases) {
-        Child<QSpinBox>("count").setValue(c.count);
+        Child<QSpinBox>("count_mix").setValue(c.count);
         Child<QCheckBox>("answers").setChecked(c.answers);
         EXPECT_EQ(PreviewPages(), c.pages) << c.count << (c.answers ? " with answers" : " without");
     }
@@ -128,27 +129,63 @@ TEST_F(SheetWindowTest, StepsPutTheWorkingIntoTheKey)
 
 TEST_F(SheetWindowTest, OpensWithTheDefaultsAndTheGivenSeed)
 {
-    EXPECT_EQ(Child<QComboBox>("method").currentText(), QStringLiteral("混合"));
-    EXPECT_EQ(Child<QSpinBox>("count").value(), 10);
+    EXPECT_EQ(Child<QSpinBox>("count_mix").value(), 10);
+    for (const drill::Kind& kind : drill::Kinds()) {
+        if (kind.name != "mix") {
+            EXPECT_EQ(Child<QSpinBox>(("count_" + std::string(kind.name)).c_str()).value(), 0) << kind.name;
+        }
+    }
+    EXPECT_EQ(Child<QComboBox>("level").currentText(), QStringLiteral("標準"));
     EXPECT_EQ(Child<QLineEdit>("seed").text(), QStringLiteral("42"));
     EXPECT_TRUE(Child<QCheckBox>("answers").isChecked());
-    EXPECT_EQ(window_.CurrentWorksheet().options.seed, 42u);
+    sheet::Options expected = sheet::DefaultOptions();
+    expected.seed = 42;
+    EXPECT_EQ(window_.CurrentWorksheet().options, expected);
 }
 
-TEST_F(SheetWindowTest, MethodAndSeedRemakeTheSheet)
+// The counts of the kinds and the level make the sheet: a section for each
+// kind with a count, in the table's order, and the seed as typed.
+TEST_F(SheetWindowTest, KindsLevelAndSeedRemakeTheSheet)
 {
-    Child<QComboBox>("method").setCurrentText(QStringLiteral("代入法"));
+    Child<QSpinBox>("count_mix").setValue(0);  // refused while it is the only count: the sheet keeps one problem
+    EXPECT_EQ(Child<QSpinBox>("count_mix").value(), 1);
+    Child<QSpinBox>("count_add").setValue(4);
+    Child<QSpinBox>("count_mix").setValue(0);
+    Child<QSpinBox>("count_sub").setValue(3);
+    Child<QComboBox>("level").setCurrentText(QStringLiteral("基本"));
     Child<QLineEdit>("seed").setText(QStringLiteral("7"));
+
+    sheet::Options expected;
+    expected.sections = {{drill::FindKind("add"), 4}, {drill::FindKind("sub"), 3}};
+    expected.level = drill::Level::Basic;
+    expected.seed = 7;
     const sheet::Worksheet& shown = window_.CurrentWorksheet();
-    EXPECT_EQ(shown.options.sections.at(0).kind, drill::FindKind("sub"));
-    EXPECT_EQ(shown.options.seed, 7u);
-    EXPECT_EQ(shown.sections.at(0).exercises, sheet::MakeWorksheet(shown.options).sections.at(0).exercises);
+    EXPECT_EQ(shown.options, expected);
+    EXPECT_EQ(sheet::WriteText(shown), sheet::WriteText(sheet::MakeWorksheet(expected)));
+    EXPECT_EQ(Child<QLabel>("total").text(), QStringLiteral("合計 7 問（1〜40 問）"));
 
     Child<QPushButton>("newSeed").click();
     const sheet::Worksheet& remade = window_.CurrentWorksheet();
     EXPECT_NE(remade.options.seed, 7u);
     EXPECT_EQ(Child<QLineEdit>("seed").text().toULongLong(), remade.options.seed);
-    EXPECT_EQ(remade.sections.at(0).exercises, sheet::MakeWorksheet(remade.options).sections.at(0).exercises);
+    EXPECT_EQ(sheet::WriteText(remade), sheet::WriteText(sheet::MakeWorksheet(remade.options)));
+}
+
+// Forty problems at most, all kinds together: a count stops where the total
+// would pass forty, and frees again as another falls.
+TEST_F(SheetWindowTest, TheTotalStaysWithinForty)
+{
+    auto& mix = Child<QSpinBox>("count_mix");
+    auto& add = Child<QSpinBox>("count_add");
+    mix.setValue(35);
+    add.setValue(9);
+    EXPECT_EQ(add.value(), 5);
+    EXPECT_EQ(sheet::ProblemCount(window_.CurrentWorksheet().options), 40);
+    EXPECT_EQ(Child<QLabel>("total").text(), QStringLiteral("合計 40 問（1〜40 問）"));
+    mix.setValue(30);
+    add.setValue(9);
+    EXPECT_EQ(add.value(), 9);
+    EXPECT_EQ(sheet::ProblemCount(window_.CurrentWorksheet().options), 39);
 }
 
 // A seed past 2^64 - 1 makes no sheet: nothing may be saved under it.
@@ -169,12 +206,13 @@ TEST_F(SheetWindowTest, CopiesTheTextFormAsPlainText)
     Child<QPushButton>("copyText").click();
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied.toStdString(), sheet::WriteText(window_.CurrentWorksheet()));
-    EXPECT_TRUE(copied.startsWith(QStringLiteral("連立方程式のドリル（混合）　シード 42\n")));
+    EXPECT_TRUE(
+        copied.startsWith(QStringLiteral("quorlin-sheet text 2\n連立方程式のドリル（混合）　レベル2　シード 42\n")));
 }
 
 TEST_F(SheetWindowTest, SavesAPdfWithThePreviewsPagesAndAnOdt)
 {
-    Child<QSpinBox>("count").setValue(40);
+    Child<QSpinBox>("count_mix").setValue(40);
     const QString pdfPath = folder_.filePath(QStringLiteral("sheet.pdf"));
     SaveWith("savePdf", pdfPath);
     QFile pdf(pdfPath);
