@@ -3,8 +3,10 @@
 // average problem of that method consumes. bench/generation_ratio.py divides
 // the one by the other: how much the tests, the cancellation and the texts
 // add to the bare draws. Beside them, the time to write one problem's worked
-// solution.
+// solution. And for every kind of the table at every level, problems a
+// second and the fractions drawn for each accepted problem.
 #include "drill/drill.h"
+#include "drill/kinds.h"
 #include "drill/worked_solution.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,6 +85,19 @@ void Work(benchmark::State& state, drill::Method method)
     }
 }
 
+// A kind's problems at a level, as a worksheet draws them: items/s is
+// problems a second; the rejected attempts show in the fractions each takes.
+void DrawKind(benchmark::State& state, const drill::Kind* kind, drill::Level level)
+{
+    auto source = drill::RandomSource::WithSeed(kSeed);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kind->draw(level, source));
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["fractions/problem"] = static_cast<double>(source.FractionsDrawn()) /
+                                          static_cast<double>(state.iterations());
+}
+
 // 加減法: x, y, a, b, d, e per attempt. 代入法: x, y, a, b, m, and the coin.
 BENCHMARK_CAPTURE(Generate, AddSubtract, &drill::MakeAddSubtractProblem, 6, 0);
 BENCHMARK_CAPTURE(Floor, AddSubtract, &drill::MakeAddSubtractProblem);
@@ -92,4 +108,21 @@ BENCHMARK_CAPTURE(Work, Substitution, drill::Method::Substitution);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The kinds are registered from the table, so a new kind is measured too:
+// Kind/NAME/LEVEL.
+int main(int argc, char** argv)
+{
+    for (const drill::Kind& kind : drill::Kinds()) {
+        for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
+            const std::string name = "Kind/" + std::string(kind.name) + "/" + std::to_string(static_cast<int>(level));
+            benchmark::RegisterBenchmark(name.c_str(), DrawKind, &kind, level);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""A 40-problem worksheet PDF: its size, and the whole-process time of
-`quorlin-sheet --count 40 --output sheet.pdf` against the drill window's
-start-up to its first paint.
+"""A 40-problem worksheet PDF of every kind: its size, and the whole-process
+time of `quorlin-sheet --kinds add:N,sub:N,... --output sheet.pdf` against
+the drill window's start-up to its first paint.
 
-Both programs pay for Qt's start-up; the sheet also lays out and writes six
-pages with two embedded font subsets. They run alternately, sheet then drill
-window, --runs times each, the window under one Xvfb started -noreset as
+The kinds are those `quorlin-sheet --help` lists, the forty problems shared
+among them as evenly as they go (the first kinds take one more where forty
+does not divide), at the default level. Both programs pay for Qt's start-up;
+the sheet also draws and works every kind, lays out and writes its pages with
+two embedded font subsets. They run alternately, sheet then drill window,
+--runs times each, the window under one Xvfb started -noreset as
 bench/startup.py does it (the sheet needs no display). The sheet's time runs
 from just before its process starts to just after it has exited, so it
 includes writing and closing the file; the window's is startup.py's
@@ -17,8 +20,9 @@ import os
 import statistics
 import sys
 import tempfile
-import time
+import re
 import subprocess
+import time
 
 from startup import display_environment, parse_run_options, quartiles, run_once, start_xvfb
 
@@ -26,9 +30,20 @@ SIZE_GOAL_KB = 150
 TIME_GOAL = 1.5
 
 
-def run_sheet(program, output):
+PROBLEMS = 40
+
+
+def every_kind(program):
+    """--kinds for PROBLEMS problems of the kinds --help lists."""
+    usage = subprocess.run([program, "--help"], capture_output=True, text=True, check=True).stdout
+    names = re.findall(r"^  ([a-z-]+)  +\S", usage.split("\nKinds:\n", 1)[1], re.M)
+    share, rest = divmod(PROBLEMS, len(names))
+    return ",".join(f"{name}:{share + (i < rest)}" for i, name in enumerate(names) if share + (i < rest))
+
+
+def run_sheet(program, kinds, output):
     started = time.monotonic_ns()
-    result = subprocess.run([program, "--count", "40", "--seed", "1", "--output", output],
+    result = subprocess.run([program, "--kinds", kinds, "--seed", "1", "--output", output],
                             capture_output=True, text=True, check=False)
     finished = time.monotonic_ns()
     if result.returncode != 0:
@@ -44,24 +59,25 @@ def main():
 
     server, display = start_xvfb()
     env = display_environment(display)
+    kinds = every_kind(args.sheet)
     sheet_times, window_times = [], []
     try:
         with tempfile.TemporaryDirectory() as scratch:
             output = os.path.join(scratch, "sheet.pdf")
             report = os.path.join(scratch, "time.txt")
             for _ in range(args.warm_up):
-                run_sheet(args.sheet, output)
+                run_sheet(args.sheet, kinds, output)
                 run_once(args.window, env, report)
             for _ in range(args.runs):
-                sheet_times.append(run_sheet(args.sheet, output))
+                sheet_times.append(run_sheet(args.sheet, kinds, output))
                 window_times.append(run_once(args.window, env, report)[0])
             size_kb = os.path.getsize(output) / 1000
     finally:
         server.terminate()
         server.wait()
 
-    print(f"40-problem sheet.pdf: {size_kb:.1f} kB")
-    print(f"whole process of quorlin-sheet --count 40 and drill window to first paint, {args.runs} "
+    print(f"40-problem sheet.pdf of every kind (--kinds {kinds}): {size_kb:.1f} kB")
+    print(f"whole process of quorlin-sheet --kinds ... and drill window to first paint, {args.runs} "
           "alternating runs each, ms:")
     print(f"  sheet      {quartiles(sheet_times)}")
     print(f"  window     {quartiles(window_times)}")
