@@ -84,7 +84,9 @@ class TextForm:
                 number = int(label.group(1))
                 rows = []
                 for row in lines[i + 1:]:
-                    if not row or row == "解答":
+                    # A word processor's text has no empty line between
+                    # paragraphs: the next label or heading ends the rows too.
+                    if not row or row == "解答" or self._LABEL.fullmatch(row) or self._HEADING.fullmatch(row):
                         break
                     if row.startswith("（"):
                         self.given[number] = row
