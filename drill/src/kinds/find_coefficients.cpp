@@ -18,8 +18,9 @@ namespace drill::kinds {
 namespace {
 
 // How far a level's rows go: the largest number a row writes before a
-// letter ("2aχ") and the largest given value. Textbooks keep both small, as
-// the equations in a and b have their products for coefficients.
+// letter ("2aχ") and the largest given value. Their product is a
+// coefficient of a or b once the values are put in, so it keeps to the
+// level's coefficients; textbooks keep both smaller still.
 struct Sizes {
     int multiple;
     int given;
@@ -30,7 +31,7 @@ Sizes SizesOf(Level level)
     switch (level) {
     case Level::Basic: return {1, 3};
     case Level::Standard: return {2, 4};
-    case Level::Advanced: return {3, 5};
+    case Level::Advanced: return {3, 4};
     }
     throw std::invalid_argument("no such level");
 }
