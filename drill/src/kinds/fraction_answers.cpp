@@ -5,6 +5,7 @@
 #include "row_draws.h"
 
 #include <numeric>
+#include <vector>
 
 namespace drill::kinds {
 namespace {
