@@ -5,7 +5,7 @@ the drill window's start-up to its first paint.
 
 The kinds are those `quorlin-sheet --help` lists, the forty problems shared
 among them as evenly as they go (the first kinds take one more where forty
-does not divide), at the default level. Both programs pay for Qt's start-up;
+does not divide), at the default level; --kinds measures another sheet. Both programs pay for Qt's start-up;
 the sheet also draws and works every kind, lays out and writes its pages with
 two embedded font subsets. They run alternately, sheet then drill window,
 --runs times each, the window under one Xvfb started -noreset as
@@ -55,11 +55,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sheet", required=True, help="quorlin-sheet")
     parser.add_argument("--window", required=True, help="the drill window, quitting after its first paint")
+    parser.add_argument("--kinds", help="the sheet's --kinds, in place of every kind --help lists")
     args = parse_run_options(parser)
 
     server, display = start_xvfb()
     env = display_environment(display)
-    kinds = every_kind(args.sheet)
+    kinds = args.kinds or every_kind(args.sheet)
     sheet_times, window_times = [], []
     try:
         with tempfile.TemporaryDirectory() as scratch:
@@ -76,7 +77,7 @@ def main():
         server.terminate()
         server.wait()
 
-    print(f"40-problem sheet.pdf of every kind (--kinds {kinds}): {size_kb:.1f} kB")
+    print(f"sheet.pdf of --kinds {kinds}: {size_kb:.1f} kB")
     print(f"whole process of quorlin-sheet --kinds ... and drill window to first paint, {args.runs} "
           "alternating runs each, ms:")
     print(f"  sheet      {quartiles(sheet_times)}")
