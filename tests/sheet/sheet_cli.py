@@ -104,9 +104,10 @@ def text_form(program, *options):
 
 
 def kinds(program):
-    """The kinds' names as --help lists them, one a line under "Kinds:"."""
+    """The kinds as --help lists them, one a line under "Kinds:": their
+    names, in order, each with its title."""
     usage = run_ok(program, "--help").stdout.decode()
     check("\nKinds:\n" in usage, f"--help lists no kinds: {usage!r}")
-    names = re.findall(r"^  ([a-z-]+)  +\S", usage.split("\nKinds:\n", 1)[1], re.M)
-    check(names, f"no kinds under Kinds: in --help: {usage!r}")
-    return names
+    listed = dict(re.findall(r"^  ([a-z-]+)  +(\S.*)$", usage.split("\nKinds:\n", 1)[1], re.M))
+    check(listed, f"no kinds under Kinds: in --help: {usage!r}")
+    return listed

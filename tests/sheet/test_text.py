@@ -8,7 +8,27 @@ import re
 import sys
 import tempfile
 
-from sheet_cli import check, run_ok, run_test
+from sheet_cli import check, kinds, run_ok, run_test, text_form
+
+
+def check_sections(program):
+    """--kinds in the reverse of the table's order, counts 1, 2, 3, ...: the
+    sections come in the order given, each under its heading, the problems
+    numbered on across them, the key one line for each."""
+    titles = kinds(program)
+    names = list(reversed(titles))
+    counts = [i % 3 + 1 for i in range(len(names))]
+    sheet = text_form(program, "--kinds", ",".join(f"{n}:{c}" for n, c in zip(names, counts)), "--seed", "4")
+    total = sum(counts)
+    check(sheet.version == 2, f"the text form's version is {sheet.version}")
+    title = "・".join(titles[name] for name in names)
+    check(sheet.title == f"連立方程式のドリル（{title}）　レベル2　シード 4", f"title line {sheet.title!r}")
+    check([h.split("　", 1)[0] for h in sheet.headings] == [str(i + 1) for i in range(len(names))],
+          f"headings {sheet.headings!r}")
+    check(sheet.first == [1 + sum(counts[:i]) for i in range(len(names))], f"sections start at {sheet.first!r}")
+    check(sorted(sheet.equations) == list(range(1, total + 1)), f"problems {sorted(sheet.equations)}")
+    check([line.split(" ")[0] for line in sheet.answers] == [f"({n})" for n in range(1, total + 1)],
+          f"key {sheet.answers!r}")
 
 
 def main():
@@ -28,6 +48,7 @@ def main():
         # A seed given is not printed: standard output stays empty for scripts.
         quiet = run_ok(program, "--seed", "1", "--output", path)
         check(quiet.stdout == b"", f"printed {quiet.stdout!r} for a seed it was given")
+    check_sections(program)
     usage = run_ok(program, "--help").stdout.decode()
     words = " ".join(usage.split())  # as read, whatever the help's line breaks
     check(usage.startswith("Usage: quorlin-sheet [--kinds NAME[:N],... | --method add|sub|mix]") and
