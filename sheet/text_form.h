@@ -5,7 +5,7 @@
 // are separated by one empty line):
 //
 //   quorlin-sheet text 2                       the format and its version
-//   連立方程式のドリル（加減法・分数）　レベル2　シード 7
+//   連立方程式のドリル（加減法・係数を求める）　レベル2　シード 7
 //                                              title, level, seed, U+3000 apart
 //   1　次の連立方程式を加減法で解きなさい。     each section: its heading,
 //                                              always, also for one section
@@ -16,12 +16,12 @@
 //   (2)
 //   ...
 //
-//   2　次の連立方程式を解きなさい。
+//   2　次の連立方程式の解が（　）内の値のとき，a，b の値を求めなさい。
 //
 //   (6)                                        numbered on across sections
 //    aχ＋bｙ＝7
 //    bχ－aｙ＝1
-//   （χ＝2，ｙ＝1）                            the values a problem states
+//   （χ＝3，ｙ＝1）                            the values a problem states
 //   ...
 //
 //   解答                                        the key, unless left out:
