@@ -11,6 +11,7 @@ extern const Kind kSub;
 extern const Kind kMix;
 extern const Kind kBrackets;
 extern const Kind kDecimals;
+extern const Kind kFractions;
 
 // Whether every number of the exercise's working is within the level's
 // bound. An exercise its method cannot work does not fit either.

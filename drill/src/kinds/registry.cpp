@@ -8,7 +8,7 @@ namespace drill {
 namespace {
 
 const std::array kTable{
-    kinds::kAdd, kinds::kSub, kinds::kMix, kinds::kBrackets, kinds::kDecimals,
+    kinds::kAdd, kinds::kSub, kinds::kMix, kinds::kBrackets, kinds::kDecimals, kinds::kFractions,
 };
 
 }  // namespace
