@@ -5,6 +5,7 @@
 #include "row_reduction.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <vector>
 
@@ -30,10 +31,10 @@ bool Coprime(int p, int q)
     return std::gcd(p, q) == 1;
 }
 
-// A bracket's factor, "3（χ＋2）", and what stands in it beside its unknown,
-// the constant of "（χ＋3）" or the coefficient of "（χ－2ｙ）", keep to half
-// the level's coefficients: the row multiplied out, and the method's
-// multiples of it, then stay within the level's working far more often.
+// A bracket's factor, "3（χ＋2）", and the constant beside its unknown,
+// "（χ＋3）", keep to half the level's coefficients: the row multiplied out,
+// and the method's multiples of it, then stay within the level's working far
+// more often.
 int LargestFactor(const LevelBounds& bounds)
 {
     return (bounds.coefficient + 1) / 2;
@@ -66,7 +67,8 @@ Relation DrawBracketedConstant(RandomSource& source, const LevelBounds& bounds, 
 // "3χ－2（χ－ｙ）＝7" or "2（χ＋3ｙ）－ｙ＝4": both unknowns in brackets and
 // one of them again outside, to be collected into a positive coefficient of
 // χ; each drawn prime to what it would otherwise share a factor with in the
-// collected row.
+// collected row. The bracket's ｙ, multiplied by its factor, is a coefficient
+// of the row as printed too, and keeps to the level's bound.
 Relation DrawBracketedPair(RandomSource& source, const LevelBounds& bounds, int x, int y)
 {
     if (source.DrawCoin() == 0) {
@@ -74,14 +76,14 @@ Relation DrawBracketedPair(RandomSource& source, const LevelBounds& bounds, int 
         const int p = DrawBetween(source, 2, bounds.coefficient);
         const int k = DrawOneOf(source, Between(-std::min(p - 1, LargestFactor(bounds)), LargestFactor(bounds),
                                                 [&](int value) { return value != 1 && Coprime(value, p); }));
-        const int n = DrawOneOf(source, Between(-LargestInside(bounds), LargestInside(bounds),
-                                                [&](int value) { return Coprime(value, p + k); }));
+        const int largest = bounds.coefficient / std::abs(k);
+        const int n = DrawOneOf(source, Between(-largest, largest, [&](int value) { return Coprime(value, p + k); }));
         const Side inside{Times(1, Unknown::X), Times(n, Unknown::Y)};
         return {{{Times(p, Unknown::X), Bracket{k, inside, {}}}, {Constant(p * x + k * (x + n * y))}}};
     }
     // k（χ＋nｙ）＋pｙ collects to kχ＋(kn＋p)ｙ.
     const int k = DrawBetween(source, 2, LargestFactor(bounds));
-    const int n = DrawNonZero(source, LargestInside(bounds));
+    const int n = DrawNonZero(source, bounds.coefficient / k);
     const int p = DrawOneOf(source, Between(-bounds.coefficient, bounds.coefficient,
                                             [&](int value) { return value != -k * n && Coprime(value, k); }));
     const Side inside{Times(1, Unknown::X), Times(n, Unknown::Y)};
