@@ -26,7 +26,7 @@ std::int64_t DenominatorOf(const Addend& addend)
 // with it by at most twice the largest (no ninths beside eighths); leaving
 // out those with a prime factor beyond 5: sevenths and elevenths make long
 // multiplications and no textbook's exercises.
-std::vector<int> DenominatorsDividing(const LevelBounds& bounds, int value, std::int64_t besides)
+std::vector<int> DenominatorsDividing(const LevelBounds& bounds, int value, int besides)
 {
     std::vector<int> denominators;
     for (int q = 2; q <= bounds.denominator; ++q) {
@@ -66,12 +66,13 @@ std::vector<int> Numerators(Level level, const LevelBounds& bounds, int q)
 Addend DrawAddend(RandomSource& source, Level level, Unknown unknown, int value, const Addend* besides)
 {
     const LevelBounds bounds = BoundsOf(level);
-    const std::int64_t taken = besides != nullptr ? DenominatorOf(*besides) : 0;
+    const int taken = besides != nullptr ? static_cast<int>(DenominatorOf(*besides)) : 0;
     const int sign = besides == nullptr || source.DrawCoin() == 0 ? 1 : -1;
     const std::vector<int> dividing = DenominatorsDividing(bounds, value, taken);
     if (!dividing.empty() && source.DrawCoin() == 0) {
         const int q = DrawOneOf(source, dividing);
-        return Times(Rational(sign * DrawOneOf(source, Numerators(level, bounds, q)), q), unknown, kFraction);
+        const int numerator = sign * DrawOneOf(source, Numerators(level, bounds, q));
+        return Times(Rational(numerator, q), unknown, kFraction);
     }
     const int q = DrawOneOf(source, DenominatorsDividing(bounds, 0, taken));
     const int rest = ((-value % q) + q) % q;
