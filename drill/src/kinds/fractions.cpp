@@ -5,6 +5,8 @@
 #include "kind_support.h"
 #include "row_reduction.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 

@@ -7,9 +7,12 @@
 #include "kind_support.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace drill::kinds {
 namespace {
