@@ -12,6 +12,9 @@ extern const Kind kMix;
 extern const Kind kBrackets;
 extern const Kind kDecimals;
 extern const Kind kFractions;
+extern const Kind kThreeSides;
+extern const Kind kFractionAnswers;
+extern const Kind kFindCoefficients;
 
 // Whether every number of the exercise's working is within the level's
 // bound. An exercise its method cannot work does not fit either.
