@@ -2,6 +2,7 @@
 // ("①を整理") before 加減法 works the pair.
 #include "../draws.h"
 #include "kind_support.h"
+#include "row_draws.h"
 #include "row_reduction.h"
 
 #include <algorithm>

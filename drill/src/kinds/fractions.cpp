@@ -3,6 +3,7 @@
 // the pair.
 #include "../draws.h"
 #include "kind_support.h"
+#include "row_draws.h"
 #include "row_reduction.h"
 
 #include <algorithm>

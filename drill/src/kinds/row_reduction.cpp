@@ -176,11 +176,6 @@ Working MultipliedSteps(const Relation& row, int number, const Rational& multipl
     return lines;
 }
 
-int DrawOneOf(RandomSource& source, const std::vector<int>& values)
-{
-    return values.at(static_cast<std::size_t>(DrawBetween(source, 0, static_cast<int>(values.size()) - 1)));
-}
-
 Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedRow featured)
 {
     const LevelBounds bounds = BoundsOf(level);

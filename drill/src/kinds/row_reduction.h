@@ -36,7 +36,4 @@ using FeaturedRow = Relation (*)(RandomSource& source, Level level, int x, int y
 // the level and each row it reduces to is in lowest terms.
 Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedRow featured);
 
-// One of `values`, each equally likely.
-int DrawOneOf(RandomSource& source, const std::vector<int>& values);
-
 }  // namespace drill::kinds
