@@ -144,9 +144,10 @@ Request ParseCommandLine(const QStringList& arguments)
         "text. Without arguments, opens a window."));
     const QCommandLineOption kinds(
         QStringLiteral("kinds"),
-        QStringLiteral("The sections of the sheet, in order: NAME:COUNT for COUNT problems of that kind, apart "
-                       "by commas (add:5,sub:5); a NAME alone takes --count. 1 to %1 problems in all. The kinds "
-                       "are listed below.")
+        QStringLiteral(
+            "The sections of the sheet, in order: NAME:COUNT for COUNT problems of that kind, apart "
+            "by commas (add:5,brackets:5,fractions:5); a NAME alone takes --count. 1 to %1 problems in all. The kinds "
+            "are listed below.")
             .arg(sheet::kMaxCount),
         QStringLiteral("NAME[:N],..."));
     const QCommandLineOption method(
