@@ -283,10 +283,10 @@ double WidthOf(const Box& box, const QFontMetricsF& metrics, double em)
     return 0;
 }
 
-// The painter's font is sized in pixels, which are the formula's units.
+// The pages size their fonts in pixels, which are the formula's units.
 double Em(const QFont& font)
 {
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    return font.pixelSize();
 }
 
 class BoxPainter {

@@ -46,9 +46,10 @@ public:
     [[nodiscard]] double Descent() const;
     // Holds a stacked fraction, and so stands taller than a line of text.
     [[nodiscard]] bool Stacked() const;
-    // The width it takes in `font`, in the font's pixels.
+    // The width it takes in `font`, a font sized in pixels, in those pixels.
     [[nodiscard]] double Width(const QFont& font) const;
-    // Painted in the painter's font and pen, its baseline starting at `origin`.
+    // Painted in the painter's font (sized in pixels) and pen, its baseline
+    // starting at `origin`.
     void Paint(QPainter& painter, QPointF origin) const;
 
 private:
