@@ -8,9 +8,7 @@ namespace drill {
 namespace {
 
 const std::array kTable{
-    kinds::kAdd,
-    kinds::kSub,
-    kinds::kMix,
+    kinds::kAdd, kinds::kSub, kinds::kMix, kinds::kThreeSides, kinds::kFractionAnswers, kinds::kFindCoefficients,
 };
 
 }  // namespace
