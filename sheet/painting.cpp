@@ -6,6 +6,7 @@
 #include "sheet/typeset_page.h"
 #include "sheet/wording.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -33,7 +34,8 @@ constexpr qreal kBraceWidth = 40;
 constexpr qreal kBraceReach = 5;  // beyond the rows' em boxes
 constexpr qreal kEquationLeft = 167;
 constexpr qreal kMarkerLeft = 640;  // unless a wide row pushes the marks on
-constexpr qreal kMarkerGap = 30;
+constexpr qreal kMarkerGap = 30;    // and between a line and the next column
+constexpr qreal kMarkerRoom = 170;  // the width of "……③" in the label font, and its gap
 
 // Answer key: one line after another down each column, a line with a
 // stacked fraction taking two.
@@ -61,6 +63,34 @@ QFont SizedFont(QFont font, int size)
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+// Paints `formula` at `origin` in the painter's font, scaled down about the
+// origin where it is wider than `room`, so that a long line keeps to its
+// column. Returns the width it takes.
+qreal PaintWithin(QPainter& painter, const Formula& formula, QPointF origin, qreal room)
+{
+    const qreal width = formula.Width(painter.font());
+    if (width <= room) {
+        formula.Paint(painter, origin);
+        return width;
+    }
+    painter.save();
+    painter.translate(origin);
+    painter.scale(room / width, room / width);
+    formula.Paint(painter, QPointF(0, 0));
+    painter.restore();
+    return room;
+}
+
+// `font` made smaller where `text` would be wider than `room` in it.
+QFont FittedFont(QFont font, const QString& text, qreal room)
+{
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > room) {
+        font.setPixelSize(static_cast<int>(font.pixelSize() * room / width));
+    }
+    return font;
 }
 
 // A curly brace "{" from (left, top) down to bottom, its point at the middle
@@ -120,7 +150,8 @@ public:
 private:
     void PaintHeader(const QString& title, bool nameFields)
     {
-        painter_.setFont(titleFont_);
+        // The names of many kinds may run wider than the page.
+        painter_.setFont(FittedFont(titleFont_, title, kContentWidth));
         painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignCenter, title);
         if (nameFields) {
             // The fields written on one line that runs on to the right margin,
@@ -168,13 +199,14 @@ private:
         painter_.drawText(QPointF(left, (rowsTop + rowsBottom) / 2 + kTextSize * (kTextAscent - kTextDescent) / 2),
                           Text(ProblemLabel(problem.number)));
         painter_.setFont(textFont_);
+        const qreal room = kColumnWidth - kEquationLeft - (rows > 1 ? kMarkerRoom : kMarkerGap);
         qreal widest = 0;
         for (std::size_t i = 0; i < rows; ++i) {
-            problem.rows[i].Paint(painter_, QPointF(left + kEquationLeft, top + problem.baselines[i]));
-            widest = std::max(widest, problem.rows[i].Width(textFont_));
+            widest = std::max(widest, PaintWithin(painter_, problem.rows[i],
+                                                  QPointF(left + kEquationLeft, top + problem.baselines[i]), room));
         }
         if (problem.given) {
-            problem.given->Paint(painter_, QPointF(left + kEquationLeft, top + problem.baselines.back()));
+            PaintWithin(painter_, *problem.given, QPointF(left + kEquationLeft, top + problem.baselines.back()), room);
         }
         // A brace and the rows' names join two or three equations; an
         // A＝B＝C problem is one row and needs neither.
@@ -210,7 +242,8 @@ private:
                 const Formula& formula = keyFormulas_[static_cast<std::size_t>(i)][line];
                 const int rows = KeyLineRows(lines[line]);
                 const qreal middle = firstMiddle + (row + (rows - 1) / 2.0) * kKeyLineHeight;
-                formula.Paint(painter_, QPointF(left + kKeyIndent, middle + middleToBaseline(formula)));
+                PaintWithin(painter_, formula, QPointF(left + kKeyIndent, middle + middleToBaseline(formula)),
+                            kColumnWidth - kKeyIndent - kMarkerGap);
                 row += rows;
             }
             row = firstRow + KeyRows(entry);
