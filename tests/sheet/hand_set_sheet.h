@@ -42,13 +42,13 @@ inline Relation Equal(std::vector<Side> sides)
     return {std::move(sides)};
 }
 
-// Each kind prints its rows as they are: their instruction is all a page
-// takes from them.
-inline const drill::Kind& KindOf(std::string_view instruction)
+// Each kind prints its rows as they are: their title and instruction are
+// all a page takes from them.
+inline const drill::Kind& KindOf(std::string_view title, std::string_view instruction)
 {
     static std::vector<std::unique_ptr<drill::Kind>> kinds;
     return *kinds.emplace_back(
-        std::make_unique<drill::Kind>(drill::Kind{"hand", "手作り", instruction, nullptr, drill::AsPrinted}));
+        std::make_unique<drill::Kind>(drill::Kind{"hand", title, instruction, nullptr, drill::AsPrinted}));
 }
 
 inline drill::Exercise Problem(std::vector<Relation> rows, drill::KnownValues answer, drill::KnownValues given = {})
@@ -124,18 +124,24 @@ inline Worksheet Sheet(int repeats = 1)
         }
         return repeated;
     };
-    const std::vector<std::pair<std::string_view, std::vector<drill::Exercise>>> made = {
-        {"次の連立方程式を解きなさい。", times(Fractions())},
-        {"次の連立方程式を解きなさい。", times({ThreeUnknowns()})},
-        {"次の方程式を解きなさい。", times({ThreeSides()})},
-        {"次の連立方程式の解が（χ＝2，ｙ＝1）であるとき、a，bの値を求めなさい。", times({FindCoefficients()})},
-        {"次の連立方程式を解きなさい。", times({Decimals()})},
+    struct Made {
+        std::string_view title;  // together a title wider than the page at its size
+        std::string_view instruction;
+        std::vector<drill::Exercise> exercises;
+    };
+    const Made made[] = {
+        {"分数を含む", "次の連立方程式を解きなさい。", times(Fractions())},
+        {"三元", "次の連立方程式を解きなさい。", times({ThreeUnknowns()})},
+        {"A＝B＝C", "次の方程式を解きなさい。", times({ThreeSides()})},
+        {"係数を求める", "次の連立方程式の解が（χ＝2，ｙ＝1）であるとき、a，bの値を求めなさい。",
+         times({FindCoefficients()})},
+        {"小数を含む", "次の連立方程式を解きなさい。", times({Decimals()})},
     };
     Worksheet sheet{{}, {}};
     sheet.options.seed = 7;
     int number = 1;
-    for (const auto& [instruction, exercises] : made) {
-        const drill::Kind& kind = KindOf(instruction);
+    for (const auto& [title, instruction, exercises] : made) {
+        const drill::Kind& kind = KindOf(title, instruction);
         sheet.options.sections.push_back({&kind, static_cast<int>(exercises.size())});
         sheet.sections.push_back({&kind, number, exercises});
         for (drill::Exercise& exercise : sheet.sections.back().exercises) {

@@ -161,6 +161,19 @@ TEST_F(TypesetPdfTest, EveryProblemStandsOnItsPageUnderItsSectionsHeading)
     }
 }
 
+// Nothing runs off the paper's margins, the long title least of all.
+TEST_F(TypesetPdfTest, EveryWordStandsWithinTheMargins)
+{
+    constexpr double kPageWidth = 595.3;
+    constexpr double kMargin = 42.5;  // 15 mm
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        for (const Word& word : pages_[page]) {
+            EXPECT_GE(word.left, kMargin - 1) << "page " << page + 1 << ": " << word.text.toStdString();
+            EXPECT_LE(word.right, kPageWidth - kMargin + 1) << "page " << page + 1 << ": " << word.text.toStdString();
+        }
+    }
+}
+
 TEST_F(TypesetPdfTest, AProblemInThreeUnknownsHasThreeRowsBesideItsLabel)
 {
     const int number = worksheet_.sections.at(1).firstNumber;
