@@ -8,7 +8,15 @@ namespace drill {
 namespace {
 
 const std::array kTable{
-    kinds::kAdd, kinds::kSub, kinds::kMix, kinds::kThreeSides, kinds::kFractionAnswers, kinds::kFindCoefficients,
+    kinds::kAdd,
+    kinds::kSub,
+    kinds::kMix,
+    kinds::kBrackets,
+    kinds::kDecimals,
+    kinds::kFractions,
+    kinds::kThreeSides,
+    kinds::kFractionAnswers,
+    kinds::kFindCoefficients,
 };
 
 }  // namespace
