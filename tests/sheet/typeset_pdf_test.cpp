@@ -6,6 +6,9 @@
 #include "sheet/page_plan.h"
 #include "sheet/pdf.h"
 #include "sheet/wording.h"
+#include "sheet_options.h"
+
+#include "drill/linear_notation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace sheet {
 namespace {
@@ -69,42 +75,84 @@ std::vector<const Word*> Find(const PageWords& page, const QString& text)
     return found;
 }
 
-class TypesetPdfTest : public ::testing::Test {
-protected:
-    void SetUp() override
+// A sheet's PDF read back, with the page the plan gives each problem.
+struct ReadSheet {
+    explicit ReadSheet(Worksheet made) : worksheet(std::move(made)), pages(ReadWords(WritePdf(worksheet, std::nullopt)))
     {
-        pages_ = ReadWords(WritePdf(worksheet_, std::nullopt));
-        ASSERT_EQ(pages_.size(), PlanPages(worksheet_).size());
         int page = 0;
-        for (const Page& planned : PlanPages(worksheet_)) {
-            if (planned.kind == Page::Kind::Answers && firstKeyPage_ == 0) {
-                firstKeyPage_ = page;
+        for (const Page& planned : PlanPages(worksheet)) {
+            if (planned.kind == Page::Kind::Answers && firstKeyPage == 0) {
+                firstKeyPage = page;
             }
             for (const Column& column : planned.columns) {
                 for (int i = column.first; planned.kind == Page::Kind::Problems && i < column.first + column.count;
                      ++i) {
-                    pageOf_[i + 1] = page;
+                    pageOf[i + 1] = page;
                 }
             }
             ++page;
         }
     }
 
-    // The problem's label "(n)" on the page the plan gives it.
-    const Word& Label(int number)
+    [[nodiscard]] const PageWords& PageOf(int number) const
     {
-        const std::vector<const Word*> labels = Find(pages_.at(static_cast<std::size_t>(pageOf_.at(number))),
-                                                     QString::fromStdString(ProblemLabel(number)));
+        return pages.at(static_cast<std::size_t>(pageOf.at(number)));
+    }
+
+    // The problem's label "(n)" on the page the plan gives it.
+    [[nodiscard]] const Word& Label(int number) const
+    {
+        const std::vector<const Word*> labels = Find(PageOf(number), QString::fromStdString(ProblemLabel(number)));
         if (labels.size() != 1) {
             throw std::runtime_error("no single label " + ProblemLabel(number));
         }
         return *labels.front();
     }
 
-    const Worksheet worksheet_ = hand_set::Sheet(2);
-    std::vector<PageWords> pages_;
-    std::map<int, int> pageOf_;  // problem number to page index
-    int firstKeyPage_ = 0;
+    Worksheet worksheet;
+    std::vector<PageWords> pages;
+    std::map<int, int> pageOf;  // problem number to page index
+    int firstKeyPage = 0;
+};
+
+// The denominator centred under `numerator`, just below it, on `page`.
+bool StackedOver(const PageWords& page, const Word& numerator, const QString& denominator)
+{
+    const std::vector<const Word*> denominators = Find(page, denominator);
+    return std::any_of(denominators.begin(), denominators.end(), [&numerator](const Word* word) {
+        return std::abs(word->Middle() - numerator.Middle()) < 1 && word->top > numerator.bottom - 1 &&
+               word->top < numerator.bottom + 12;
+    });
+}
+
+// Each problem on its planned page; each section's heading, line by line,
+// above its first problem.
+void ExpectProblemsUnderTheirHeadings(const ReadSheet& sheet)
+{
+    ASSERT_EQ(sheet.pages.size(), PlanPages(sheet.worksheet).size());
+    for (const auto& [number, page] : sheet.pageOf) {
+        EXPECT_NO_THROW(static_cast<void>(sheet.Label(number))) << number;
+    }
+    for (std::size_t section = 0; section < sheet.worksheet.sections.size(); ++section) {
+        const DrawnSection& drawn = sheet.worksheet.sections[section];
+        SCOPED_TRACE(section);
+        const Word& label = sheet.Label(drawn.firstNumber);
+        QString heading = QString::fromStdString(SectionHeading(static_cast<int>(section), *drawn.kind));
+        heading.removeIf([](QChar c) { return c.isSpace(); });  // pdftotext parts words at spaces
+        // The words of the label's column above it, read in order and run together.
+        QString above;
+        for (const Word& word : sheet.PageOf(drawn.firstNumber)) {
+            if (word.bottom <= label.top && word.left > label.left - 1 && word.left < label.left + 240) {
+                above += word.text;
+            }
+        }
+        EXPECT_TRUE(above.contains(heading)) << above.toStdString();
+    }
+}
+
+class TypesetPdfTest : public ::testing::Test {
+protected:
+    const ReadSheet sheet_{hand_set::Sheet(2)};
 };
 
 // A numerator stands over its denominator, centred on it, as words of their
@@ -124,41 +172,16 @@ TEST_F(TypesetPdfTest, FractionsAreStackedText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numerator);
-        const PageWords& page = pages_.at(static_cast<std::size_t>(c.page));
+        const PageWords& page = sheet_.pages.at(static_cast<std::size_t>(c.page));
         const std::vector<const Word*> numerators = Find(page, QString::fromUtf8(c.numerator));
         ASSERT_FALSE(numerators.empty());
-        const Word& numerator = *numerators.front();
-        const std::vector<const Word*> denominators = Find(page, QString::fromUtf8(c.denominator));
-        const auto below = std::find_if(denominators.begin(), denominators.end(), [&numerator](const Word* word) {
-            return std::abs(word->Middle() - numerator.Middle()) < 1 && word->top > numerator.bottom - 1 &&
-                   word->top < numerator.bottom + 12;
-        });
-        EXPECT_NE(below, denominators.end()) << "no " << c.denominator << " under it";
+        EXPECT_TRUE(StackedOver(page, *numerators.front(), QString::fromUtf8(c.denominator)));
     }
 }
 
-// Each problem on its planned page; each section's heading, line by line,
-// above its first problem.
 TEST_F(TypesetPdfTest, EveryProblemStandsOnItsPageUnderItsSectionsHeading)
 {
-    for (const auto& [number, page] : pageOf_) {
-        EXPECT_NO_THROW(Label(number)) << number;
-    }
-    for (std::size_t section = 0; section < worksheet_.sections.size(); ++section) {
-        const DrawnSection& drawn = worksheet_.sections[section];
-        SCOPED_TRACE(section);
-        const Word& label = Label(drawn.firstNumber);
-        QString heading = QString::fromStdString(SectionHeading(static_cast<int>(section), *drawn.kind));
-        heading.remove(QChar(0x3000));
-        // The page's words above the label, read in order and run together.
-        QString above;
-        for (const Word& word : pages_.at(static_cast<std::size_t>(pageOf_.at(drawn.firstNumber)))) {
-            if (word.bottom <= label.top && std::abs(word.left - label.left) < 300) {
-                above += word.text;
-            }
-        }
-        EXPECT_TRUE(above.contains(heading)) << above.toStdString();
-    }
+    ExpectProblemsUnderTheirHeadings(sheet_);
 }
 
 // Nothing runs off the paper's margins, the long title least of all.
@@ -166,8 +189,8 @@ TEST_F(TypesetPdfTest, EveryWordStandsWithinTheMargins)
 {
     constexpr double kPageWidth = 595.3;
     constexpr double kMargin = 42.5;  // 15 mm
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        for (const Word& word : pages_[page]) {
+    for (std::size_t page = 0; page < sheet_.pages.size(); ++page) {
+        for (const Word& word : sheet_.pages[page]) {
             EXPECT_GE(word.left, kMargin - 1) << "page " << page + 1 << ": " << word.text.toStdString();
             EXPECT_LE(word.right, kPageWidth - kMargin + 1) << "page " << page + 1 << ": " << word.text.toStdString();
         }
@@ -176,9 +199,9 @@ TEST_F(TypesetPdfTest, EveryWordStandsWithinTheMargins)
 
 TEST_F(TypesetPdfTest, AProblemInThreeUnknownsHasThreeRowsBesideItsLabel)
 {
-    const int number = worksheet_.sections.at(1).firstNumber;
-    const Word& label = Label(number);
-    const PageWords& page = pages_.at(static_cast<std::size_t>(pageOf_.at(number)));
+    const int number = sheet_.worksheet.sections.at(1).firstNumber;
+    const Word& label = sheet_.Label(number);
+    const PageWords& page = sheet_.PageOf(number);
     double previous = 0;
     std::vector<double> rows;
     for (const char* row : {"χ＋ｙ＋ｚ＝6", "2χ－ｙ＋ｚ＝3", "χ＋2ｙ－ｚ＝2"}) {
@@ -193,6 +216,51 @@ TEST_F(TypesetPdfTest, AProblemInThreeUnknownsHasThreeRowsBesideItsLabel)
         rows.push_back(((*beside)->top + (*beside)->bottom) / 2);
     }
     EXPECT_NEAR((label.top + label.bottom) / 2, rows[1], 2);  // the label level with the middle row
+}
+
+// A sheet of the program's own kinds: every fraction its rows and its key
+// write with "/" stands stacked where the plan puts it, every section
+// under its heading.
+TEST(KindsPdfTest, EveryFractionTheTextWritesStandsStacked)
+{
+    Options options = SheetOf("fractions", 6, 7);
+    for (const auto& [kind, count] : {std::pair{"fraction-answers", 3}, {"three-sides", 2}, {"find-coefficients", 2}}) {
+        options.sections.push_back({drill::FindKind(kind), count});
+    }
+    const ReadSheet sheet(MakeWorksheet(options));
+    ExpectProblemsUnderTheirHeadings(sheet);
+    // "（χ－1）/3" prints χ－1 over 3; "2（χ－1）/3", "3χ/4" and "3/2" keep
+    // all before the "/" over what follows it.
+    const QRegularExpression fraction(QStringLiteral("(\\d*（[^（）]*）|\\d*[χｙｚ]|\\d+)/(\\d+)"));
+    int stacked = 0;
+    const auto expectStacked = [&](const std::vector<const PageWords*>& pages, const std::string& text) {
+        for (const QRegularExpressionMatch& match : fraction.globalMatch(QString::fromStdString(text))) {
+            QString numerator = match.captured(1);
+            if (numerator.startsWith(QStringLiteral("（"))) {
+                numerator = numerator.mid(1, numerator.size() - 2);
+            }
+            const bool found = std::any_of(pages.begin(), pages.end(), [&](const PageWords* page) {
+                const std::vector<const Word*> numerators = Find(*page, numerator);
+                return std::any_of(numerators.begin(), numerators.end(),
+                                   [&](const Word* word) { return StackedOver(*page, *word, match.captured(2)); });
+            });
+            EXPECT_TRUE(found) << match.captured(0).toStdString() << " of " << text;
+            stacked += found ? 1 : 0;
+        }
+    };
+    for (const NumberedExercise& numbered : AllExercises(sheet.worksheet)) {
+        for (const drill::Relation& row : numbered.exercise->rows) {
+            expectStacked({&sheet.PageOf(numbered.number)}, drill::FormatRelation(row));
+        }
+    }
+    std::vector<const PageWords*> keyPages;
+    for (std::size_t page = static_cast<std::size_t>(sheet.firstKeyPage); page < sheet.pages.size(); ++page) {
+        keyPages.push_back(&sheet.pages[page]);
+    }
+    for (const AnswerEntry& entry : AnswerKey(sheet.worksheet)) {
+        expectStacked(keyPages, entry.lines.front());
+    }
+    EXPECT_GE(stacked, 6 + 3);  // a fraction in each problem of fractions and each answer of fraction-answers
 }
 
 }  // namespace
