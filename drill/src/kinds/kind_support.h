@@ -9,6 +9,7 @@ namespace drill::kinds {
 extern const Kind kAdd;
 extern const Kind kSub;
 extern const Kind kMix;
+extern const Kind kThreeUnknowns;
 
 // Whether every number of the exercise's working is within the level's
 // bound. An exercise its method cannot work does not fit either.

@@ -11,6 +11,7 @@ const std::array kTable{
     kinds::kAdd,
     kinds::kSub,
     kinds::kMix,
+    kinds::kThreeUnknowns,
 };
 
 }  // namespace
