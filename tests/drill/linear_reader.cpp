@@ -1,5 +1,6 @@
 #include "linear_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -25,10 +26,14 @@ constexpr char32_t kEquals = U'\uFF1D';
 constexpr char32_t kTimes = U'\u00D7';
 constexpr char32_t kOpen = U'\uFF08';
 constexpr char32_t kClose = U'\uFF09';
-constexpr char32_t kRow1 = U'\u2460';
-constexpr char32_t kRow2 = U'\u2461';
+constexpr char32_t kRow1 = U'\u2460';                                // ①
+constexpr char32_t kRow20 = U'\u2473';                               // ⑳
 constexpr char32_t kInto = U'\u3092';                                // を
 constexpr std::u32string_view kSubstituted = U"\u306B\u4EE3\u5165";  // に代入
+constexpr std::u32string_view kTidied = U"\u3092\u6574\u7406";       // を整理
+constexpr std::u32string_view kFrom = U"\u3088\u308A";               // より
+constexpr char32_t kComma = U'\uFF0C';                               // ，
+constexpr std::u32string_view kMark = U"\u2026\u2026";               // ……
 
 // Beyond this many digits a number may not fit 64 bits; no text has one.
 constexpr int kMaxDigits = 18;
@@ -388,13 +393,61 @@ std::optional<RelationReading> ReadWholeRelation(Cursor& cursor, const KnownValu
 
 std::optional<int> ReadRow(Cursor& cursor)
 {
-    if (cursor.Take(kRow1)) {
-        return 1;
+    const char32_t c = cursor.Peek();
+    if (c < kRow1 || c > kRow20) {
+        return std::nullopt;
     }
-    if (cursor.Take(kRow2)) {
-        return 2;
+    cursor.Take(c);
+    return static_cast<int>(c - kRow1) + 1;
+}
+
+// A letter alone on the left and a number alone on the right: "χ＝3/2".
+std::optional<AnswerReading> AnswerOf(const std::optional<RelationReading>& relation)
+{
+    if (!relation || relation->sides.size() != 2 || relation->sides[0].addends.size() != 1 ||
+        relation->sides[1].addends.size() != 1 || relation->sides[0].addends[0].kind != AddendKind::Letters ||
+        relation->sides[1].addends[0].kind != AddendKind::Number) {
+        return std::nullopt;
+    }
+    const LinearForm& letter = relation->sides[0].sum;
+    for (const Unknown unknown : drill::kUnknowns) {
+        if (letter == LinearForm::Of(unknown)) {
+            return AnswerReading{unknown, relation->sides[1].sum.ConstantTerm()};
+        }
     }
     return std::nullopt;
+}
+
+// "χ＝2，ｙ＝1を①に代入": each value once.
+std::optional<Label> ReadGivenInto(std::u32string_view text)
+{
+    const std::size_t into = text.rfind(kInto);
+    if (into == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    GivenIntoLabel label;
+    std::u32string_view values = text.substr(0, into);
+    while (true) {
+        const std::size_t comma = values.find(kComma);
+        Cursor piece(values.substr(0, comma));
+        const std::optional<AnswerReading> value = AnswerOf(ReadWholeRelation(piece, {}, false));
+        const auto sameUnknown = [&value](const AnswerReading& earlier) { return earlier.unknown == value->unknown; };
+        if (!value || std::any_of(label.values.begin(), label.values.end(), sameUnknown)) {
+            return std::nullopt;
+        }
+        label.values.push_back(*value);
+        if (comma == std::u32string_view::npos) {
+            break;
+        }
+        values.remove_prefix(comma + 1);
+    }
+    Cursor rest(text.substr(into + 1));
+    const std::optional<int> row = ReadRow(rest);
+    if (!row || !rest.Take(kSubstituted) || !rest.AtEnd()) {
+        return std::nullopt;
+    }
+    label.row = *row;
+    return label;
 }
 
 // "×3" after a row: a multiplier of at least 2. Without "×", 1.
@@ -415,7 +468,13 @@ std::optional<Label> ReadLabel(std::u32string_view text)
     Cursor cursor(text);
     const std::optional<int> row = ReadRow(cursor);
     if (!row) {
-        return std::nullopt;
+        return ReadGivenInto(text);
+    }
+    if (cursor.Take(kTidied)) {
+        return cursor.AtEnd() ? std::optional<Label>(TidyLabel{*row}) : std::nullopt;
+    }
+    if (cursor.Take(kFrom)) {
+        return cursor.AtEnd() ? std::optional<Label>(FromLabel{*row}) : std::nullopt;
     }
     if (cursor.Take(kInto)) {
         const std::optional<int> into = ReadRow(cursor);
@@ -435,14 +494,18 @@ std::optional<Label> ReadLabel(std::u32string_view text)
         return *multiplier1 >= 2 ? std::optional<Label>(MultiplyLabel{*row, *multiplier1}) : std::nullopt;
     }
     const bool add = cursor.Take(kPlus);
-    if (*row != 1 || (!add && !cursor.Take(kMinus)) || ReadRow(cursor) != 2) {
+    if (!add && !cursor.Take(kMinus)) {
+        return std::nullopt;
+    }
+    const std::optional<int> second = ReadRow(cursor);
+    if (!second || *second == *row) {
         return std::nullopt;
     }
     const std::optional<int> multiplier2 = ReadMultiplier(cursor);
     if (!multiplier2 || !cursor.AtEnd()) {
         return std::nullopt;
     }
-    return CombineLabel{*multiplier1, add, *multiplier2};
+    return CombineLabel{*multiplier1, add, *multiplier2, *row, *second};
 }
 
 }  // namespace
@@ -464,20 +527,7 @@ std::optional<AnswerReading> ReadAnswer(const std::string& text)
         return std::nullopt;
     }
     Cursor cursor(*decoded);
-    const std::optional<RelationReading> relation = ReadWholeRelation(cursor, {}, false);
-    // A letter alone, and a number alone.
-    if (!relation || relation->sides.size() != 2 || relation->sides[0].addends.size() != 1 ||
-        relation->sides[1].addends.size() != 1 || relation->sides[0].addends[0].kind != AddendKind::Letters ||
-        relation->sides[1].addends[0].kind != AddendKind::Number) {
-        return std::nullopt;
-    }
-    const LinearForm& letter = relation->sides[0].sum;
-    for (const Unknown unknown : drill::kUnknowns) {
-        if (letter == LinearForm::Of(unknown)) {
-            return AnswerReading{unknown, relation->sides[1].sum.ConstantTerm()};
-        }
-    }
-    return std::nullopt;
+    return AnswerOf(ReadWholeRelation(cursor, {}, false));
 }
 
 std::optional<WorkedLine> ReadWorkedLine(const std::string& text)
@@ -498,12 +548,22 @@ std::optional<WorkedLine> ReadWorkedLine(const std::string& text)
         label = *read;
         equation = line.substr(labelEnd + 1);
     }
+    int names = 0;
+    if (const std::size_t mark = equation.find(kMark); mark != std::u32string_view::npos) {
+        Cursor row(equation.substr(mark + kMark.size()));
+        const std::optional<int> named = ReadRow(row);
+        if (!named || !row.AtEnd()) {
+            return std::nullopt;
+        }
+        names = *named;
+        equation = equation.substr(0, mark);
+    }
     Cursor cursor(equation);
     const std::optional<RelationReading> relation = ReadWholeRelation(cursor, {}, true);
     if (!relation) {
         return std::nullopt;
     }
-    return WorkedLine{label, *relation};
+    return WorkedLine{label, *relation, names};
 }
 
 }  // namespace drill_test

@@ -74,11 +74,14 @@ struct MultiplyLabel {
     friend bool operator==(const MultiplyLabel&, const MultiplyLabel&) = default;
 };
 
-// "①×3－②×2", "①＋②×2", "①－②": ① first; a multiplier not written is 1.
+// "①×3－②×2", "①＋②×2", "③－④": two rows, the one named first first; a
+// multiplier not written is 1.
 struct CombineLabel {
     int multiplier1;
     bool add;
     int multiplier2;
+    int first = 1;
+    int second = 2;
 
     friend bool operator==(const CombineLabel&, const CombineLabel&) = default;
 };
@@ -98,16 +101,42 @@ struct PutIntoLabel {
     friend bool operator==(const PutIntoLabel&, const PutIntoLabel&) = default;
 };
 
-using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, SubstituteLabel, PutIntoLabel>;
+// "①を整理": a row's brackets expanded and its terms tidied.
+struct TidyLabel {
+    int row;
+
+    friend bool operator==(const TidyLabel&, const TidyLabel&) = default;
+};
+
+// "①より": an equation taken from a row (one of A＝B＝C's).
+struct FromLabel {
+    int row;
+
+    friend bool operator==(const FromLabel&, const FromLabel&) = default;
+};
+
+// "χ＝2，ｙ＝1を①に代入": values the problem gives put into a row.
+struct GivenIntoLabel {
+    std::vector<AnswerReading> values;  // in the order written
+    int row;
+
+    friend bool operator==(const GivenIntoLabel&, const GivenIntoLabel&) = default;
+};
+
+using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, SubstituteLabel, PutIntoLabel, TidyLabel, FromLabel,
+                           GivenIntoLabel>;
 
 struct WorkedLine {
     Label label;
     RelationReading relation;
+    int names = 0;  // the row a closing "……③" names; 0 for none
 };
 
 // A line of a worked solution: an equation, or a label, one U+3000 and an
-// equation; no space before it. Unlike a problem's equation, its addends may be
-// a value put in that is 0 ("2χ＋0＝6", "－0＋3ｙ＝6").
+// equation; no space before it; and it may close with "……" and the row its
+// equation is called by from then on ("……③"). Unlike a problem's equation,
+// its addends may be a value put in that is 0 ("2χ＋0＝6", "－0＋3ｙ＝6"),
+// and the letters a and b are unknowns of their own.
 std::optional<WorkedLine> ReadWorkedLine(const std::string& text);
 
 }  // namespace drill_test

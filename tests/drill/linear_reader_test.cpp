@@ -207,6 +207,7 @@ TEST(LinearReaderTest, ReadsEachLabelAndEquationOfAWorkedLine)
         const char* text;
         Label label;
         LinearForm equation;
+        int names = 0;
     };
     const Case cases[] = {
         {"χ＝－2", NoLabel{}, Form(1, 0, 2)},
@@ -229,12 +230,39 @@ TEST(LinearReaderTest, ReadsEachLabelAndEquationOfAWorkedLine)
         {"①×6　3χ＋2ｙ＝6", MultiplyLabel{1, 6}, Form(3, 2, -6)},
         {"①に代入　3×3/2＋ｙ＝5", PutIntoLabel{1}, Form(0, 1, -5) + C(Rational(9, 2))},
         {"①に代入　0.3×2＋0.2ｙ＝1.3", PutIntoLabel{1}, Y(Rational(1, 5)) - C(Rational(7, 10))},
+        {"③×2－④　5χ＝5", CombineLabel{2, false, 1, 3, 4}, Form(5, 0, -5)},
+        {"④－②×3　ｙ＝1", CombineLabel{1, false, 3, 4, 2}, Form(0, 1, -1)},
+        {"①を整理　2χ＋6－ｙ＝5", TidyLabel{1}, Form(2, -1, 1)},
+        {"①より　3χ＋ｙ＝4……②", FromLabel{1}, Form(3, 1, -4), 2},
+        {"2χ－ｙ＝－1……③", NoLabel{}, Form(2, -1, 1), 3},
+        {"⑳に代入　χ＝1", PutIntoLabel{20}, Form(1, 0, -1)},
     };
     for (const Case& c : cases) {
         const std::optional<WorkedLine> line = ReadWorkedLine(c.text);
         ASSERT_TRUE(line.has_value()) << c.text;
         EXPECT_EQ(line->label, c.label) << c.text;
         EXPECT_EQ(line->relation.equations, std::vector{c.equation}) << c.text;
+        EXPECT_EQ(line->names, c.names) << c.text;
+    }
+}
+
+// "χ＝2，ｙ＝1を①に代入　2a＋b＝7": the values a problem gives, in order,
+// and the letters a and b as the unknowns.
+TEST(LinearReaderTest, ReadsGivenValuesPutIntoARow)
+{
+    const std::optional<WorkedLine> line = ReadWorkedLine("χ＝2，ｙ＝－1/2を②に代入　2a－b/2＝7……④");
+    ASSERT_TRUE(line.has_value());
+    const auto* label = std::get_if<GivenIntoLabel>(&line->label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->row, 2);
+    EXPECT_EQ(label->values,
+              (std::vector<AnswerReading>{{drill::Unknown::X, 2}, {drill::Unknown::Y, Rational(-1, 2)}}));
+    EXPECT_EQ(line->names, 4);
+    EXPECT_EQ(line->relation.equations, std::vector{LinearForm::Of(drill::Unknown::A, 2) -
+                                                    LinearForm::Of(drill::Unknown::B, Rational(1, 2)) - C(7)});
+    for (const char* text :
+         {"χ＝2，χ＝1を①に代入　2a＝7", "χ＝2，を①に代入　2a＝7", "χ＝2を㉑に代入　2a＝7", "2を①に代入　2a＝7"}) {
+        EXPECT_FALSE(ReadWorkedLine(text).has_value()) << text;
     }
 }
 
@@ -268,10 +296,12 @@ TEST(LinearReaderTest, RefusesWorkedLinesOutsideTheGrammar)
         "①×1　χ＝2",          // a written multiplier of 1 in a label
         "①×3－②×1　χ＝2",     // the same in a combination
         "①×03　χ＝2",         // a leading zero in a label
-        "②－①　χ＝2",         // ② first
         "①×3＋①　χ＝2",       // one row twice
         "①を①に代入　χ＝2",   // one row into itself
-        "③に代入　χ＝2",      // no such row
+        "㉑に代入　χ＝2",     // no such row
+        "①を整理した　χ＝2",  // more after the label
+        "χ＝2……",             // a mark naming no row
+        "χ＝2……③④",           // a mark naming two
         "①に代入した　χ＝2",  // more after the label
         "代入　χ＝2",         // no row
     };

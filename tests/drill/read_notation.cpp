@@ -7,17 +7,21 @@
 // input (UTF-8, lines apart by "\n") is read as a problem's equation if it
 // starts with a space, else as a line of a worked solution (which an answer
 // also is), and answered by one line of JSON:
-//   {"kind":"equation","equations":[FORM,...]}
-//   {"kind":"line","label":LABEL,"equations":[FORM,...]}
-//     with "answer":{"unknown":"x","value":"3/2"} added for an answer
+//   {"kind":"equation","equations":[FORM,...],"sides":[FORM,...]}
+//   {"kind":"line","label":LABEL,"equations":[FORM,...],"names":0}
+//     with "answer":{"unknown":"x","value":"3/2"} added for an answer, and
+//     "names" the row a closing "……③" names (0 for none)
 //   {"kind":"refused"}  for a line outside the notation
 // FORM is {"x":…,"y":…,"z":…,"a":…,"b":…,"constant":…}, each an exact rational
 // as a string ("3", "-5", "3/2"); an equation says its form is 0 (A＝B is
 // A − B, A＝B＝C also B − C). LABEL is null or one of
 //   {"type":"multiply","row":1,"multiplier":3}                  ①×3
-//   {"type":"combine","multiplier1":2,"add":false,"multiplier2":3}  ①×2－②×3
+//   {"type":"combine","first":1,"multiplier1":2,"add":false,"second":2,"multiplier2":3}  ①×2－②×3
 //   {"type":"substitute","from":2,"into":1}                     ②を①に代入
 //   {"type":"put_into","row":1}                                 ①に代入
+//   {"type":"tidy","row":1}                                     ①を整理
+//   {"type":"from","row":1}                                     ①より
+//   {"type":"given_into","row":1,"values":{"x":"2","y":"1"}}    χ＝2，ｙ＝1を①に代入
 // Exits with 2, reading nothing, for an argument that is not an answer.
 #include "linear_form_json.h"
 #include "linear_reader.h"
@@ -55,8 +59,9 @@ std::string LabelJson(const drill_test::Label& label)
                Number(multiply->multiplier) + "}";
     }
     if (const auto* combine = std::get_if<drill_test::CombineLabel>(&label)) {
-        return R"({"type":"combine","multiplier1":)" + Number(combine->multiplier1) + R"(,"add":)" +
-               (combine->add ? "true" : "false") + R"(,"multiplier2":)" + Number(combine->multiplier2) + "}";
+        return R"({"type":"combine","first":)" + Number(combine->first) + R"(,"multiplier1":)" +
+               Number(combine->multiplier1) + R"(,"add":)" + (combine->add ? "true" : "false") + R"(,"second":)" +
+               Number(combine->second) + R"(,"multiplier2":)" + Number(combine->multiplier2) + "}";
     }
     if (const auto* substitute = std::get_if<drill_test::SubstituteLabel>(&label)) {
         return R"({"type":"substitute","from":)" + Number(substitute->from) + R"(,"into":)" + Number(substitute->into) +
@@ -64,6 +69,20 @@ std::string LabelJson(const drill_test::Label& label)
     }
     if (const auto* putInto = std::get_if<drill_test::PutIntoLabel>(&label)) {
         return R"({"type":"put_into","row":)" + Number(putInto->row) + "}";
+    }
+    if (const auto* tidy = std::get_if<drill_test::TidyLabel>(&label)) {
+        return R"({"type":"tidy","row":)" + Number(tidy->row) + "}";
+    }
+    if (const auto* from = std::get_if<drill_test::FromLabel>(&label)) {
+        return R"({"type":"from","row":)" + Number(from->row) + "}";
+    }
+    if (const auto* given = std::get_if<drill_test::GivenIntoLabel>(&label)) {
+        std::string values;
+        for (const drill_test::AnswerReading& value : given->values) {
+            values += (values.empty() ? "\"" : ",\"") + std::string(UnknownKey(value.unknown)) + "\":\"" +
+                      drill_test::RationalText(value.value) + "\"";
+        }
+        return R"({"type":"given_into","row":)" + Number(given->row) + R"(,"values":{)" + values + "}}";
     }
     return "null";
 }
@@ -81,15 +100,22 @@ std::string LineJson(const std::string& line, const drill::KnownValues& known)
 {
     if (line.starts_with(' ')) {
         const auto equation = drill_test::ReadProblemEquation(line, known);
-        return equation ? R"({"kind":"equation","equations":)" + EquationsJson(equation->equations) + "}"
-                        : R"({"kind":"refused"})";
+        if (!equation) {
+            return R"({"kind":"refused"})";
+        }
+        std::vector<drill::LinearForm> sides;
+        for (const drill_test::SideReading& side : equation->sides) {
+            sides.push_back(side.sum);
+        }
+        return R"({"kind":"equation","equations":)" + EquationsJson(equation->equations) + R"(,"sides":)" +
+               EquationsJson(sides) + "}";
     }
     const auto worked = drill_test::ReadWorkedLine(line);
     if (!worked) {
         return R"({"kind":"refused"})";
     }
     std::string json = R"({"kind":"line","label":)" + LabelJson(worked->label) + R"(,"equations":)" +
-                       EquationsJson(worked->relation.equations);
+                       EquationsJson(worked->relation.equations) + R"(,"names":)" + Number(worked->names);
     if (const auto answer = drill_test::ReadAnswer(line)) {
         json += R"(,"answer":{"unknown":")" + std::string(UnknownKey(answer->unknown)) + R"(","value":")" +
                 drill_test::RationalText(answer->value) + "\"}";

@@ -22,14 +22,20 @@ def read(program, lines, *known):
 
 def main():
     program = sys.argv[1]
-    lines = [" 3χ/4－（ｙ－1）/3＝2", " 3χ＋ｙ＝χ－ｙ＝4", "χ＝3/2", "①×2－②×3　－11χ＝－22", " 1χ＝2", " aχ＋bｙ＝7"]
+    lines = [" 3χ/4－（ｙ－1）/3＝2", " 3χ＋ｙ＝χ－ｙ＝4", "χ＝3/2", "①×2－②×3　－11χ＝－22",
+             "χ＝2，ｙ＝1を②に代入　2a－b＝3……④", " 1χ＝2", " aχ＋bｙ＝7"]
     expected = [
-        {"kind": "equation", "equations": [form(x="3/4", y="-1/3", constant="-5/3")]},
-        {"kind": "equation", "equations": [form(x="2", y="2"), form(x="1", y="-1", constant="-4")]},
-        {"kind": "line", "label": None, "equations": [form(x="1", constant="-3/2")],
+        {"kind": "equation", "equations": [form(x="3/4", y="-1/3", constant="-5/3")],
+         "sides": [form(x="3/4", y="-1/3", constant="1/3"), form(constant="2")]},
+        {"kind": "equation", "equations": [form(x="2", y="2"), form(x="1", y="-1", constant="-4")],
+         "sides": [form(x="3", y="1"), form(x="1", y="-1"), form(constant="4")]},
+        {"kind": "line", "label": None, "equations": [form(x="1", constant="-3/2")], "names": 0,
          "answer": {"unknown": "x", "value": "3/2"}},
-        {"kind": "line", "label": {"type": "combine", "multiplier1": 2, "add": False, "multiplier2": 3},
-         "equations": [form(x="-11", constant="22")]},
+        {"kind": "line",
+         "label": {"type": "combine", "first": 1, "multiplier1": 2, "add": False, "second": 2, "multiplier2": 3},
+         "equations": [form(x="-11", constant="22")], "names": 0},
+        {"kind": "line", "label": {"type": "given_into", "row": 2, "values": {"x": "2", "y": "1"}},
+         "equations": [form(a="2", b="-1", constant="-3")], "names": 4},
         {"kind": "refused"},
         {"kind": "refused"},  # aχ with nothing known
     ]
@@ -37,7 +43,8 @@ def main():
     if got != expected:
         sys.exit(f"FAIL: read {got}, expected {expected}")
     known = read(program, [" aχ＋bｙ＝7"], "χ＝2", "ｙ＝－1")
-    if known != [{"kind": "equation", "equations": [form(a="2", b="-1", constant="-7")]}]:
+    if known != [{"kind": "equation", "equations": [form(a="2", b="-1", constant="-7")],
+                  "sides": [form(a="2", b="-1"), form(constant="7")]}]:
         sys.exit(f"FAIL: with χ＝2, ｙ＝－1 read {known}")
     if subprocess.run([program, "χ＝"], input=b"", capture_output=True, timeout=60).returncode != 2:
         sys.exit("FAIL: an argument that is no answer was taken")

@@ -1,22 +1,29 @@
-"""Reads equations in the drill sheet's notation back into numbers, strictly,
+"""Reads equations in the drill sheet's notation back into numbers through
+the tests' one strict reader (read_notation, named by QUORLIN_READ_NOTATION),
 so the end-to-end tests can check what landed on the clipboard."""
 
+import json
 import math
-import re
+import os
+import subprocess
+from fractions import Fraction
 
 from xsession import TestFailure, check
 
-# A number: ASCII digits, no sign, no leading zero.
-_NUMBER = r"(0|[1-9][0-9]*)"
-# A coefficient: empty for 1, never "1", "0" or a leading zero.
-_COEFFICIENT = r"([2-9]|[1-9][0-9]+)?"
-_STANDARD = re.compile(f" (－?){_COEFFICIENT}χ([＋－]){_COEFFICIENT}ｙ＝(－?){_NUMBER}")
-_SLOPE = re.compile(f" ｙ＝(－?){_COEFFICIENT}χ([＋－]){_NUMBER}")
+_Y = {"x": "0", "y": "1", "z": "0", "a": "0", "b": "0", "constant": "0"}
 
 
-def _signed(sign, digits, default=None):
-    value = int(digits) if digits else default
-    return -value if sign == "－" else value
+def _read(text):
+    reader = os.environ.get("QUORLIN_READ_NOTATION")
+    check(reader, "QUORLIN_READ_NOTATION does not name the notation reader")
+    done = subprocess.run([reader], input=(text + "\n").encode("utf-8"), capture_output=True, timeout=30, check=True)
+    return json.loads(done.stdout)
+
+
+def _whole(value):
+    number = Fraction(value)
+    check(number.denominator == 1, f"{value} is not a whole number")
+    return int(number)
 
 
 def parse_equation(raw):
@@ -26,15 +33,16 @@ def parse_equation(raw):
         text = raw.decode("utf-8")
     except UnicodeDecodeError as error:
         raise TestFailure(f"not UTF-8: {raw!r}") from error
-    if match := _STANDARD.fullmatch(text):
-        x_sign, a, y_sign, b, c_sign, c = match.groups()
-        return (_signed(x_sign, a, 1), _signed(y_sign, b, 1), _signed(c_sign, c)), False
-    if match := _SLOPE.fullmatch(text):
-        m_sign, m, n_sign, n = match.groups()
-        check(n != "0", f"slope form with a zero constant: {text!r}")
-        # y = m·x + n, that is -m·x + y = n
-        return (-_signed(m_sign, m, 1), 1, _signed(n_sign, n)), True
-    raise TestFailure(f"not an equation in the drill notation: {text!r}")
+    check("\n" not in text, f"more than one line: {text!r}")
+    read = _read(text)
+    check(read["kind"] == "equation" and len(read["equations"]) == 1,
+          f"not an equation in the drill notation: {text!r}")
+    form = read["equations"][0]
+    check(all(form[letter] == "0" for letter in ("z", "a", "b")), f"not in χ and ｙ: {text!r}")
+    coefficients = (_whole(form["x"]), _whole(form["y"]), -_whole(form["constant"]))
+    check(coefficients[0] != 0 and coefficients[1] != 0, f"an unknown missing: {text!r}")
+    slope = read["sides"][0] == _Y
+    return coefficients, slope
 
 
 def common_solution(first, second):
