@@ -248,6 +248,7 @@ std::optional<Plan> CheapestPlan(const std::vector<LinearForm>& forms, std::span
         const std::vector<Unknown> remaining = Without(unknowns, *eliminated);
         for (const auto& pairs : choices) {
             std::vector<LinearForm> left;
+            left.reserve(lacking.size() + pairs.size());
             for (const std::size_t i : lacking) {
                 left.push_back(forms[i]);
             }
