@@ -19,7 +19,7 @@ using Coefficients = std::array<std::array<int, 3>, 3>;
 
 // a·χ＋b·ｙ＋c·ｚ at the answer, written with its common factor cancelled
 // and its first term positive, as a textbook would print it.
-Relation Row(std::array<int, 3> coefficients, const std::array<int, 3>& answer)
+Relation Row(const std::array<int, 3>& coefficients, const std::array<int, 3>& answer)
 {
     int constant = 0;
     int factor = 0;
@@ -28,8 +28,7 @@ Relation Row(std::array<int, 3> coefficients, const std::array<int, 3>& answer)
         factor = std::gcd(factor, coefficients.at(i));
     }
     factor = std::gcd(factor, constant);
-    const int first = coefficients[0] != 0 ? coefficients[0] : coefficients[1] != 0 ? coefficients[1] : coefficients[2];
-    if (first < 0) {
+    if (*std::find_if(coefficients.begin(), coefficients.end(), [](int c) { return c != 0; }) < 0) {
         factor = -factor;
     }
     Side terms;
@@ -42,9 +41,9 @@ Relation Row(std::array<int, 3> coefficients, const std::array<int, 3>& answer)
 }
 
 // Three rows and a second round of 加減法 make far more working than a
-// pair, and levels 1 and 2 keep every number of it within 100 with answers
-// up to 9: smaller coefficients than the level's own keep most draws within
-// that at the first attempt.
+// pair, and levels 1 and 2 keep every number of it within 100: coefficients
+// smaller than the level's own keep most draws within that at the first
+// attempt.
 int LargestCoefficient(Level level)
 {
     switch (level) {
@@ -71,7 +70,8 @@ int DrawNonZeroExcept(RandomSource& source, int largest, const std::vector<int>&
 // A coefficient for `column` of row `row`, whose earlier columns are drawn:
 // none of the values that would make the row proportional to an earlier row
 // in two unknowns, since adding or subtracting the two rows would then take
-// out both at once, a shortcut the working does not take.
+// out both at once, a shortcut the working does not take. Two earlier rows
+// and two columns drawn rule out four values at most, of six at least.
 int DrawUnlikeEarlierRows(RandomSource& source, int largest, const Coefficients& coefficients, std::size_t row,
                           std::size_t column, const std::vector<std::size_t>& drawn)
 {
