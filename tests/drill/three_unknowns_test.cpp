@@ -137,7 +137,7 @@ TEST(ThreeUnknownsDrawTest, MakesTheProblemsOfASeedAsFirstMade)
     };
     const Pinned pinned[] = {
         {Level::Basic, {" 3χ－3ｙ＋ｚ＝8", " 2χ－ｙ－ｚ＝5", " 2χ＋ｙ＝13"}, "χ＝5，ｙ＝3，ｚ＝2"},
-        {Level::Standard, {" 2χ＋ｙ＋3ｚ＝6", " 4χ＋ｙ＋ｚ＝24", " χ＋ｙ＋2ｚ＝5"}, "χ＝5，ｙ＝8，ｚ＝－4"},
+        {Level::Standard, {" 2χ＋ｙ＋3ｚ＝6", " 3χ＋ｙ＋ｚ＝19", " χ－ｙ＋ｚ＝－7"}, "χ＝5，ｙ＝8，ｚ＝－4"},
         {Level::Advanced, {" 6χ－6ｙ＋ｚ＝28", " 3χ－2ｙ－ｚ＝15", " 3χ－ｙ＝26"}, "χ＝11，ｙ＝7，ｚ＝4"},
     };
     for (const Pinned& expected : pinned) {

@@ -48,7 +48,7 @@ int LargestCoefficient(Level level)
 {
     switch (level) {
     case Level::Basic: return 3;
-    case Level::Standard: return 4;
+    case Level::Standard: return 3;
     case Level::Advanced: return 6;
     }
     throw std::invalid_argument("no such level");
