@@ -18,7 +18,7 @@ namespace drill {
 // A＝B＝C), and the rows the method then works, each with its number.
 struct Reduction {
     struct Row {
-        int number;  // 1 for ①
+        int number = 0;  // 1 for ①
         Relation relation;
     };
     Working lines;

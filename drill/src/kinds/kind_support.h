@@ -9,6 +9,9 @@ namespace drill::kinds {
 extern const Kind kAdd;
 extern const Kind kSub;
 extern const Kind kMix;
+extern const Kind kThreeSides;
+extern const Kind kFractionAnswers;
+extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
 
 // Whether every number of the exercise's working is within the level's

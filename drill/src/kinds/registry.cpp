@@ -11,6 +11,9 @@ const std::array kTable{
     kinds::kAdd,
     kinds::kSub,
     kinds::kMix,
+    kinds::kThreeSides,
+    kinds::kFractionAnswers,
+    kinds::kFindCoefficients,
     kinds::kThreeUnknowns,
 };
 

@@ -1,0 +1,316 @@
+// A＝B＝C, 解が分数 and 係数を求める: a worked example of each as a teacher
+// checks it by hand, a seed's problems pinned as first made, and the shape
+// each kind's draws keep to beyond what every kind keeps to.
+#include "drill/exercise.h"
+#include "drill/kinds.h"
+#include "drill/linear_notation.h"
+#include "linear_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace drill {
+namespace {
+
+using drill_test::AddendKind;
+using drill_test::ReadProblemEquation;
+using drill_test::ReadWorkedLine;
+using drill_test::RelationReading;
+using drill_test::WorkedLine;
+
+const Kind& KindNamed(std::string_view name)
+{
+    const Kind* kind = FindKind(name);
+    if (kind == nullptr) {
+        throw std::invalid_argument("no kind " + std::string(name));
+    }
+    return *kind;
+}
+
+// "aχ", "－2bｙ": a letter times an unknown, as a row of 係数を求める has them.
+Term LetterTimes(int multiple, Unknown letter, Unknown unknown)
+{
+    return {multiple, unknown, letter, {}};
+}
+
+std::vector<std::string> WorkingText(const Exercise& exercise)
+{
+    std::vector<std::string> lines;
+    for (const WorkingLine& line : Work(exercise)) {
+        lines.push_back(FormatWorkingLine(line));
+    }
+    return lines;
+}
+
+struct WorkedExample {
+    const char* kind;
+    Exercise exercise;
+    std::vector<std::string> working;
+};
+
+void PrintTo(const WorkedExample& example, std::ostream* out)
+{
+    *out << example.kind;
+}
+
+class KindsWorkedExampleTest : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(KindsWorkedExampleTest, WorksLineByLine)
+{
+    const std::vector<std::string> actual = WorkingText(GetParam().exercise);
+    const std::vector<std::string>& expected = GetParam().working;
+    ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+    }
+}
+
+const Unknown X = Unknown::X;
+const Unknown Y = Unknown::Y;
+const Unknown A = Unknown::A;
+const Unknown B = Unknown::B;
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeKinds, KindsWorkedExampleTest,
+    ::testing::Values(
+        // Each side with the constant, then 加減法 on rows ② and ③.
+        WorkedExample{"three-sides",
+                      {&KindNamed("three-sides"),
+                       Method::AddSubtract,
+                       {Relation{{{Times(3, X), Times(1, Y)}, {Times(1, X), Times(-1, Y)}, {Constant(4)}}}},
+                       {X, Y},
+                       {},
+                       {{X, 2}, {Y, -2}}},
+                      {"①より　3χ＋ｙ＝4……②", "①より　χ－ｙ＝4……③", "②＋③　4χ＝8", "χ＝2", "②に代入　3×2＋ｙ＝4",
+                       "6＋ｙ＝4", "ｙ＝4－6", "ｙ＝－2", "χ＝2", "ｙ＝－2"}},
+        // A fraction found, then put back in as one.
+        WorkedExample{
+            "fraction-answers",
+            {&KindNamed("fraction-answers"),
+             Method::AddSubtract,
+             {StandardForm(2, 1, 2), StandardForm(4, -1, 7)},
+             {X, Y},
+             {},
+             {{X, Rational(3, 2)}, {Y, -1}}},
+            {"①＋②　6χ＝9", "χ＝3/2", "①に代入　2×3/2＋ｙ＝2", "3＋ｙ＝2", "ｙ＝2－3", "ｙ＝－1", "χ＝3/2", "ｙ＝－1"}},
+        // The given values put into each row, then 加減法 in a and b.
+        WorkedExample{"find-coefficients",
+                      {&KindNamed("find-coefficients"),
+                       Method::AddSubtract,
+                       {Relation{{{LetterTimes(1, A, X), LetterTimes(1, B, Y)}, {Constant(7)}}},
+                        Relation{{{LetterTimes(1, B, X), LetterTimes(-1, A, Y)}, {Constant(4)}}}},
+                       {A, B},
+                       {{X, 2}, {Y, 1}},
+                       {{A, 2}, {B, 3}}},
+                      {"χ＝2，ｙ＝1を①に代入　2a＋b＝7……③", "χ＝2，ｙ＝1を②に代入　－a＋2b＝4……④", "③×2　4a＋2b＝14",
+                       "③×2－④　5a＝10", "a＝2", "③に代入　2×2＋b＝7", "4＋b＝7", "b＝7－4", "b＝3", "a＝2", "b＝3"}}));
+
+// The first problems of seed 7 at level 2, as first made: a change to a
+// draw changes every printed seed's problems, which must not happen unseen.
+struct PinnedDraw {
+    const char* kind;
+    std::vector<std::string> rows;
+    std::string answers;
+};
+
+void PrintTo(const PinnedDraw& pinned, std::ostream* out)
+{
+    *out << pinned.kind;
+}
+
+class KindsPinnedDrawTest : public ::testing::TestWithParam<std::vector<PinnedDraw>> {};
+
+TEST_P(KindsPinnedDrawTest, SeedSevenMakesTheProblemsFirstMade)
+{
+    RandomSource source = RandomSource::WithSeed(7);
+    for (const PinnedDraw& pinned : GetParam()) {
+        const Exercise exercise = KindNamed(pinned.kind).draw(Level::Standard, source);
+        std::vector<std::string> rows;
+        for (const Relation& row : exercise.rows) {
+            rows.push_back(FormatProblemEquation(row));
+        }
+        EXPECT_EQ(rows, pinned.rows);
+        EXPECT_EQ(FormatAnswers(exercise), pinned.answers);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeKinds, KindsPinnedDrawTest,
+    ::testing::Values(
+        std::vector<PinnedDraw>{{"three-sides", {" 7χ＋4ｙ＝3χ－ｙ＝－19"}, "χ＝－5，ｙ＝4"},
+                                {"three-sides", {" 3χ＋2ｙ＝9χ＋8ｙ＝2"}, "χ＝2，ｙ＝－2"}},
+        std::vector<PinnedDraw>{{"fraction-answers", {" χ－4ｙ＝4", " 8χ＋3ｙ＝－17"}, "χ＝－8/5，ｙ＝－7/5"},
+                                {"fraction-answers", {" 6χ－5ｙ＝6", " 3χ＋5ｙ＝6"}, "χ＝4/3，ｙ＝2/5"}},
+        std::vector<PinnedDraw>{{"find-coefficients", {" aχ－bｙ＝－56", " bχ＋aｙ＝－16"}, "a＝5，b＝9"},
+                                {"find-coefficients", {" bχ＋aｙ＝40", " bχ－2aｙ＝－8"}, "a＝－8，b＝6"}}));
+
+// The seed's given values for 係数を求める, which the rows alone do not pin.
+TEST(FindCoefficientsDrawTest, SeedSevenGivesTheValuesFirstGiven)
+{
+    RandomSource source = RandomSource::WithSeed(7);
+    const Kind& kind = KindNamed("find-coefficients");
+    EXPECT_EQ(kind.draw(Level::Standard, source).given, (KnownValues{{X, -4}, {Y, 4}}));
+    EXPECT_EQ(kind.draw(Level::Standard, source).given, (KnownValues{{X, 4}, {Y, -2}}));
+}
+
+// The shapes of the drawn problems, read back by the tests' reader: many
+// draws at each level.
+struct Drawn {
+    Level level;
+    Exercise exercise;
+    std::vector<WorkedLine> working;
+};
+
+std::vector<Drawn> DrawMany(const Kind& kind)
+{
+    std::vector<Drawn> drawn;
+    for (const Level level : {Level::Basic, Level::Standard, Level::Advanced}) {
+        RandomSource source = RandomSource::WithSeed(100 + static_cast<std::uint64_t>(level));
+        for (int i = 0; i < 80; ++i) {
+            Drawn one{level, kind.draw(level, source), {}};
+            for (const std::string& line : WorkingText(one.exercise)) {
+                const std::optional<WorkedLine> read = ReadWorkedLine(line);
+                if (!read) {
+                    ADD_FAILURE() << "unreadable: " << line;
+                    return drawn;
+                }
+                one.working.push_back(*read);
+            }
+            drawn.push_back(one);
+        }
+    }
+    return drawn;
+}
+
+RelationReading Read(const Relation& row, const KnownValues& given = {})
+{
+    const std::string text = FormatProblemEquation(row);
+    const std::optional<RelationReading> read = ReadProblemEquation(text, given);
+    if (!read) {
+        ADD_FAILURE() << "unreadable: " << text;
+        return {};
+    }
+    return *read;
+}
+
+// At level 1 a working multiplies one row at most before it combines them,
+// as an addition-subtraction problem of that level does.
+void ExpectLevelOneMultipliesOneRowAtMost(const Drawn& drawn)
+{
+    if (drawn.level != Level::Basic) {
+        return;
+    }
+    int multiplied = 0;
+    for (const WorkedLine& line : drawn.working) {
+        multiplied += std::holds_alternative<drill_test::MultiplyLabel>(line.label) ? 1 : 0;
+    }
+    EXPECT_LE(multiplied, 1) << FormatProblemEquation(drawn.exercise.rows.front());
+}
+
+// 2χ＋4ｙ＝6: a row a textbook would have cancelled.
+bool InLowestTerms(const LinearForm& form, Unknown u, Unknown v)
+{
+    const std::int64_t common = std::gcd(std::gcd(form.Coefficient(u).Numerator(), form.Coefficient(v).Numerator()),
+                                         form.ConstantTerm().Numerator());
+    return common == 1;
+}
+
+TEST(ThreeSidesDrawTest, OneRowOfTwoSidesAndTheConstantTakenSideBySideInLowestTerms)
+{
+    for (const Drawn& drawn : DrawMany(KindNamed("three-sides"))) {
+        const Exercise& exercise = drawn.exercise;
+        ASSERT_EQ(exercise.rows.size(), 1U);
+        const std::string text = FormatProblemEquation(exercise.rows[0]);
+        const RelationReading row = Read(exercise.rows[0]);
+        ASSERT_EQ(row.sides.size(), 3U) << text;
+        for (std::size_t side = 0; side < 2; ++side) {
+            ASSERT_EQ(row.sides[side].addends.size(), 2U) << text;
+            EXPECT_GT(row.sides[side].sum.Coefficient(X), 0) << text;
+            EXPECT_NE(row.sides[side].sum.Coefficient(Y), 0) << text;
+        }
+        EXPECT_NE(row.sides[0].sum, row.sides[1].sum) << text;
+        ASSERT_EQ(row.sides[2].addends.size(), 1U) << text;
+        EXPECT_EQ(row.sides[2].addends[0].kind, AddendKind::Number) << text;
+
+        // "①より" twice, the sides in order, each with the constant.
+        ASSERT_GE(drawn.working.size(), 2U);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const WorkedLine& line = drawn.working[i];
+            EXPECT_EQ(line.label, drill_test::Label(drill_test::FromLabel{1})) << text;
+            EXPECT_EQ(line.names, static_cast<int>(i) + 2) << text;
+            EXPECT_EQ(line.relation.equations.at(0), row.sides[i].sum - row.sides[2].sum) << text;
+            EXPECT_TRUE(InLowestTerms(line.relation.equations.at(0), X, Y)) << text;
+        }
+        ExpectLevelOneMultipliesOneRowAtMost(drawn);
+    }
+}
+
+TEST(FractionAnswersDrawTest, IntegerRowsWithAFractionalAnswerAndOnlyOneAtLevelOne)
+{
+    for (const Drawn& drawn : DrawMany(KindNamed("fraction-answers"))) {
+        const Exercise& exercise = drawn.exercise;
+        const std::string text = FormatProblemEquation(exercise.rows[0]) + FormatProblemEquation(exercise.rows[1]);
+        int fractional = 0;
+        for (const auto& [unknown, value] : exercise.answer) {
+            fractional += value.IsInteger() ? 0 : 1;
+        }
+        EXPECT_GE(fractional, 1) << text;
+        if (drawn.level == Level::Basic) {
+            EXPECT_EQ(fractional, 1) << text;
+        }
+        for (const Relation& relation : exercise.rows) {
+            const LinearForm form = Read(relation).equations.at(0);
+            EXPECT_TRUE(form.Coefficient(X).IsInteger() && form.Coefficient(Y).IsInteger() &&
+                        form.ConstantTerm().IsInteger())
+                << text;
+            EXPECT_GT(form.Coefficient(X), 0) << text;
+            EXPECT_TRUE(InLowestTerms(form, X, Y)) << text;
+        }
+        ExpectLevelOneMultipliesOneRowAtMost(drawn);
+    }
+}
+
+TEST(FindCoefficientsDrawTest, RowsInAAndBWhoseGivenValuesArePutInFirst)
+{
+    for (const Drawn& drawn : DrawMany(KindNamed("find-coefficients"))) {
+        const Exercise& exercise = drawn.exercise;
+        const std::string text = FormatProblemEquation(exercise.rows[0]) + FormatProblemEquation(exercise.rows[1]);
+        EXPECT_EQ(exercise.asked, (std::vector<Unknown>{A, B})) << text;
+        ASSERT_EQ(exercise.given.size(), 2U) << text;
+        EXPECT_NE(exercise.given.at(X), 0) << text;
+        EXPECT_NE(exercise.given.at(Y), 0) << text;
+        ASSERT_EQ(exercise.rows.size(), 2U);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const RelationReading row = Read(exercise.rows[i], exercise.given);
+            // One letter on each of χ and ｙ, a on one and b on the other.
+            ASSERT_EQ(row.sides.at(0).addends.size(), 2U) << text;
+            const LinearForm form = row.equations.at(0);
+            EXPECT_NE(form.Coefficient(A), 0) << text;
+            EXPECT_NE(form.Coefficient(B), 0) << text;
+
+            const WorkedLine& line = drawn.working.at(i);
+            const auto* given = std::get_if<drill_test::GivenIntoLabel>(&line.label);
+            ASSERT_NE(given, nullptr) << text;
+            EXPECT_EQ(given->row, static_cast<int>(i) + 1) << text;
+            EXPECT_EQ(given->values,
+                      (std::vector<drill_test::AnswerReading>{{X, exercise.given.at(X)}, {Y, exercise.given.at(Y)}}))
+                << text;
+            EXPECT_EQ(line.names, static_cast<int>(i) + 3) << text;
+            EXPECT_EQ(line.relation.equations.at(0), form) << text;
+        }
+        ExpectLevelOneMultipliesOneRowAtMost(drawn);
+    }
+}
+
+}  // namespace
+}  // namespace drill
