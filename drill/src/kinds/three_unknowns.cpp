@@ -2,6 +2,7 @@
 #include "../attempt_steps.h"
 #include "../draws.h"
 #include "kind_support.h"
+#include "row_draws.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ namespace {
 constexpr std::array kAsked{Unknown::X, Unknown::Y, Unknown::Z};
 
 // A problem's coefficients, by row and then by unknown.
-using Coefficients = std::array<std::array<int, 3>, 3>;
+using CoefficientTable = std::array<std::array<int, 3>, 3>;
 
 // a·χ＋b·ｙ＋c·ｚ at the answer, written with its common factor cancelled
 // and its first term positive, as a textbook would print it.
@@ -64,7 +65,7 @@ int DrawNonZeroExcept(RandomSource& source, int largest, const std::vector<int>&
             left.push_back(value);
         }
     }
-    return left.at(static_cast<std::size_t>(DrawBetween(source, 0, static_cast<int>(left.size()) - 1)));
+    return DrawOneOf(source, left);
 }
 
 // A coefficient for `column` of row `row`, whose earlier columns are drawn:
@@ -72,7 +73,7 @@ int DrawNonZeroExcept(RandomSource& source, int largest, const std::vector<int>&
 // in two unknowns, since adding or subtracting the two rows would then take
 // out both at once, a shortcut the working does not take. Two earlier rows
 // and two columns drawn rule out four values at most, of six at least.
-int DrawUnlikeEarlierRows(RandomSource& source, int largest, const Coefficients& coefficients, std::size_t row,
+int DrawUnlikeEarlierRows(RandomSource& source, int largest, const CoefficientTable& coefficients, std::size_t row,
                           std::size_t column, const std::vector<std::size_t>& drawn)
 {
     std::vector<int> proportional;
@@ -102,7 +103,7 @@ Exercise Draw(Level level, RandomSource& source)
         const auto easy = static_cast<std::size_t>(DrawBetween(from, 0, 2));
         const std::size_t lacking = from.DrawCoin() == 0 ? kAsked.size()
                                                          : static_cast<std::size_t>(DrawBetween(from, 0, 2));
-        Coefficients coefficients{};
+        CoefficientTable coefficients{};
         for (std::size_t row = 0; row < coefficients.size(); ++row) {
             std::vector<std::size_t> drawn{easy};
             if (row != lacking) {
