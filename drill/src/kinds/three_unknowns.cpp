@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <stdexcept>
 #include <vector>
 
 namespace drill::kinds {
@@ -42,17 +41,12 @@ Relation Row(const std::array<int, 3>& coefficients, const std::array<int, 3>& a
 }
 
 // Three rows and a second round of 加減法 make far more working than a
-// pair, and levels 1 and 2 keep every number of it within 100: coefficients
-// smaller than the level's own keep most draws within that at the first
-// attempt.
-int LargestCoefficient(Level level)
+// pair: where the level keeps every number of it within 100, coefficients up
+// to 3 keep most draws within that at the first attempt; a level with room
+// to spare takes half its own.
+int LargestCoefficient(const LevelBounds& bounds)
 {
-    switch (level) {
-    case Level::Basic: return 3;
-    case Level::Standard: return 3;
-    case Level::Advanced: return 6;
-    }
-    throw std::invalid_argument("no such level");
+    return bounds.working <= 100 ? 3 : bounds.coefficient / 2;
 }
 
 // ±1 ... ±largest but none of `taken`, each equally likely: drawn from what
@@ -92,7 +86,7 @@ int DrawUnlikeEarlierRows(RandomSource& source, int largest, const CoefficientTa
 Exercise Draw(Level level, RandomSource& source)
 {
     const LevelBounds bounds = BoundsOf(level);
-    const int largest = LargestCoefficient(level);
+    const int largest = LargestCoefficient(bounds);
     const auto draw = [&](RandomSource& from) {
         std::array<int, 3> answer{};
         for (int& value : answer) {
