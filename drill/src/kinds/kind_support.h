@@ -9,6 +9,9 @@ namespace drill::kinds {
 extern const Kind kAdd;
 extern const Kind kSub;
 extern const Kind kMix;
+extern const Kind kBrackets;
+extern const Kind kDecimals;
+extern const Kind kFractions;
 extern const Kind kThreeSides;
 extern const Kind kFractionAnswers;
 extern const Kind kFindCoefficients;
