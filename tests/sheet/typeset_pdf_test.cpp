@@ -197,38 +197,51 @@ TEST_F(TypesetPdfTest, EveryWordStandsWithinTheMargins)
     }
 }
 
-TEST_F(TypesetPdfTest, AProblemInThreeUnknownsHasThreeRowsBesideItsLabel)
+// The problem's rows, each a word as the linear notation writes it, one
+// below the other beside its label, the label level with their middle.
+void ExpectRowsBesideTheLabel(const ReadSheet& sheet, int number, const drill::Exercise& exercise)
 {
-    const int number = sheet_.worksheet.sections.at(1).firstNumber;
-    const Word& label = sheet_.Label(number);
-    const PageWords& page = sheet_.PageOf(number);
-    double previous = 0;
-    std::vector<double> rows;
-    for (const char* row : {"χ＋ｙ＋ｚ＝6", "2χ－ｙ＋ｚ＝3", "χ＋2ｙ－ｚ＝2"}) {
-        SCOPED_TRACE(row);
-        const std::vector<const Word*> found = Find(page, QString::fromUtf8(row));
+    SCOPED_TRACE(number);
+    const Word& label = sheet.Label(number);
+    std::vector<double> middles;
+    for (const drill::Relation& row : exercise.rows) {
+        const QString text = QString::fromStdString(drill::FormatRelation(row));
+        const std::vector<const Word*> found = Find(sheet.PageOf(number), text);
         const auto beside = std::find_if(found.begin(), found.end(), [&label](const Word* word) {
             return word->left > label.right && word->left < label.right + 60 && std::abs(word->top - label.top) < 40;
         });
-        ASSERT_NE(beside, found.end());
-        EXPECT_GT((*beside)->top, previous);
-        previous = (*beside)->top;
-        rows.push_back(((*beside)->top + (*beside)->bottom) / 2);
+        ASSERT_NE(beside, found.end()) << text.toStdString();
+        EXPECT_GT(((*beside)->top + (*beside)->bottom) / 2, middles.empty() ? 0 : middles.back() + 5);
+        middles.push_back(((*beside)->top + (*beside)->bottom) / 2);
     }
-    EXPECT_NEAR((label.top + label.bottom) / 2, rows[1], 2);  // the label level with the middle row
+    EXPECT_NEAR((label.top + label.bottom) / 2, (middles.front() + middles.back()) / 2, 2);
+}
+
+TEST_F(TypesetPdfTest, AProblemInThreeUnknownsHasThreeRowsBesideItsLabel)
+{
+    const DrawnSection& threeUnknowns = sheet_.worksheet.sections.at(1);
+    ASSERT_EQ(threeUnknowns.exercises.front().rows.size(), 3U);
+    ExpectRowsBesideTheLabel(sheet_, threeUnknowns.firstNumber, threeUnknowns.exercises.front());
 }
 
 // A sheet of the program's own kinds: every fraction its rows and its key
-// write with "/" stands stacked where the plan puts it, every section
-// under its heading.
-TEST(KindsPdfTest, EveryFractionTheTextWritesStandsStacked)
+// write with "/" stands stacked where the plan puts it; every other row,
+// three of them in three unknowns, is a word beside its label; every
+// section stands under its heading.
+TEST(KindsPdfTest, EveryFractionTheTextWritesStandsStackedAndEveryOtherRowAsWritten)
 {
     Options options = SheetOf("fractions", 6, 7);
-    for (const auto& [kind, count] : {std::pair{"fraction-answers", 3}, {"three-sides", 2}, {"find-coefficients", 2}}) {
+    for (const auto& [kind, count] :
+         {std::pair{"three-unknowns", 3}, {"fraction-answers", 3}, {"three-sides", 2}, {"find-coefficients", 2}}) {
         options.sections.push_back({drill::FindKind(kind), count});
     }
     const ReadSheet sheet(MakeWorksheet(options));
     ExpectProblemsUnderTheirHeadings(sheet);
+    for (const DrawnSection& section : sheet.worksheet.sections) {
+        for (std::size_t i = 0; section.kind != drill::FindKind("fractions") && i < section.exercises.size(); ++i) {
+            ExpectRowsBesideTheLabel(sheet, section.firstNumber + static_cast<int>(i), section.exercises[i]);
+        }
+    }
     // "（χ－1）/3" prints χ－1 over 3; "2（χ－1）/3", "3χ/4" and "3/2" keep
     // all before the "/" over what follows it.
     const QRegularExpression fraction(QStringLiteral("(\\d*（[^（）]*）|\\d*[χｙｚ]|\\d+)/(\\d+)"));
