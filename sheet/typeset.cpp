@@ -30,27 +30,27 @@ Box TextBox(QString text)
     return {Box::Kind::Text, std::move(text), {}};
 }
 
-// Appends `part` to the row `row`, text joined to the text before it: a line
+// Appends `piece` to the row `row`, text joined to the text before it: a line
 // without a fraction is one run of text, as the linear notation writes it,
 // and is read back as one word.
-void Append(Box& row, Box part)
+void Append(Box& row, Box piece)
 {
-    if (part.kind == Box::Kind::Row) {
-        for (Box& piece : part.parts) {
-            Append(row, std::move(piece));
+    if (piece.kind == Box::Kind::Row) {
+        for (Box& inner : piece.pieces) {
+            Append(row, std::move(inner));
         }
-    } else if (part.kind == Box::Kind::Text && !row.parts.empty() && row.parts.back().kind == Box::Kind::Text) {
-        row.parts.back().text += part.text;
+    } else if (piece.kind == Box::Kind::Text && !row.pieces.empty() && row.pieces.back().kind == Box::Kind::Text) {
+        row.pieces.back().text += piece.text;
     } else {
-        row.parts.push_back(std::move(part));
+        row.pieces.push_back(std::move(piece));
     }
 }
 
-Box RowOf(std::vector<Box> parts)
+Box RowOf(std::vector<Box> pieces)
 {
     Box row{Box::Kind::Row, {}, {}};
-    for (Box& part : parts) {
-        Append(row, std::move(part));
+    for (Box& piece : pieces) {
+        Append(row, std::move(piece));
     }
     return row;
 }
@@ -58,7 +58,7 @@ Box RowOf(std::vector<Box> parts)
 bool IsStacked(const Box& box)
 {
     return box.kind == Box::Kind::Fraction ||
-           std::any_of(box.parts.begin(), box.parts.end(), [](const Box& part) { return IsStacked(part); });
+           std::any_of(box.pieces.begin(), box.pieces.end(), [](const Box& piece) { return IsStacked(piece); });
 }
 
 // "（" and "）" about `inside`: text like any other around text, a pair of
@@ -137,18 +137,18 @@ Box SetSide(const drill::Side& side);
 
 Signed SetProduct(const drill::Product& product)
 {
-    std::vector<Box> parts;
+    std::vector<Box> pieces;
     const Rational coefficient = Magnitude(product.coefficient);
     if (coefficient != 1) {
-        parts.push_back(Number(coefficient, product.coefficientForm));
-        parts.push_back(TextBox(QStringLiteral("×")));
+        pieces.push_back(Number(coefficient, product.coefficientForm));
+        pieces.push_back(TextBox(QStringLiteral("×")));
     }
     if (product.value < 0) {
-        parts.push_back(Bracketed(RowOf({TextBox(QStringLiteral("－")), Number(-product.value, product.valueForm)})));
+        pieces.push_back(Bracketed(RowOf({TextBox(QStringLiteral("－")), Number(-product.value, product.valueForm)})));
     } else {
-        parts.push_back(Number(product.value, product.valueForm));
+        pieces.push_back(Number(product.value, product.valueForm));
     }
-    return {product.coefficient < 0, RowOf(std::move(parts))};
+    return {product.coefficient < 0, RowOf(std::move(pieces))};
 }
 
 std::optional<Signed> SetBracket(const drill::Bracket& bracket)
@@ -165,12 +165,12 @@ std::optional<Signed> SetBracket(const drill::Bracket& bracket)
                                                 : RowOf({Digits(factor.Numerator()), Bracketed(std::move(inside))});
         return Signed{bracket.factor < 0, FractionOf(std::move(numerator), Digits(factor.Denominator()))};
     }
-    std::vector<Box> parts;
+    std::vector<Box> pieces;
     if (factor != 1) {
-        parts.push_back(Number(factor, bracket.form));
+        pieces.push_back(Number(factor, bracket.form));
     }
-    parts.push_back(Bracketed(std::move(inside)));
-    return Signed{bracket.factor < 0, RowOf(std::move(parts))};
+    pieces.push_back(Bracketed(std::move(inside)));
+    return Signed{bracket.factor < 0, RowOf(std::move(pieces))};
 }
 
 std::optional<Signed> SetAddend(const drill::Addend& addend)
@@ -194,24 +194,24 @@ Box SetSide(const drill::Side& side)
         }
         if (set->negative) {
             Append(row, TextBox(QStringLiteral("－")));
-        } else if (!row.parts.empty()) {
+        } else if (!row.pieces.empty()) {
             Append(row, TextBox(QStringLiteral("＋")));
         }
         Append(row, std::move(set->magnitude));
     }
-    return row.parts.empty() ? TextBox(QStringLiteral("0")) : row;
+    return row.pieces.empty() ? TextBox(QStringLiteral("0")) : row;
 }
 
 Box SetSides(const drill::Relation& relation)
 {
-    std::vector<Box> parts;
+    std::vector<Box> pieces;
     for (const drill::Side& side : relation.sides) {
-        if (!parts.empty()) {
-            parts.push_back(TextBox(QStringLiteral("＝")));
+        if (!pieces.empty()) {
+            pieces.push_back(TextBox(QStringLiteral("＝")));
         }
-        parts.push_back(SetSide(side));
+        pieces.push_back(SetSide(side));
     }
-    return RowOf(std::move(parts));
+    return RowOf(std::move(pieces));
 }
 
 struct Vertical {
@@ -231,12 +231,12 @@ double BracketHalf(const Box& inside)
 // The numerator's baseline above the axis, the denominator's below it.
 double NumeratorRise(const Box& fraction)
 {
-    return kBar / 2 + kBarGap + VerticalOf(fraction.parts[0]).descent;
+    return kBar / 2 + kBarGap + VerticalOf(fraction.pieces[0]).descent;
 }
 
 double DenominatorDrop(const Box& fraction)
 {
-    return kBar / 2 + kBarGap + VerticalOf(fraction.parts[1]).ascent;
+    return kBar / 2 + kBarGap + VerticalOf(fraction.pieces[1]).ascent;
 }
 
 Vertical VerticalOf(const Box& box)
@@ -245,17 +245,17 @@ Vertical VerticalOf(const Box& box)
     case Box::Kind::Text: return {kTextAscent, kTextDescent};
     case Box::Kind::Row: {
         Vertical extent{kTextAscent, kTextDescent};
-        for (const Box& part : box.parts) {
-            const Vertical piece = VerticalOf(part);
-            extent = {std::max(extent.ascent, piece.ascent), std::max(extent.descent, piece.descent)};
+        for (const Box& piece : box.pieces) {
+            const Vertical inner = VerticalOf(piece);
+            extent = {std::max(extent.ascent, inner.ascent), std::max(extent.descent, inner.descent)};
         }
         return extent;
     }
     case Box::Kind::Fraction:
-        return {kAxis + NumeratorRise(box) + VerticalOf(box.parts[0]).ascent,
-                DenominatorDrop(box) - kAxis + VerticalOf(box.parts[1]).descent};
+        return {kAxis + NumeratorRise(box) + VerticalOf(box.pieces[0]).ascent,
+                DenominatorDrop(box) - kAxis + VerticalOf(box.pieces[1]).descent};
     case Box::Kind::Bracket: {
-        const double half = BracketHalf(box.parts[0]);
+        const double half = BracketHalf(box.pieces[0]);
         return {kAxis + half, half - kAxis};
     }
     }
@@ -268,16 +268,16 @@ double WidthOf(const Box& box, const QFontMetricsF& metrics, double em)
     case Box::Kind::Text: return metrics.horizontalAdvance(box.text);
     case Box::Kind::Row: {
         double width = 0;
-        for (const Box& part : box.parts) {
-            width += WidthOf(part, metrics, em);
+        for (const Box& piece : box.pieces) {
+            width += WidthOf(piece, metrics, em);
         }
         return width;
     }
     case Box::Kind::Fraction:
-        return std::max(WidthOf(box.parts[0], metrics, em), WidthOf(box.parts[1], metrics, em)) +
+        return std::max(WidthOf(box.pieces[0], metrics, em), WidthOf(box.pieces[1], metrics, em)) +
                2 * kFractionOverhang * em;
     case Box::Kind::Bracket:
-        return metrics.horizontalAdvance(QStringLiteral("（")) + WidthOf(box.parts[0], metrics, em) +
+        return metrics.horizontalAdvance(QStringLiteral("（")) + WidthOf(box.pieces[0], metrics, em) +
                metrics.horizontalAdvance(QStringLiteral("）"));
     }
     return 0;
@@ -298,9 +298,9 @@ public:
         switch (box.kind) {
         case Box::Kind::Text: painter_.drawText(QPointF(x, baseline), box.text); return;
         case Box::Kind::Row:
-            for (const Box& part : box.parts) {
-                Paint(part, x, baseline);
-                x += WidthOf(part, metrics_, em_);
+            for (const Box& piece : box.pieces) {
+                Paint(piece, x, baseline);
+                x += WidthOf(piece, metrics_, em_);
             }
             return;
         case Box::Kind::Fraction: PaintFraction(box, x, baseline); return;
@@ -314,9 +314,9 @@ private:
         const double width = WidthOf(box, metrics_, em_);
         const double axis = baseline - kAxis * em_;
         for (const bool top : {true, false}) {
-            const Box& part = box.parts[top ? 0 : 1];
-            const double partBaseline = top ? axis - NumeratorRise(box) * em_ : axis + DenominatorDrop(box) * em_;
-            Paint(part, x + (width - WidthOf(part, metrics_, em_)) / 2, partBaseline);
+            const Box& piece = box.pieces[top ? 0 : 1];
+            const double pieceBaseline = top ? axis - NumeratorRise(box) * em_ : axis + DenominatorDrop(box) * em_;
+            Paint(piece, x + (width - WidthOf(piece, metrics_, em_)) / 2, pieceBaseline);
         }
         painter_.save();
         QPen pen = painter_.pen();
@@ -332,11 +332,11 @@ private:
     // what they hold: still the text "（" and "）" in the file.
     void PaintBracket(const Box& box, double x, double baseline)
     {
-        const double stretch = BracketHalf(box.parts[0]) / kPlainHalf;
+        const double stretch = BracketHalf(box.pieces[0]) / kPlainHalf;
         const double axis = baseline - kAxis * em_;
         const QString open = QStringLiteral("（");
         const double insideLeft = x + metrics_.horizontalAdvance(open);
-        const double closeLeft = insideLeft + WidthOf(box.parts[0], metrics_, em_);
+        const double closeLeft = insideLeft + WidthOf(box.pieces[0], metrics_, em_);
         for (const auto& [left, glyph] : {std::pair{x, open}, std::pair{closeLeft, QStringLiteral("）")}}) {
             painter_.save();
             painter_.translate(0, axis);
@@ -344,7 +344,7 @@ private:
             painter_.drawText(QPointF(left, baseline - axis), glyph);
             painter_.restore();
         }
-        Paint(box.parts[0], insideLeft, baseline);
+        Paint(box.pieces[0], insideLeft, baseline);
     }
 
     QPainter& painter_;
@@ -386,27 +386,27 @@ Formula SetRelation(const drill::Relation& relation)
 
 Formula SetWorkingLine(const drill::WorkingLine& line)
 {
-    std::vector<Box> parts;
+    std::vector<Box> pieces;
     if (!line.label.empty()) {
-        parts.push_back(TextBox(QString::fromStdString(line.label) + QStringLiteral("　")));
+        pieces.push_back(TextBox(QString::fromStdString(line.label) + QStringLiteral("　")));
     }
-    parts.push_back(SetSides(line.relation));
+    pieces.push_back(SetSides(line.relation));
     if (line.names != 0) {
-        parts.push_back(TextBox(QStringLiteral("……") + QString::fromStdString(drill::RowName(line.names))));
+        pieces.push_back(TextBox(QStringLiteral("……") + QString::fromStdString(drill::RowName(line.names))));
     }
-    return Formula(RowOf(std::move(parts)));
+    return Formula(RowOf(std::move(pieces)));
 }
 
 Formula SetList(const std::vector<drill::Relation>& relations, bool bracketed)
 {
-    std::vector<Box> parts;
+    std::vector<Box> pieces;
     for (const drill::Relation& relation : relations) {
-        if (!parts.empty()) {
-            parts.push_back(TextBox(QStringLiteral("，")));
+        if (!pieces.empty()) {
+            pieces.push_back(TextBox(QStringLiteral("，")));
         }
-        parts.push_back(SetSides(relation));
+        pieces.push_back(SetSides(relation));
     }
-    Box list = RowOf(std::move(parts));
+    Box list = RowOf(std::move(pieces));
     return Formula(bracketed ? Bracketed(std::move(list)) : std::move(list));
 }
 

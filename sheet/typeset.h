@@ -34,7 +34,7 @@ public:
         enum class Kind { Text, Row, Fraction, Bracket };
         Kind kind = Kind::Text;
         QString text;
-        std::vector<Box> parts;
+        std::vector<Box> pieces;
     };
 
     explicit Formula(Box box) : box_(std::move(box)) {}

@@ -138,7 +138,7 @@ void ExpectProblemsUnderTheirHeadings(const ReadSheet& sheet)
         SCOPED_TRACE(section);
         const Word& label = sheet.Label(drawn.firstNumber);
         QString heading = QString::fromStdString(SectionHeading(static_cast<int>(section), *drawn.kind));
-        heading.removeIf([](QChar c) { return c.isSpace(); });  // pdftotext parts words at spaces
+        heading.removeIf([](QChar c) { return c.isSpace(); });  // pdftotext splits words at spaces
         // The words of the label's column above it, read in order and run together.
         QString above;
         for (const Word& word : sheet.PageOf(drawn.firstNumber)) {

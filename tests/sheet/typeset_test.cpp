@@ -209,8 +209,8 @@ TEST(TypesetTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFract
 {
     const auto text = [](const Formula& formula) {
         const Formula::Box& root = formula.Root();
-        return root.parts.size() == 1 && root.parts.front().kind == Formula::Box::Kind::Text
-                   ? root.parts.front().text.toStdString()
+        return root.pieces.size() == 1 && root.pieces.front().kind == Formula::Box::Kind::Text
+                   ? root.pieces.front().text.toStdString()
                    : std::string("(not one text)");
     };
     for (const drill::Kind& kind : drill::Kinds()) {
