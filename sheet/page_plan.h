@@ -10,10 +10,17 @@
 
 namespace sheet {
 
-// Two columns of five problems, each with room to work below it.
+// Two columns of at most five problems, each with room to work below it
+// (kWorkingRoom at least); taller problems, and a section's heading, leave
+// room for fewer.
 inline constexpr int kProblemsPerColumn = 5;
 // Rows of the answer key in one of a page's two columns.
 inline constexpr int kAnswerRowsPerColumn = 30;
+
+// The rows a line of the key takes: two for a line with a fraction, which
+// stands stacked ("/" is the linear notation's fraction bar and nothing
+// else), one for any other.
+int KeyLineRows(const std::string& line);
 
 // The rows an entry of the key takes in its column: its printed lines and,
 // after a worked solution, an empty row that sets it apart from the next.
@@ -36,8 +43,8 @@ struct Page {
 };
 
 // The problem pages, then (if the sheet has answers) the key's pages, each
-// filling its left column before its right. An entry of the key is never
-// split across columns.
+// filling its left column before its right. Neither a problem nor an entry
+// of the key is ever split across columns.
 std::vector<Page> PlanPages(const Worksheet& worksheet);
 
 }  // namespace sheet

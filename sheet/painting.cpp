@@ -1,12 +1,12 @@
 #include "sheet/painting.h"
 
-#include "drill/drill.h"
-#include "drill/linear_notation.h"
 #include "look/colours.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
+#include "sheet/typeset_page.h"
 #include "sheet/wording.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,11 +17,7 @@
 namespace sheet {
 namespace {
 
-// The page is drawn in tenths of a millimetre on A4: a font's pixel size is
-// a whole number of these units, fine enough for any text size.
-constexpr qreal kPaperWidth = 2100;
 constexpr qreal kPaperHeight = 2970;
-constexpr qreal kMargin = 150;
 constexpr qreal kContentWidth = kPaperWidth - 2 * kMargin;
 
 // Header: title, name fields, a rule beneath.
@@ -31,20 +27,18 @@ constexpr qreal kFieldsBaseline = 300;
 constexpr qreal kNameLineLength = 600;  // room to write a name
 constexpr qreal kRuleY = 340;
 
-// Problems: two columns of five cells; a problem at the top of its cell,
-// the rest of the cell left free for working.
-constexpr qreal kGridTop = 400;
-constexpr qreal kGridBottom = 2820;
-constexpr qreal kColumnWidth = kContentWidth / 2;
-constexpr qreal kCellHeight = (kGridBottom - kGridTop) / kProblemsPerColumn;
-constexpr qreal kEquation1Baseline = 55;  // within the cell
-constexpr qreal kEquation2Baseline = 115;
-constexpr qreal kBraceLeft = 105;
+// Problems, each at the top of its cell in a column, the rest of the cell
+// left free for working: the label, the brace, the rows, their marks.
+constexpr qreal kBraceLeft = 112;
 constexpr qreal kBraceWidth = 40;
-constexpr qreal kEquationLeft = 160;
-constexpr qreal kMarkerLeft = 640;
+constexpr qreal kBraceReach = 5;  // beyond the rows' em boxes
+constexpr qreal kEquationLeft = 167;
+constexpr qreal kMarkerLeft = 640;  // unless a wide row pushes the marks on
+constexpr qreal kMarkerGap = 30;    // and between a line and the next column
+constexpr qreal kMarkerRoom = 170;  // the width of "……③" in the label font, and its gap
 
-// Answer key: one line after another down each column.
+// Answer key: one line after another down each column, a line with a
+// stacked fraction taking two.
 constexpr qreal kKeyTop = 420;
 constexpr qreal kKeyLineHeight = 72;
 constexpr qreal kKeyIndent = 40;
@@ -53,7 +47,6 @@ constexpr qreal kKeyIndent = 40;
 constexpr qreal kFooterBaseline = 2890;
 
 constexpr int kTitleSize = 62;  // ≈ 17.5 pt
-constexpr int kTextSize = 42;   // ≈ 12 pt, the drill window's equation size
 // ≈ 10 pt: the longest line of a working, 「②を①に代入　－25χ＋17（－12χ－28）＝－18」,
 // is 22 fullwidth and 4 halfwidth characters, which at this size stand in a
 // key column with room to spare.
@@ -70,6 +63,34 @@ QFont SizedFont(QFont font, int size)
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+// Paints `formula` at `origin` in the painter's font, scaled down about the
+// origin where it is wider than `room`, so that a long line keeps to its
+// column. Returns the width it takes.
+qreal PaintWithin(QPainter& painter, const Formula& formula, QPointF origin, qreal room)
+{
+    const qreal width = formula.Width(painter.font());
+    if (width <= room) {
+        formula.Paint(painter, origin);
+        return width;
+    }
+    painter.save();
+    painter.translate(origin);
+    painter.scale(room / width, room / width);
+    formula.Paint(painter, QPointF(0, 0));
+    painter.restore();
+    return room;
+}
+
+// `font` made smaller where `text` would be wider than `room` in it.
+QFont FittedFont(QFont font, const QString& text, qreal room)
+{
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > room) {
+        font.setPixelSize(static_cast<int>(font.pixelSize() * room / width));
+    }
+    return font;
 }
 
 // A curly brace "{" from (left, top) down to bottom, its point at the middle
@@ -93,12 +114,13 @@ void DrawBrace(QPainter& painter, qreal left, qreal top, qreal bottom)
 class PagePainter {
 public:
     PagePainter(QPainter& painter, const Worksheet& worksheet)
-        : painter_(painter), worksheet_(worksheet), exercises_(AllExercises(worksheet)), key_(AnswerKey(worksheet)),
-          pages_(PlanPages(worksheet)), title_(Text(Title(worksheet.options))),
+        : painter_(painter), worksheet_(worksheet), problems_(SetProblems(worksheet)), key_(AnswerKey(worksheet)),
+          keyFormulas_(SetAnswerKey(worksheet)), pages_(PlanPages(worksheet)), title_(Text(Title(worksheet.options))),
           titleFont_(SizedFont(look::ProportionalGothicFont(12), kTitleSize)),
           textFont_(SizedFont(look::FixedGothicFont(12), kTextSize)),
           keyFont_(SizedFont(look::FixedGothicFont(12), kKeyTextSize)),
           labelFont_(SizedFont(look::ProportionalGothicFont(12), kTextSize)),
+          headingFont_(SizedFont(look::ProportionalGothicFont(12), kHeadingSize)),
           fieldsFont_(SizedFont(look::ProportionalGothicFont(12), kFieldsSize)),
           footerFont_(SizedFont(look::ProportionalGothicFont(12), kFooterSize))
     {
@@ -128,7 +150,8 @@ public:
 private:
     void PaintHeader(const QString& title, bool nameFields)
     {
-        painter_.setFont(titleFont_);
+        // The names of many kinds may run wider than the page.
+        painter_.setFont(FittedFont(titleFont_, title, kContentWidth));
         painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignCenter, title);
         if (nameFields) {
             // The fields written on one line that runs on to the right margin,
@@ -145,43 +168,85 @@ private:
         painter_.drawLine(QPointF(kMargin, kRuleY), QPointF(kPaperWidth - kMargin, kRuleY));
     }
 
+    // The problems down the column, the room the column has beyond their
+    // own and their least room to work shared out among them.
     void PaintProblems(const Column& column, qreal left)
     {
-        for (int i = 0; i < column.count; ++i) {
-            PaintProblem(column.first + i, left, kGridTop + i * kCellHeight);
+        const auto setting = [this](int i) -> const ProblemSetting& { return problems_[static_cast<std::size_t>(i)]; };
+        qreal used = 0;
+        for (int i = column.first; i < column.first + column.count; ++i) {
+            used += setting(i).height + kWorkingRoom;
+        }
+        const qreal spare = std::max(0.0, (kGridBottom - kGridTop - used) / column.count);
+        qreal top = kGridTop;
+        for (int i = column.first; i < column.first + column.count; ++i) {
+            PaintProblem(setting(i), left, top);
+            top += setting(i).height + kWorkingRoom + spare;
         }
     }
 
-    void PaintProblem(int index, qreal left, qreal top)
+    void PaintProblem(const ProblemSetting& problem, qreal left, qreal top)
     {
-        const drill::Exercise& exercise = *exercises_[static_cast<std::size_t>(index)].exercise;
+        painter_.setFont(headingFont_);
+        for (std::size_t i = 0; i < problem.heading.size(); ++i) {
+            painter_.drawText(QPointF(left, top + problem.headingBaselines[i]), problem.heading[i]);
+        }
+        const std::size_t rows = problem.rows.size();
+        const qreal rowsTop = top + problem.baselines.front() - problem.rows.front().Ascent() * kTextSize;
+        const qreal rowsBottom = top + problem.baselines[rows - 1] + problem.rows.back().Descent() * kTextSize;
+        // The label's middle level with the middle of the rows it numbers.
         painter_.setFont(labelFont_);
-        painter_.drawText(QPointF(left, top + (kEquation1Baseline + kEquation2Baseline) / 2 + kTextSize / 3.0),
-                          Text(ProblemLabel(index + 1)));
-        DrawBrace(painter_, left + kBraceLeft, top + kEquation1Baseline - kTextSize,
-                  top + kEquation2Baseline + kTextSize / 4.0);
+        painter_.drawText(QPointF(left, (rowsTop + rowsBottom) / 2 + kTextSize * (kTextAscent - kTextDescent) / 2),
+                          Text(ProblemLabel(problem.number)));
         painter_.setFont(textFont_);
-        painter_.drawText(QPointF(left + kEquationLeft, top + kEquation1Baseline),
-                          Text(drill::FormatProblemEquation(exercise.rows.at(0))));
-        painter_.drawText(QPointF(left + kEquationLeft, top + kEquation2Baseline),
-                          Text(drill::FormatProblemEquation(exercise.rows.at(1))));
-        painter_.setFont(labelFont_);
-        painter_.drawText(QPointF(left + kMarkerLeft, top + kEquation1Baseline), QStringLiteral("……①"));
-        painter_.drawText(QPointF(left + kMarkerLeft, top + kEquation2Baseline), QStringLiteral("……②"));
+        const qreal room = kColumnWidth - kEquationLeft - (rows > 1 ? kMarkerRoom : kMarkerGap);
+        qreal widest = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            widest = std::max(widest, PaintWithin(painter_, problem.rows[i],
+                                                  QPointF(left + kEquationLeft, top + problem.baselines[i]), room));
+        }
+        if (problem.given) {
+            PaintWithin(painter_, *problem.given, QPointF(left + kEquationLeft, top + problem.baselines.back()), room);
+        }
+        // A brace and the rows' names join two or three equations; an
+        // A＝B＝C problem is one row and needs neither.
+        if (rows > 1) {
+            DrawBrace(painter_, left + kBraceLeft, rowsTop - kBraceReach, rowsBottom + kBraceReach);
+            painter_.setFont(labelFont_);
+            const qreal markerLeft = std::max(kMarkerLeft, kEquationLeft + widest + kMarkerGap);
+            for (std::size_t i = 0; i < rows; ++i) {
+                painter_.drawText(QPointF(left + markerLeft, top + problem.baselines[i]),
+                                  QStringLiteral("……") + Text(drill::RowName(static_cast<int>(i) + 1)));
+            }
+        }
     }
 
+    // Each entry's lines down the column, a line taking the rows the plan
+    // gives it and standing in the middle of them: a line of text on the
+    // first row's baseline at kKeyTop, one row after another.
     void PaintAnswers(const Column& column, qreal left)
     {
         painter_.setFont(keyFont_);
-        qreal baseline = kKeyTop;
+        // A formula's baseline below its middle; the middle of the first
+        // row's line of text.
+        const auto middleToBaseline = [](const Formula& formula) {
+            return (formula.Ascent() - formula.Descent()) * kKeyTextSize / 2;
+        };
+        const qreal firstMiddle = kKeyTop - (kTextAscent - kTextDescent) * kKeyTextSize / 2;
+        int row = 0;
         for (int i = column.first; i < column.first + column.count; ++i) {
             const AnswerEntry& entry = key_[static_cast<std::size_t>(i)];
-            qreal line = baseline;
-            for (const std::string& text : EntryLines(entry)) {
-                painter_.drawText(QPointF(left + kKeyIndent, line), Text(text));
-                line += kKeyLineHeight;
+            const std::vector<std::string> lines = EntryLines(entry);
+            const int firstRow = row;
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                const Formula& formula = keyFormulas_[static_cast<std::size_t>(i)][line];
+                const int rows = KeyLineRows(lines[line]);
+                const qreal middle = firstMiddle + (row + (rows - 1) / 2.0) * kKeyLineHeight;
+                PaintWithin(painter_, formula, QPointF(left + kKeyIndent, middle + middleToBaseline(formula)),
+                            kColumnWidth - kKeyIndent - kMarkerGap);
+                row += rows;
             }
-            baseline += KeyRows(entry) * kKeyLineHeight;
+            row = firstRow + KeyRows(entry);
         }
     }
 
@@ -199,14 +264,16 @@ private:
 
     QPainter& painter_;
     const Worksheet& worksheet_;
-    const std::vector<NumberedExercise> exercises_;
+    const std::vector<ProblemSetting> problems_;
     const std::vector<AnswerEntry> key_;
+    const std::vector<std::vector<Formula>> keyFormulas_;
     const std::vector<Page> pages_;
     const QString title_;
     QFont titleFont_;
     QFont textFont_;
     QFont keyFont_;
     QFont labelFont_;
+    QFont headingFont_;
     QFont fieldsFont_;
     QFont footerFont_;
 };

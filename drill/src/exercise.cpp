@@ -27,6 +27,12 @@ Working WithoutRepeats(const Working& lines)
 
 Working Solve(const Exercise& exercise, const Reduction& reduction)
 {
+    if (exercise.asked.size() == 3 && reduction.rows.size() == 3) {
+        if (exercise.method != Method::AddSubtract) {
+            throw std::invalid_argument("three unknowns are worked by 加減法 alone");
+        }
+        return methods::AddSubtractThree(reduction.rows, exercise.asked, exercise.answer);
+    }
     if (exercise.asked.size() != 2 || reduction.rows.size() != 2) {
         throw std::invalid_argument("a pair of equations in two unknowns is needed");
     }

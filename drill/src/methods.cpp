@@ -1,7 +1,12 @@
 #include "methods.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace drill::methods {
 namespace {
@@ -9,22 +14,34 @@ namespace {
 // Numbers in these lines are written as fractions where they are not whole.
 const NumberForm kExact = NumberForm::Fraction();
 
-// p·u + q·v = r.
+// The coefficients p and q of a row p·u + q·v = r.
 struct Pair {
     Rational p;
     Rational q;
-    Rational r;
 };
+
+LinearForm FormOf(const Relation& relation)
+{
+    return Equations(relation).at(0);
+}
 
 Pair PairOf(const Relation& relation, Unknown u, Unknown v)
 {
-    const LinearForm form = Equations(relation).at(0);
-    return {form.Coefficient(u), form.Coefficient(v), -form.ConstantTerm()};
+    const LinearForm form = FormOf(relation);
+    return {form.Coefficient(u), form.Coefficient(v)};
 }
 
-Relation Linear(Unknown u, const Rational& p, Unknown v, const Rational& q, const Rational& r)
+// The form's equation as a row is written: its terms in the order of
+// `unknowns`, those of 0 left out, then its constant on the right.
+Relation Written(const LinearForm& form, std::span<const Unknown> unknowns)
 {
-    return {{{Times(p, u, kExact), Times(q, v, kExact)}, {Constant(r, kExact)}}};
+    Side terms;
+    for (const Unknown unknown : unknowns) {
+        if (form.Coefficient(unknown) != 0) {
+            terms.push_back(Times(form.Coefficient(unknown), unknown, kExact));
+        }
+    }
+    return {{terms, {Constant(-form.ConstantTerm(), kExact)}}};
 }
 
 Relation Equal(Side left, Side right)
@@ -64,25 +81,190 @@ void Append(Working& lines, const Working& more)
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-// The first row with the value of `known` put in, then solved for the other
-// unknown. The row's terms keep their places.
-Working PutInto(const Row& row, Unknown known, Unknown unknown, bool knownFirst, const KnownValues& answer)
+// How 加減法 takes an unknown out of two rows: each row multiplied by the
+// smallest number that makes the unknown's two coefficients equal in
+// magnitude, and always the first row first: plus the second when the signs
+// differ, minus it when not.
+struct Combination {
+    std::int64_t common;  // the magnitude both coefficients are brought to
+    std::int64_t multiplier1;
+    std::int64_t multiplier2;
+    bool add;
+};
+
+Combination CombinationFor(const Rational& coefficient1, const Rational& coefficient2)
 {
-    const Pair pair = PairOf(row.relation, known, unknown);
-    const Rational& knownValue = answer.at(known);
-    const Rational knownPart = pair.p * knownValue;
-    const Addend unknownTerm = Times(pair.q, unknown, kExact);
-    const auto inOrder = [&](const Addend& knownTerm) {
-        return knownFirst ? Side{knownTerm, unknownTerm} : Side{unknownTerm, knownTerm};
-    };
-    const Addend r = Constant(pair.r, kExact);
+    const std::int64_t common = std::lcm(WholeMagnitude(coefficient1), WholeMagnitude(coefficient2));
+    return {common, common / WholeMagnitude(coefficient1), common / WholeMagnitude(coefficient2),
+            (coefficient1 < 0) != (coefficient2 < 0)};
+}
+
+LinearForm Combined(const LinearForm& one, const LinearForm& two, const Combination& combination)
+{
+    const LinearForm first = Rational(combination.multiplier1) * one;
+    const LinearForm second = Rational(combination.multiplier2) * two;
+    return combination.add ? first + second : first - second;
+}
+
+// "①＋②", "①×3－②×2".
+std::string CombinedLabel(int first, int second, const Combination& combination)
+{
+    return RowTimes(first, combination.multiplier1) + (combination.add ? "＋" : "－") +
+           RowTimes(second, combination.multiplier2);
+}
+
+// The multiplied rows, where a multiplier is not 1, each written in the order
+// of `unknowns`.
+Working MultipliedLines(const Row& first, const Row& second, const Combination& combination,
+                        std::span<const Unknown> unknowns)
+{
+    Working lines;
+    for (const auto& [row, multiplier] :
+         {std::pair{&first, combination.multiplier1}, std::pair{&second, combination.multiplier2}}) {
+        if (multiplier != 1) {
+            lines.push_back(
+                {RowTimes(row->number, multiplier), Written(Rational(multiplier) * FormOf(row->relation), unknowns)});
+        }
+    }
+    return lines;
+}
+
+// The row with the values of its other unknowns put in, then solved for
+// `unknown`. The row's terms keep their places, written in the order of
+// `unknowns`; the values put in come to one number where the first of them
+// stood.
+Working PutInto(const Row& row, std::span<const Unknown> unknowns, Unknown unknown, const KnownValues& answer)
+{
+    const LinearForm form = FormOf(row.relation);
+    Rational knownPart = 0;
+    for (const Unknown known : unknowns) {
+        if (known != unknown && form.Coefficient(known) != 0) {
+            knownPart = knownPart + form.Coefficient(known) * answer.at(known);
+        }
+    }
+    const Addend unknownTerm = Times(form.Coefficient(unknown), unknown, kExact);
+    Side substituted;
+    Side collected;
+    bool knownPartPlaced = false;
+    for (const Unknown known : unknowns) {
+        if (known == unknown) {
+            substituted.push_back(unknownTerm);
+            collected.push_back(unknownTerm);
+        } else if (form.Coefficient(known) != 0) {
+            if (!knownPartPlaced) {
+                collected.push_back(Constant(knownPart, kExact));
+                knownPartPlaced = true;
+            }
+            substituted.push_back(Substituted(form.Coefficient(known), answer.at(known)));
+        }
+    }
+    const Addend r = Constant(-form.ConstantTerm(), kExact);
     Working lines{
-        {RowName(row.number) + "に代入", Equal(inOrder(Substituted(pair.p, knownValue)), {r})},
-        {"", Equal(inOrder(Constant(knownPart, kExact)), {r})},
+        {RowName(row.number) + "に代入", Equal(substituted, {r})},
+        {"", Equal(collected, {r})},
         {"", Equal({unknownTerm}, {r, Constant(-knownPart, kExact)})},
     };
-    Append(lines, Isolate(unknown, pair.q, answer.at(unknown)));
+    Append(lines, Isolate(unknown, form.Coefficient(unknown), answer.at(unknown)));
     return lines;
+}
+
+// `unknowns` but `left out`, in their order.
+std::vector<Unknown> Without(std::span<const Unknown> unknowns, Unknown leftOut)
+{
+    std::vector<Unknown> rest;
+    std::copy_if(unknowns.begin(), unknowns.end(), std::back_inserter(rest),
+                 [&](Unknown unknown) { return unknown != leftOut; });
+    return rest;
+}
+
+Rational Magnitude(const Rational& value)
+{
+    return value < 0 ? -value : value;
+}
+
+// One step of 加減法 on the way from three rows to two: the lines that take
+// `unknown` out of two rows, the last named as row `number`, and that row.
+struct Elimination {
+    Working lines;
+    Row row;
+};
+
+Elimination Eliminate(const Row& first, const Row& second, Unknown unknown, std::span<const Unknown> unknowns,
+                      int number)
+{
+    const LinearForm one = FormOf(first.relation);
+    const LinearForm two = FormOf(second.relation);
+    const Combination combination = CombinationFor(one.Coefficient(unknown), two.Coefficient(unknown));
+    Working lines = MultipliedLines(first, second, combination, unknowns);
+    const Row row{number, Written(Combined(one, two, combination), unknowns)};
+    lines.push_back({CombinedLabel(first.number, second.number, combination), row.relation, number});
+    return {lines, row};
+}
+
+// A way to bring three rows to a pair: the unknown taken out, the pairs of
+// rows (by index) each combined into a new row, and the rows that lack the
+// unknown already and go into the pair as they are.
+struct Plan {
+    Unknown eliminated;
+    std::vector<std::array<std::size_t, 2>> pairs;
+    std::vector<std::size_t> lacking;
+    std::int64_t cost;  // the common magnitudes of the pairs, summed
+};
+
+// Whether AddSubtract can work the pair in `u` and `v`: whole, nonzero
+// coefficients and a single solution.
+bool Workable(const LinearForm& one, const LinearForm& two, Unknown u, Unknown v)
+{
+    for (const Rational& coefficient :
+         {one.Coefficient(u), one.Coefficient(v), two.Coefficient(u), two.Coefficient(v)}) {
+        if (!coefficient.IsInteger() || coefficient == 0) {
+            return false;
+        }
+    }
+    return one.Coefficient(u) * two.Coefficient(v) != one.Coefficient(v) * two.Coefficient(u);
+}
+
+// The plan with the smallest cost that leaves a pair AddSubtract can work;
+// on a tie the later unknown is taken out (ｚ before ｙ before χ), leaving
+// the earlier pair the two-unknown drills work, and the earlier pairs of rows
+// are combined.
+std::optional<Plan> CheapestPlan(const std::vector<LinearForm>& forms, std::span<const Unknown> unknowns)
+{
+    std::optional<Plan> best;
+    for (auto eliminated = unknowns.rbegin(); eliminated != unknowns.rend(); ++eliminated) {
+        std::vector<std::size_t> holding;
+        std::vector<std::size_t> lacking;
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            (forms[i].Coefficient(*eliminated) != 0 ? holding : lacking).push_back(i);
+        }
+        std::vector<std::vector<std::array<std::size_t, 2>>> choices;
+        if (holding.size() == 3) {
+            choices = {{{0, 1}, {0, 2}}, {{0, 1}, {1, 2}}, {{0, 2}, {1, 2}}};
+        } else if (holding.size() == 2) {
+            choices = {{{holding[0], holding[1]}}};
+        } else if (holding.size() == 1) {
+            choices = {{}};
+        }
+        const std::vector<Unknown> remaining = Without(unknowns, *eliminated);
+        for (const auto& pairs : choices) {
+            std::vector<LinearForm> left;
+            left.reserve(lacking.size() + pairs.size());
+            for (const std::size_t i : lacking) {
+                left.push_back(forms[i]);
+            }
+            std::int64_t cost = 0;
+            for (const auto& [i, j] : pairs) {
+                const Combination combination = CombinationFor(forms[i].Coefficient(*eliminated),
+                                                               forms[j].Coefficient(*eliminated));
+                cost += combination.common;
+                left.push_back(Combined(forms[i], forms[j], combination));
+            }
+            if (Workable(left[0], left[1], remaining[0], remaining[1]) && (!best || cost < best->cost)) {
+                best = Plan{*eliminated, pairs, lacking, cost};
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -99,35 +281,61 @@ Working AddSubtract(const Row& first, const Row& second, Unknown firstUnknown, U
     const std::int64_t forSecond = std::lcm(WholeMagnitude(one.q), WholeMagnitude(two.q));
     const bool eliminateFirst = forFirst < forSecond;
     const Unknown remaining = eliminateFirst ? secondUnknown : firstUnknown;
-    const Rational& coefficient1 = eliminateFirst ? one.p : one.q;
-    const Rational& coefficient2 = eliminateFirst ? two.p : two.q;
-    const std::int64_t common = eliminateFirst ? forFirst : forSecond;
-    const std::int64_t multiplier1 = common / WholeMagnitude(coefficient1);
-    const std::int64_t multiplier2 = common / WholeMagnitude(coefficient2);
-    // Always the first row first: plus the second when the signs differ,
-    // minus it when not.
-    const bool add = (coefficient1 < 0) != (coefficient2 < 0);
+    const Combination combination = eliminateFirst ? CombinationFor(one.p, two.p) : CombinationFor(one.q, two.q);
 
-    Working lines;
-    const auto scaled = [&](const Pair& pair, std::int64_t k) {
-        return Linear(firstUnknown, pair.p * k, secondUnknown, pair.q * k, pair.r * k);
-    };
-    if (multiplier1 != 1) {
-        lines.push_back({RowTimes(first.number, multiplier1), scaled(one, multiplier1)});
-    }
-    if (multiplier2 != 1) {
-        lines.push_back({RowTimes(second.number, multiplier2), scaled(two, multiplier2)});
-    }
-    const Rational sign = add ? 1 : -1;
-    const Rational remainingCoefficient = eliminateFirst ? one.q * multiplier1 + sign * two.q * multiplier2
-                                                         : one.p * multiplier1 + sign * two.p * multiplier2;
-    const Rational constant = one.r * multiplier1 + sign * two.r * multiplier2;
-    lines.push_back({RowTimes(first.number, multiplier1) + (add ? "＋" : "－") + RowTimes(second.number, multiplier2),
-                     Equal({Times(remainingCoefficient, remaining, kExact)}, {Constant(constant, kExact)})});
+    const std::array unknowns{firstUnknown, secondUnknown};
+    Working lines = MultipliedLines(first, second, combination, unknowns);
+    const LinearForm combined = Combined(FormOf(first.relation), FormOf(second.relation), combination);
+    const Rational& remainingCoefficient = combined.Coefficient(remaining);
+    lines.push_back(
+        {CombinedLabel(first.number, second.number, combination),
+         Equal({Times(remainingCoefficient, remaining, kExact)}, {Constant(-combined.ConstantTerm(), kExact)})});
 
     Append(lines, Isolate(remaining, remainingCoefficient, answer.at(remaining)));
     const Unknown other = eliminateFirst ? firstUnknown : secondUnknown;
-    Append(lines, PutInto(first, remaining, other, remaining == firstUnknown, answer));
+    Append(lines, PutInto(first, unknowns, other, answer));
+    return lines;
+}
+
+Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unknowns, const KnownValues& answer)
+{
+    if (rows.size() != 3 || unknowns.size() != 3) {
+        throw std::invalid_argument("three rows in three unknowns are needed");
+    }
+    std::vector<LinearForm> forms;
+    for (const Row& row : rows) {
+        forms.push_back(FormOf(row.relation));
+    }
+    const std::optional<Plan> plan = CheapestPlan(forms, unknowns);
+    if (!plan) {
+        throw std::invalid_argument("equations without a single solution, or none 加減法 brings to a pair");
+    }
+    const Unknown eliminated = plan->eliminated;
+
+    Working lines;
+    std::vector<Row> pair;
+    for (const std::size_t i : plan->lacking) {
+        pair.push_back(rows[i]);
+    }
+    int number = std::ranges::max(rows, {}, &Row::number).number;
+    for (const auto& [i, j] : plan->pairs) {
+        const Elimination step = Eliminate(rows[i], rows[j], eliminated, unknowns, ++number);
+        Append(lines, step.lines);
+        pair.push_back(step.row);
+    }
+    const std::vector<Unknown> remaining = Without(unknowns, eliminated);
+    Append(lines, AddSubtract(pair[0], pair[1], remaining[0], remaining[1], answer));
+
+    // Back into the row with the smallest coefficient of the unknown left, so
+    // that the last division is the easiest; the first such row on a tie.
+    std::optional<std::size_t> into;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Rational& coefficient = forms[i].Coefficient(eliminated);
+        if (coefficient != 0 && (!into || Magnitude(coefficient) < Magnitude(forms[*into].Coefficient(eliminated)))) {
+            into = i;
+        }
+    }
+    Append(lines, PutInto(rows[*into], unknowns, eliminated, answer));
     return lines;
 }
 

@@ -5,6 +5,8 @@
 
 #include "drill/kinds.h"
 
+#include <span>
+
 namespace drill::methods {
 
 using Row = Reduction::Row;
@@ -18,6 +20,14 @@ using Row = Reduction::Row;
 // are "p·first＋q·second＝r" with integer p, q, r.
 Working AddSubtract(const Row& first, const Row& second, Unknown firstUnknown, Unknown secondUnknown,
                     const KnownValues& answer);
+
+// 加減法 for three unknowns: the unknown that is cheapest to take out (the
+// smallest common multiples of its coefficients) is taken out of two pairs
+// of rows, or of one pair where a row lacks it already, each result a new
+// row numbered on from the last ("①＋②　3χ＋2ｙ＝9……④"); then AddSubtract
+// works the two rows left, and both values are put into a row that holds the
+// third unknown. `unknowns` are the three in the order the rows write them.
+Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unknowns, const KnownValues& answer);
 
 // 代入法: `slope` ("ｙ＝mχ＋n" or "χ＝mｙ＋n") is put into `standard`, which
 // is expanded and solved for the other unknown, whose value is then put into

@@ -1,6 +1,7 @@
-"""The PDF read back with poppler-utils: every equation on its problem's page
-and every answer in the key after the last problem (or no answer at all with
---no-answers; with --steps, every line of the working, column by column),
+"""The PDF read back with poppler-utils: every equation on its problem's page,
+the section's heading with its instruction above the first, and every answer
+in the key after the last problem (or no answer at all with --no-answers;
+with --steps, every line of the working, column by column),
 Japanese faces embedded as subsets, A4 pages, page 1 not blank.
 Usage: test_pdf.py with-answers|without-answers|with-steps PROGRAM"""
 
@@ -15,6 +16,7 @@ from sheet_cli import check, run_ok, run_test, text_form
 COUNT = 40
 PER_PAGE = 10  # problems on a page, two columns of five
 OPTIONS = ["--method", "mix", "--count", str(COUNT), "--seed", "20240917", "--level", "3"]
+HEADING = re.compile(r"^\s*1\s+次の\S+なさい。")  # the right column's first row may share its line
 ANSWER = re.compile(r"\((\d+)\)\s+χ＝(－?\d+)，\s*ｙ＝(－?\d+)")
 # A4 in points, as pdftotext measures at its default 72 dots per inch, and
 # the band between the header's rule and the footer where the key stands.
@@ -30,9 +32,20 @@ def poppler(*command):
     return subprocess.run(command, capture_output=True, check=True, timeout=60).stdout
 
 
+def check_heading(page):
+    """The one section's heading, "1" and its instruction, above the first
+    problem."""
+    lines = page.splitlines()
+    heading = next((i for i, line in enumerate(lines) if HEADING.match(line)), None)
+    first = next((i for i, line in enumerate(lines) if "(1)" in line.split()), None)
+    check(heading is not None and first is not None and heading < first,
+          f"no heading above problem (1): {lines[:8]}")
+
+
 def check_text(pdf, expected, answers):
     pages = poppler("pdftotext", "-layout", pdf, "-").decode("utf-8").split("\f")
     check("連立方程式のドリル（混合）" in pages[0], "no title as text on page 1")
+    check_heading(pages[0])
     # Every equation is a word of its problem's page, as the text form has it
     # less the leading space (pdftotext lays the words out by position).
     for number, equations in expected.equations.items():
@@ -62,6 +75,7 @@ def check_working(pdf, expected):
     """The key's pages, each read left column first, then right, give the
     text form's key line for line: no working is split, lost or reordered."""
     pages = poppler("pdftotext", pdf, "-").decode("utf-8").split("\f")
+    check_heading(poppler("pdftotext", "-layout", "-l", "1", pdf, "-").decode("utf-8"))
     last_problem_page = (COUNT - 1) // PER_PAGE
     check(all("χ＝" not in page and "代入" not in page for page in pages[:last_problem_page + 1]),
           "working among the problems")

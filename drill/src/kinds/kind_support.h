@@ -15,6 +15,7 @@ extern const Kind kFractions;
 extern const Kind kThreeSides;
 extern const Kind kFractionAnswers;
 extern const Kind kFindCoefficients;
+extern const Kind kThreeUnknowns;
 
 // Whether every number of the exercise's working is within the level's
 // bound. An exercise its method cannot work does not fit either.

@@ -17,6 +17,7 @@ const std::array kTable{
     kinds::kThreeSides,
     kinds::kFractionAnswers,
     kinds::kFindCoefficients,
+    kinds::kThreeUnknowns,
 };
 
 }  // namespace
