@@ -95,7 +95,7 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
             for (const drill::Relation& row : exercise.rows) {
                 paragraphs.Add(Equation(drill::FormatProblemEquation(row)));
             }
-            if (const std::string given = GivenValues(exercise); !given.empty()) {
+            if (const std::string given = GivenValuesNote(exercise); !given.empty()) {
                 paragraphs.Add(Text(given));
             }
         }

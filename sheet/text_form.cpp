@@ -18,7 +18,7 @@ void AppendProblems(std::string& text, const Worksheet& worksheet)
             for (const drill::Relation& row : exercise.rows) {
                 text.append(drill::FormatProblemEquation(row)).append("\n");
             }
-            if (const std::string given = GivenValues(exercise); !given.empty()) {
+            if (const std::string given = GivenValuesNote(exercise); !given.empty()) {
                 text.append(given).append("\n");
             }
         }

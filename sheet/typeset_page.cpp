@@ -38,11 +38,7 @@ std::optional<Formula> SetGiven(const drill::Exercise& exercise)
     if (exercise.given.empty()) {
         return std::nullopt;
     }
-    std::vector<drill::Relation> values;
-    for (const auto& [unknown, value] : exercise.given) {
-        values.push_back(drill::Answer(unknown, value));
-    }
-    return SetList(values, true);
+    return SetList(drill::GivenValues(exercise), true);
 }
 
 ProblemSetting SetProblem(int number, const std::string& heading, const drill::Exercise& exercise)
@@ -96,22 +92,15 @@ std::vector<ProblemSetting> SetProblems(const Worksheet& worksheet)
 
 std::vector<std::vector<Formula>> SetAnswerKey(const Worksheet& worksheet)
 {
-    const std::vector<AnswerEntry> key = AnswerKey(worksheet);
-    const std::vector<NumberedExercise> exercises = AllExercises(worksheet);
     std::vector<std::vector<Formula>> entries;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const drill::Exercise& exercise = *exercises[i].exercise;
-        const QString label = QString::fromStdString(key[i].label);
-        if (!worksheet.options.steps) {
-            std::vector<drill::Relation> answers;
-            for (const drill::Unknown unknown : exercise.asked) {
-                answers.push_back(drill::Answer(unknown, exercise.answer.at(unknown)));
-            }
-            entries.push_back({Prefixed(label + QStringLiteral(" "), SetList(answers, false))});
+    for (const AnswerEntry& entry : AnswerKey(worksheet)) {
+        const QString label = QString::fromStdString(entry.label);
+        if (entry.working.empty()) {
+            entries.push_back({Prefixed(label + QStringLiteral(" "), SetList(entry.answers, false))});
             continue;
         }
         std::vector<Formula>& lines = entries.emplace_back(std::vector<Formula>{SetText(label)});
-        for (const drill::WorkingLine& line : drill::Work(exercise)) {
+        for (const drill::WorkingLine& line : entry.working) {
             lines.push_back(SetWorkingLine(line));
         }
     }

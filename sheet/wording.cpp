@@ -46,18 +46,14 @@ std::string LevelNote(drill::Level level)
     return note.append(std::to_string(static_cast<int>(level)));
 }
 
-std::string GivenValues(const drill::Exercise& exercise)
+std::string GivenValuesNote(const drill::Exercise& exercise)
 {
-    if (exercise.given.empty()) {
+    const std::vector<drill::Relation> values = drill::GivenValues(exercise);
+    if (values.empty()) {
         return {};
     }
-    std::string values = "（";
-    const char* separator = "";
-    for (const auto& [unknown, value] : exercise.given) {
-        values.append(separator).append(drill::FormatRelation(drill::Answer(unknown, value)));
-        separator = "，";
-    }
-    return values.append("）");
+    std::string note = "（";
+    return note.append(drill::FormatList(values)).append("）");
 }
 
 std::string ProblemLabel(int number)
@@ -73,13 +69,15 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
         return key;
     }
     for (const NumberedExercise& numbered : AllExercises(worksheet)) {
-        AnswerEntry& entry = key.emplace_back(AnswerEntry{ProblemLabel(numbered.number), {}});
+        AnswerEntry& entry = key.emplace_back(AnswerEntry{ProblemLabel(numbered.number), {}, {}, {}});
         if (worksheet.options.steps) {
-            for (const drill::WorkingLine& line : drill::Work(*numbered.exercise)) {
+            entry.working = drill::Work(*numbered.exercise);
+            for (const drill::WorkingLine& line : entry.working) {
                 entry.lines.push_back(drill::FormatWorkingLine(line));
             }
         } else {
-            entry.lines.push_back(drill::FormatAnswers(*numbered.exercise));
+            entry.answers = drill::Answers(*numbered.exercise);
+            entry.lines.push_back(drill::FormatList(entry.answers));
         }
     }
     return key;

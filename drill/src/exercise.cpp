@@ -121,16 +121,39 @@ std::string FormatWorkingLine(const WorkingLine& line)
     return text;
 }
 
-std::string FormatAnswers(const Exercise& exercise)
+std::vector<Relation> Answers(const Exercise& exercise)
+{
+    std::vector<Relation> answers;
+    for (const Unknown unknown : exercise.asked) {
+        answers.push_back(Answer(unknown, exercise.answer.at(unknown)));
+    }
+    return answers;
+}
+
+std::vector<Relation> GivenValues(const Exercise& exercise)
+{
+    std::vector<Relation> values;
+    for (const auto& [unknown, value] : exercise.given) {
+        values.push_back(Answer(unknown, value));
+    }
+    return values;
+}
+
+std::string FormatList(const std::vector<Relation>& relations)
 {
     std::string text;
-    for (const Unknown unknown : exercise.asked) {
+    for (const Relation& relation : relations) {
         if (!text.empty()) {
             text += "，";
         }
-        text += FormatRelation(Answer(unknown, exercise.answer.at(unknown)));
+        text += FormatRelation(relation);
     }
     return text;
+}
+
+std::string FormatAnswers(const Exercise& exercise)
+{
+    return FormatList(Answers(exercise));
 }
 
 Exercise ExerciseOf(const Problem& problem)

@@ -61,8 +61,16 @@ std::string RowName(int number);
 // U+3000 and the equation, then the new row's mark where it has one.
 std::string FormatWorkingLine(const WorkingLine& line);
 
-// The answers on one line, each unknown named, joined by "，" (U+FF0C):
-// "χ＝3/2，ｙ＝－1", "a＝2，b＝－1".
+// The answers, one for each unknown asked for, in order: χ＝3/2, ｙ＝－1.
+std::vector<Relation> Answers(const Exercise& exercise);
+
+// The values the problem states, χ's first: χ＝2, ｙ＝1; none for most kinds.
+std::vector<Relation> GivenValues(const Exercise& exercise);
+
+// Relations on one line, joined by "，" (U+FF0C): "χ＝3/2，ｙ＝－1".
+std::string FormatList(const std::vector<Relation>& relations);
+
+// The answers on one line: "χ＝3/2，ｙ＝－1", "a＝2，b＝－1".
 std::string FormatAnswers(const Exercise& exercise);
 
 }  // namespace drill

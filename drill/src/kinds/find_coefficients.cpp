@@ -117,21 +117,12 @@ Exercise Draw(Level level, RandomSource& source)
     return DrawUntilAccepted(source, draw, accept);
 }
 
-// "χ＝2，ｙ＝1", as the label of the lines that put them in.
-std::string GivenValues(const KnownValues& given)
-{
-    std::string text;
-    for (const auto& [unknown, value] : given) {
-        text += (text.empty() ? "" : "，") + FormatRelation(Answer(unknown, value));
-    }
-    return text;
-}
-
 // Each row with the given values put in: an equation in a and b, rows ③ and
 // ④ for a pair.
 Reduction Reduce(const Exercise& exercise)
 {
-    const std::string label = GivenValues(exercise.given) + "を";
+    // "χ＝2，ｙ＝1を": the values as the problem states them.
+    const std::string label = FormatList(GivenValues(exercise)) + "を";
     Reduction reduction;
     int printed = 0;
     int number = static_cast<int>(exercise.rows.size());

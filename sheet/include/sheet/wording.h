@@ -37,16 +37,19 @@ std::string LevelNote(drill::Level level);
 
 // "（χ＝2，ｙ＝1）": the values a problem states, on a line below its rows;
 // empty for a problem that states none.
-std::string GivenValues(const drill::Exercise& exercise);
+std::string GivenValuesNote(const drill::Exercise& exercise);
 
 // "(1)" for the first problem.
 std::string ProblemLabel(int number);
 
 // One problem's entry in the answer key: its label and the lines after it,
-// either its answers in one line, "χ＝2，ｙ＝－3", or its worked solution.
+// either its answers in one line, "χ＝2，ｙ＝－3", or its worked solution;
+// in the model for the typesetter, and as text.
 struct AnswerEntry {
     std::string label;
-    std::vector<std::string> lines;
+    std::vector<drill::Relation> answers;  // without the working: the answers, on one line
+    drill::Working working;                // with it: the working, line by line
+    std::vector<std::string> lines;        // either, as written
 };
 
 // The answer key of the worksheet, one entry per problem, with the working
