@@ -3,6 +3,8 @@
 #include "drill/expression.h"
 #include "linear_form_json.h"
 
+#include "forms.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,20 +13,9 @@
 namespace drill {
 namespace {
 
-LinearForm X(const Rational& coefficient)
-{
-    return LinearForm::Of(Unknown::X, coefficient);
-}
-
-LinearForm Y(const Rational& coefficient)
-{
-    return LinearForm::Of(Unknown::Y, coefficient);
-}
-
-LinearForm C(const Rational& value)
-{
-    return LinearForm::Constant(value);
-}
+using drill_test::C;
+using drill_test::X;
+using drill_test::Y;
 
 TEST(ExpressionTest, BracketsComeToTheirFactorTimesTheirInside)
 {

@@ -4,6 +4,8 @@
 #include "linear_form_json.h"
 #include "linear_reader.h"
 
+#include "forms.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,32 +19,6 @@ using drill::KnownValues;
 using drill::LinearForm;
 using drill::Rational;
 using drill::Unknown;
-
-LinearForm X(const Rational& coefficient)
-{
-    return LinearForm::Of(Unknown::X, coefficient);
-}
-
-LinearForm Y(const Rational& coefficient)
-{
-    return LinearForm::Of(Unknown::Y, coefficient);
-}
-
-LinearForm Z(const Rational& coefficient)
-{
-    return LinearForm::Of(Unknown::Z, coefficient);
-}
-
-LinearForm C(const Rational& value)
-{
-    return LinearForm::Constant(value);
-}
-
-// x·χ + y·ｙ + constant.
-LinearForm Form(long long x, long long y, long long constant)
-{
-    return X(x) + Y(y) + C(constant);
-}
 
 std::optional<std::vector<LinearForm>> EquationsOf(const std::string& text, const KnownValues& known = {})
 {

@@ -6,6 +6,8 @@
 #include "drill/drill.h"
 #include "drill/worked_solution.h"
 
+#include "forms.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -22,6 +24,7 @@ namespace drill {
 namespace {
 
 using drill_test::CombineLabel;
+using drill_test::Form;
 using drill_test::Label;
 using drill_test::MultiplyLabel;
 using drill_test::NoLabel;
@@ -35,12 +38,6 @@ struct WorkedLine {
     Label label;
     LinearForm equation;
 };
-
-// x·χ + y·ｙ + constant.
-LinearForm Form(long long x, long long y, long long constant)
-{
-    return LinearForm::Of(Unknown::X, x) + LinearForm::Of(Unknown::Y, y) + LinearForm::Constant(constant);
-}
 
 // Four seeds of each method, in pieces that ctest can run side by side.
 constexpr int kProblemsPerSeed = 2'500;

@@ -39,14 +39,7 @@ Exercise DrawInRange(Level level, RandomSource& source)
 
 Exercise Draw(Level level, RandomSource& source)
 {
-    if (level == Level::Advanced) {
-        // The drill window's own draws, so a seed printed before levels
-        // existed still makes its problems.
-        Exercise exercise = ExerciseOf(DrawAddSubtractProblem(source));
-        exercise.kind = &kAdd;
-        return exercise;
-    }
-    return DrawInRange(level, source);
+    return level == Level::Advanced ? FromTheWindow(kAdd, DrawAddSubtractProblem(source)) : DrawInRange(level, source);
 }
 
 }  // namespace

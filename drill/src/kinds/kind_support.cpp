@@ -4,6 +4,13 @@
 
 namespace drill::kinds {
 
+Exercise FromTheWindow(const Kind& kind, const Problem& problem)
+{
+    Exercise exercise = ExerciseOf(problem);
+    exercise.kind = &kind;
+    return exercise;
+}
+
 bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds)
 {
     try {

@@ -17,6 +17,11 @@ extern const Kind kFractionAnswers;
 extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
 
+// A problem of the drill window's own draws as an exercise of `kind`: level 3
+// of add, sub and mix, so a seed printed before levels existed still makes
+// its problems.
+Exercise FromTheWindow(const Kind& kind, const Problem& problem);
+
 // Whether every number of the exercise's working is within the level's
 // bound. An exercise its method cannot work does not fit either.
 bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds);

@@ -47,13 +47,8 @@ Exercise DrawInRange(Level level, RandomSource& source)
 
 Exercise Draw(Level level, RandomSource& source)
 {
-    if (level == Level::Advanced) {
-        // The drill window's own draws: ｙ＝mχ＋n only.
-        Exercise exercise = ExerciseOf(DrawSubstitutionProblem(source));
-        exercise.kind = &kSub;
-        return exercise;
-    }
-    return DrawInRange(level, source);
+    // Level 3 solves for ｙ only, as the drill window does.
+    return level == Level::Advanced ? FromTheWindow(kSub, DrawSubstitutionProblem(source)) : DrawInRange(level, source);
 }
 
 }  // namespace
