@@ -112,10 +112,10 @@ BENCHMARK_CAPTURE(Work, Substitution, drill::Method::Substitution);
 // Kind/NAME/LEVEL.
 int main(int argc, char** argv)
 {
-    for (const drill::Kind& kind : drill::Kinds()) {
+    for (const drill::Kind* kind : drill::Kinds()) {
         for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
-            const std::string name = "Kind/" + std::string(kind.name) + "/" + std::to_string(static_cast<int>(level));
-            benchmark::RegisterBenchmark(name.c_str(), DrawKind, &kind, level);
+            const std::string name = "Kind/" + std::string(kind->name) + "/" + std::to_string(static_cast<int>(level));
+            benchmark::RegisterBenchmark(name.c_str(), DrawKind, kind, level);
         }
     }
     benchmark::Initialize(&argc, argv);

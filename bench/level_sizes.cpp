@@ -84,12 +84,12 @@ int main(int argc, char** argv)
     std::printf("| kind | level | largest coefficient | answers | answer denominators up to | 0 as an answer | "
                 "largest number in the working | fractions drawn a problem |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
-    for (const drill::Kind& kind : drill::Kinds()) {
+    for (const drill::Kind* kind : drill::Kinds()) {
         for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
-            const Sizes sizes = Measure(kind, level, problems);
+            const Sizes sizes = Measure(*kind, level, problems);
             std::printf("| %.*s %.*s | %d | %s | %s … %s | %lld | %s | %lld | %.1f |\n",
-                        static_cast<int>(kind.name.size()), kind.name.data(), static_cast<int>(kind.title.size()),
-                        kind.title.data(), static_cast<int>(level), Written(sizes.coefficient).c_str(),
+                        static_cast<int>(kind->name.size()), kind->name.data(), static_cast<int>(kind->title.size()),
+                        kind->title.data(), static_cast<int>(level), Written(sizes.coefficient).c_str(),
                         Written(sizes.lowest).c_str(), Written(sizes.highest).c_str(),
                         static_cast<long long>(sizes.answerDenominator), sizes.zeroAnswer ? "yes" : "no",
                         static_cast<long long>(sizes.working), sizes.fractionsPerProblem);

@@ -44,8 +44,8 @@ QString Utf8(std::string_view text)
 QString KindNames()
 {
     QStringList names;
-    for (const drill::Kind& kind : drill::Kinds()) {
-        names.append(Utf8(kind.name));
+    for (const drill::Kind* kind : drill::Kinds()) {
+        names.append(Utf8(kind->name));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -55,8 +55,8 @@ QString KindNames()
 QString KindsHelp()
 {
     QString help = QStringLiteral("\nKinds:\n");
-    for (const drill::Kind& kind : drill::Kinds()) {
-        help += QStringLiteral("  %1  %2\n").arg(Utf8(kind.name), -20).arg(Utf8(kind.title));
+    for (const drill::Kind* kind : drill::Kinds()) {
+        help += QStringLiteral("  %1  %2\n").arg(Utf8(kind->name), -20).arg(Utf8(kind->title));
     }
     return help;
 }

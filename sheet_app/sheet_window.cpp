@@ -87,13 +87,13 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     // the default sheet's kind starts with the default count.
     const sheet::Options defaults = sheet::DefaultOptions();
     auto* kinds = new QFormLayout;
-    for (const drill::Kind& kind : drill::Kinds()) {
+    for (const drill::Kind* kind : drill::Kinds()) {
         auto* count = new QSpinBox(panel);
-        count->setObjectName(QStringLiteral("count_%1").arg(Utf8(kind.name)));
-        count->setAccessibleName(QStringLiteral("%1の問題数").arg(Utf8(kind.title)));
+        count->setObjectName(QStringLiteral("count_%1").arg(Utf8(kind->name)));
+        count->setAccessibleName(QStringLiteral("%1の問題数").arg(Utf8(kind->title)));
         count->setRange(0, sheet::kMaxCount);
-        count->setValue(&kind == defaults.sections.front().kind ? defaults.sections.front().count : 0);
-        kinds->addRow(Utf8(kind.title), count);
+        count->setValue(kind == defaults.sections.front().kind ? defaults.sections.front().count : 0);
+        kinds->addRow(Utf8(kind->title), count);
         counts_.push_back(count);
     }
     total_ = new QLabel(panel);
@@ -206,10 +206,10 @@ void SheetWindow::Remake()
         return;
     }
     sheet::Options options;
-    const std::span<const drill::Kind> kinds = drill::Kinds();
+    const std::span<const drill::Kind* const> kinds = drill::Kinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (counts_[i]->value() > 0) {
-            options.sections.push_back({&kinds[i], counts_[i]->value()});
+            options.sections.push_back({kinds[i], counts_[i]->value()});
         }
     }
     options.level = static_cast<drill::Level>(level_->currentData().toInt());

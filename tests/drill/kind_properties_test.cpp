@@ -53,9 +53,9 @@ std::string NameOf(const ::testing::TestParamInfo<KindLevel>& info)
 std::vector<KindLevel> EveryKindAndLevel()
 {
     std::vector<KindLevel> all;
-    for (const Kind& kind : Kinds()) {
+    for (const Kind* kind : Kinds()) {
         for (const Level level : {Level::Basic, Level::Standard, Level::Advanced}) {
-            all.push_back({&kind, level});
+            all.push_back({kind, level});
         }
     }
     return all;
@@ -304,11 +304,16 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
     }
 }
 
-TEST_P(KindPropertiesTest, TheSameFractionsMakeTheSameProblems)
+// The same draws again, and each problem names the very kind of the table
+// (its reduction, its words) by the address the table gives: a copy would
+// compare unequal and a sheet could not tell its sections' kinds.
+TEST_P(KindPropertiesTest, TheSameFractionsMakeTheSameProblemsOfTheTablesKind)
 {
     RandomSource source = RandomSource::WithSeed(2026 + static_cast<std::uint64_t>(GetParam().level));
     for (const Exercise& exercise : exercises_) {
         EXPECT_EQ(GetParam().kind->draw(GetParam().level, source), exercise);
+        EXPECT_EQ(exercise.kind, GetParam().kind);
+        EXPECT_EQ(FindKind(GetParam().kind->name), GetParam().kind);
     }
 }
 

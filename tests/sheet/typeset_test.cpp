@@ -213,10 +213,10 @@ TEST(TypesetTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFract
                    ? root.pieces.front().text.toStdString()
                    : std::string("(not one text)");
     };
-    for (const drill::Kind& kind : drill::Kinds()) {
+    for (const drill::Kind* kind : drill::Kinds()) {
         for (const bool steps : {false, true}) {
-            SCOPED_TRACE(std::string(kind.name) + (steps ? " with steps" : ""));
-            Options options = SheetOf(std::string(kind.name).c_str(), 12, 5, true, drill::Level::Standard);
+            SCOPED_TRACE(std::string(kind->name) + (steps ? " with steps" : ""));
+            Options options = SheetOf(std::string(kind->name).c_str(), 12, 5, true, drill::Level::Standard);
             options.steps = steps;
             const Worksheet worksheet = MakeWorksheet(options);
             for (const ProblemSetting& problem : SetProblems(worksheet)) {

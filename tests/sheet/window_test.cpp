@@ -130,9 +130,9 @@ TEST_F(SheetWindowTest, StepsPutTheWorkingIntoTheKey)
 TEST_F(SheetWindowTest, OpensWithTheDefaultsAndTheGivenSeed)
 {
     EXPECT_EQ(Child<QSpinBox>("count_mix").value(), 10);
-    for (const drill::Kind& kind : drill::Kinds()) {
-        if (kind.name != "mix") {
-            EXPECT_EQ(Child<QSpinBox>(("count_" + std::string(kind.name)).c_str()).value(), 0) << kind.name;
+    for (const drill::Kind* kind : drill::Kinds()) {
+        if (kind->name != "mix") {
+            EXPECT_EQ(Child<QSpinBox>(("count_" + std::string(kind->name)).c_str()).value(), 0) << kind->name;
         }
     }
     EXPECT_EQ(Child<QComboBox>("level").currentText(), QStringLiteral("標準"));

@@ -36,8 +36,10 @@ struct Kind {
     Reduction (*reduce)(const Exercise& exercise);
 };
 
-// Every kind, in the order a unit teaches them.
-std::span<const Kind> Kinds();
+// Every kind, in the order a unit teaches them. Each row lives in its kind's
+// own file; the table holds where, so a kind has one address, the one its
+// exercises name.
+std::span<const Kind* const> Kinds();
 
 // The kind called `name` on the command line, or nullptr.
 const Kind* FindKind(std::string_view name);

@@ -8,30 +8,30 @@ namespace drill {
 namespace {
 
 const std::array kTable{
-    kinds::kAdd,
-    kinds::kSub,
-    kinds::kMix,
-    kinds::kBrackets,
-    kinds::kDecimals,
-    kinds::kFractions,
-    kinds::kThreeSides,
-    kinds::kFractionAnswers,
-    kinds::kFindCoefficients,
-    kinds::kThreeUnknowns,
+    &kinds::kAdd,
+    &kinds::kSub,
+    &kinds::kMix,
+    &kinds::kBrackets,
+    &kinds::kDecimals,
+    &kinds::kFractions,
+    &kinds::kThreeSides,
+    &kinds::kFractionAnswers,
+    &kinds::kFindCoefficients,
+    &kinds::kThreeUnknowns,
 };
 
 }  // namespace
 
-std::span<const Kind> Kinds()
+std::span<const Kind* const> Kinds()
 {
     return kTable;
 }
 
 const Kind* FindKind(std::string_view name)
 {
-    for (const Kind& kind : kTable) {
-        if (kind.name == name) {
-            return &kind;
+    for (const Kind* kind : kTable) {
+        if (kind->name == name) {
+            return kind;
         }
     }
     return nullptr;
