@@ -7,7 +7,9 @@
 namespace drill {
 namespace {
 
-const std::array kTable{
+// Addresses only: the table is fixed at compile time, whatever order the
+// kinds' files are started in.
+constexpr std::array kTable{
     &kinds::kAdd,
     &kinds::kSub,
     &kinds::kMix,
