@@ -49,12 +49,14 @@ std::string DecimalText(const Rational& magnitude, int places)
     if (!scaled.IsInteger() || scaled.Numerator() % 10 == 0) {
         Unwritable("a number as a decimal of exactly its places");
     }
-    std::string digits = MagnitudeDigits(scaled.Numerator());
+    const std::string digits = MagnitudeDigits(scaled.Numerator());
     const auto point = static_cast<std::size_t>(places);
-    if (digits.size() <= point) {
-        digits.insert(0, point + 1 - digits.size(), '0');
-    }
-    return digits.insert(digits.size() - point, ".");
+    // Appended piece by piece to a named string: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about inserting into one.
+    const std::size_t whole = digits.size() > point ? digits.size() - point : 0;
+    std::string text = whole == 0 ? "0" : digits.substr(0, whole);
+    text.append(".").append(point - (digits.size() - whole), '0');
+    return text.append(digits, whole, std::string::npos);
 }
 
 // A magnitude standing as a number of its own.
