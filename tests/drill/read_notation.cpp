@@ -79,8 +79,11 @@ std::string LabelJson(const drill_test::Label& label)
     if (const auto* given = std::get_if<drill_test::GivenIntoLabel>(&label)) {
         std::string values;
         for (const drill_test::AnswerReading& value : given->values) {
-            values += (values.empty() ? "\"" : ",\"") + std::string(UnknownKey(value.unknown)) + "\":\"" +
-                      drill_test::RationalText(value.value) + "\"";
+            values.append(values.empty() ? "\"" : ",\"")
+                .append(UnknownKey(value.unknown))
+                .append("\":\"")
+                .append(drill_test::RationalText(value.value))
+                .append("\"");
         }
         return R"({"type":"given_into","row":)" + Number(given->row) + R"(,"values":{)" + values + "}}";
     }
@@ -91,7 +94,9 @@ std::string EquationsJson(const std::vector<drill::LinearForm>& equations)
 {
     std::string json = "[";
     for (const drill::LinearForm& form : equations) {
-        json += (json.size() > 1 ? "," : "") + FormJson(form);
+        // Appended to the named string: GCC 12 at -O3 warns falsely
+        // (-Wrestrict) about `"," + std::string`.
+        json.append(json.size() > 1 ? "," : "").append(FormJson(form));
     }
     return json + "]";
 }
