@@ -21,25 +21,6 @@ namespace {
 using drill_test::AddendKind;
 using drill_test::AddendReading;
 
-// " aχ＋bｙ＝k": a·χ + b·ｙ = k.
-struct StandardEquation {
-    int a;
-    int b;
-    int k;
-
-    friend bool operator==(const StandardEquation&, const StandardEquation&) = default;
-};
-
-// " ｙ＝mχ＋n": ｙ = m·χ + n.
-struct SlopeEquation {
-    int m;
-    int n;
-
-    friend bool operator==(const SlopeEquation&, const SlopeEquation&) = default;
-};
-
-using Equation = std::variant<StandardEquation, SlopeEquation>;
-
 std::optional<int> AsInt(const Rational& value)
 {
     if (!value.IsInteger() || value.Numerator() < INT_MIN || value.Numerator() > INT_MAX) {
@@ -119,8 +100,8 @@ std::optional<Solution> SolveUniquely(const StandardEquation& p, const StandardE
     if (determinant == 0) {
         return std::nullopt;
     }
-    const long long x = 1LL * p.k * q.b - 1LL * q.k * p.b;
-    const long long y = 1LL * p.a * q.k - 1LL * q.a * p.k;
+    const long long x = 1LL * p.c * q.b - 1LL * q.c * p.b;
+    const long long y = 1LL * p.a * q.c - 1LL * q.a * p.c;
     if (x % determinant != 0 || y % determinant != 0) {
         return std::nullopt;
     }
@@ -129,7 +110,7 @@ std::optional<Solution> SolveUniquely(const StandardEquation& p, const StandardE
 
 int CommonFactor(const StandardEquation& e)
 {
-    return std::gcd(std::gcd(e.a, e.b), e.k);
+    return std::gcd(std::gcd(e.a, e.b), e.c);
 }
 
 bool IsDrawable(int value)
@@ -234,7 +215,7 @@ TEST_P(AddSubtractRunTest, EveryProblemKeepsEveryRule)
         }
         zeroX += problem->answer.x == 0 ? 1 : 0;
         zeroY += problem->answer.y == 0 ? 1 : 0;
-        zeroF += problem->second.k == 0 ? 1 : 0;
+        zeroF += problem->second.c == 0 ? 1 : 0;
         secondBothNegative += problem->second.a < 0 && problem->second.b < 0 ? 1 : 0;
     }
     EXPECT_GT(zeroX, 0);

@@ -53,7 +53,7 @@ Exercise Draw(Level level, RandomSource& source)
     };
     const auto accept = [&](const Exercise& exercise) {
         // At level 1 the working multiplies one equation at most.
-        return WorkingFits(exercise, bounds) && (level != Level::Basic || MultipliedRows(exercise) <= 1);
+        return EliminationFits(exercise, level);
     };
     return DrawUntilAccepted(source, draw, accept);
 }

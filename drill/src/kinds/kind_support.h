@@ -26,7 +26,9 @@ Exercise FromTheWindow(const Kind& kind, const Problem& problem);
 // bound. An exercise its method cannot work does not fit either.
 bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds);
 
-// How many rows the working multiplies before it adds or subtracts them.
-int MultipliedRows(const Exercise& exercise);
+// WorkingFits, and at level 1 also a working that multiplies one row at
+// most before it adds or subtracts, as a first 加減法 drill does. The working
+// is made once for both tests.
+bool EliminationFits(const Exercise& exercise, Level level);
 
 }  // namespace drill::kinds

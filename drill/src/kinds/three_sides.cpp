@@ -71,7 +71,7 @@ Exercise Draw(Level level, RandomSource& source)
     };
     const auto accept = [&](const std::optional<Exercise>& exercise) {
         // At level 1 the working multiplies one equation at most.
-        return exercise && WorkingFits(*exercise, bounds) && (level != Level::Basic || MultipliedRows(*exercise) <= 1);
+        return exercise && EliminationFits(*exercise, level);
     };
     return *DrawUntilAccepted(source, draw, accept);
 }
