@@ -82,7 +82,7 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     paragraphs.Add(Text(kNameFields), {}, right);
-    paragraphs.Add(Text(LevelNote(worksheet.options.level) + "　" + SeedNote(worksheet.options.seed)), Sized(8), right);
+    paragraphs.Add(Text(LevelNote(worksheet.options.level) + "　" + RemakeNote(worksheet.options)), Sized(8), right);
 
     for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
         const DrawnSection& section = worksheet.sections[index];

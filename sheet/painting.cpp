@@ -256,7 +256,7 @@ private:
         painter_.setPen(look::kGrey);
         painter_.setFont(footerFont_);
         const QRectF area(kMargin, kFooterBaseline - kFooterSize, kContentWidth, kFooterSize * 1.5);
-        painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop, Text(SeedNote(worksheet_.options.seed)));
+        painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop, Text(RemakeNote(worksheet_.options)));
         painter_.drawText(area, Qt::AlignRight | Qt::AlignTop,
                           QStringLiteral("%1 / %2").arg(index + 1).arg(pages_.size()));
         painter_.restore();

@@ -82,7 +82,7 @@ QByteArray Render(const Worksheet& worksheet, Format format, const std::optional
     case Format::Odt: return WriteOdt(worksheet, fixedTime);
     case Format::Text: break;
     }
-    return QByteArray::fromStdString(WriteText(worksheet));
+    return QByteArray::fromStdString(WriteText({worksheet}));
 }
 
 SaveFile::SaveFile(const QString& path) : path_(path), file_(path) {}

@@ -27,7 +27,7 @@ void AppendProblems(std::string& text, const Worksheet& worksheet)
 
 void AppendKey(std::string& text, const Worksheet& worksheet)
 {
-    text.append("\n").append(kAnswerHeading).append("\n\n");
+    text.append("\n").append(KeyHeading(worksheet)).append("\n\n");
     bool first = true;
     for (const AnswerEntry& entry : AnswerKey(worksheet)) {
         const std::vector<std::string> lines = EntryLines(entry);
@@ -44,19 +44,29 @@ void AppendKey(std::string& text, const Worksheet& worksheet)
 
 }  // namespace
 
-std::string WriteText(const Worksheet& worksheet)
+std::string WriteText(const std::vector<Worksheet>& sheets)
 {
+    const Options& options = sheets.front().options;
     std::string text = kTextFormatLine;
-    text.append("\n")
-        .append(Title(worksheet.options))
-        .append("　")
-        .append(LevelNote(worksheet.options.level))
-        .append("　")
-        .append(SeedNote(worksheet.options.seed))
-        .append("\n");
-    AppendProblems(text, worksheet);
-    if (worksheet.options.answers) {
-        AppendKey(text, worksheet);
+    text.append("\n").append(Title(options)).append("\n").append(LevelNote(options.level)).append("　");
+    if (sheets.size() == 1) {
+        text.append(RemakeNote(options)).append("\n");
+        AppendProblems(text, sheets.front());
+    } else {
+        text.append(std::to_string(sheets.size())).append("枚\n");
+        for (const Worksheet& worksheet : sheets) {
+            text.append("\n")
+                .append(VersionLabel(worksheet.version))
+                .append("　")
+                .append(RemakeNote(worksheet.options))
+                .append("\n");
+            AppendProblems(text, worksheet);
+        }
+    }
+    if (options.answers) {
+        for (const Worksheet& worksheet : sheets) {
+            AppendKey(text, worksheet);
+        }
     }
     return text;
 }

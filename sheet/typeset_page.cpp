@@ -103,6 +103,8 @@ std::vector<std::vector<Formula>> SetAnswerKey(const Worksheet& worksheet)
         for (const drill::WorkingLine& line : entry.working) {
             lines.push_back(SetWorkingLine(line));
         }
+        lines.push_back(Prefixed(QString::fromUtf8(drill::kAnswerLabel) + QStringLiteral("　"),
+                                 SetList(entry.answers, false)));
     }
     return entries;
 }

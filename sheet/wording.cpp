@@ -1,5 +1,7 @@
 #include "sheet/wording.h"
 
+#include "sheet/sheet_code.h"
+
 #include "drill/exercise.h"
 #include "drill/linear_notation.h"
 
@@ -11,6 +13,9 @@ namespace sheet {
 
 std::string Title(const Options& options)
 {
+    if (!options.title.empty()) {
+        return options.title;
+    }
     std::string title = "連立方程式のドリル（";
     for (std::size_t i = 0; i < options.sections.size(); ++i) {
         title.append(i == 0 ? "" : "・").append(options.sections[i].kind->title);
@@ -24,10 +29,32 @@ std::string SectionHeading(int index, const drill::Kind& kind)
     return heading.append("　").append(kind.instruction);
 }
 
-std::string SeedNote(std::uint64_t seed)
+std::string VersionLabel(int version)
 {
+    if (version == 0) {
+        return {};
+    }
+    std::string label = "No.";
+    return label.append(std::to_string(version));
+}
+
+std::string RemakeNote(const Options& options)
+{
+    if (const std::optional<std::string> code = SheetCode(options)) {
+        std::string note = "コード ";
+        return note.append(*code);
+    }
     std::string note = "シード ";
-    return note.append(std::to_string(seed));
+    return note.append(std::to_string(options.seed));
+}
+
+std::string KeyHeading(const Worksheet& worksheet)
+{
+    std::string heading = kAnswerHeading;
+    if (worksheet.version != 0) {
+        heading.append("　").append(VersionLabel(worksheet.version));
+    }
+    return heading;
 }
 
 std::string LevelName(drill::Level level)
@@ -69,14 +96,15 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
         return key;
     }
     for (const NumberedExercise& numbered : AllExercises(worksheet)) {
-        AnswerEntry& entry = key.emplace_back(AnswerEntry{ProblemLabel(numbered.number), {}, {}, {}});
+        AnswerEntry& entry = key.emplace_back(
+            AnswerEntry{ProblemLabel(numbered.number), drill::Answers(*numbered.exercise), {}, {}});
         if (worksheet.options.steps) {
             entry.working = drill::Work(*numbered.exercise);
             for (const drill::WorkingLine& line : entry.working) {
                 entry.lines.push_back(drill::FormatWorkingLine(line));
             }
+            entry.lines.push_back(drill::FormatAnswerLine(*numbered.exercise));
         } else {
-            entry.answers = drill::Answers(*numbered.exercise);
             entry.lines.push_back(drill::FormatList(entry.answers));
         }
     }

@@ -8,6 +8,16 @@
 
 namespace sheet {
 
+PaperSize SizeOf(Paper paper)
+{
+    switch (paper) {
+    case Paper::A4: return {210, 297};
+    case Paper::B5: return {182, 257};
+    case Paper::B4: break;
+    }
+    return {257, 364};
+}
+
 Options OneKind(const drill::Kind& kind, int count)
 {
     Options options;
@@ -40,6 +50,9 @@ Worksheet MakeWorksheet(const Options& options)
     if (count < kMinCount || count > kMaxCount) {
         throw std::invalid_argument("a worksheet has 1 to 40 problems");
     }
+    if (options.perPage != 0 && (options.perPage < kMinPerPage || options.perPage > kMaxPerPage)) {
+        throw std::invalid_argument("a page has 2 to 10 problems");
+    }
     // One source for the whole sheet, in the order of its sections, so the
     // seed and the options alone fix every problem.
     drill::RandomSource source = drill::RandomSource::WithSeed(options.seed);
@@ -53,6 +66,32 @@ Worksheet MakeWorksheet(const Options& options)
         number += section.count;
     }
     return worksheet;
+}
+
+std::uint64_t VersionSeed(std::uint64_t seed, int version)
+{
+    const auto step = static_cast<std::uint64_t>(version - 1);
+    // A seed that a sheet code can hold keeps its versions' seeds within
+    // the same range, so each version has a code of its own.
+    return seed <= kMaxCodedSeed ? (seed + step) & kMaxCodedSeed : seed + step;
+}
+
+std::vector<Worksheet> MakeClassSet(const Options& options)
+{
+    if (options.versions < 1 || options.versions > kMaxVersions) {
+        throw std::invalid_argument("a class set has 1 to 50 versions");
+    }
+    if (options.versions == 1) {
+        return {MakeWorksheet(options)};
+    }
+    std::vector<Worksheet> sheets;
+    for (int version = 1; version <= options.versions; ++version) {
+        Options own = options;
+        own.seed = VersionSeed(options.seed, version);
+        sheets.push_back(MakeWorksheet(own));
+        sheets.back().version = version;
+    }
+    return sheets;
 }
 
 std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet)
@@ -73,8 +112,8 @@ std::uint64_t FreshSeed()
     // in the clock keeps two runs apart there too.
     std::random_device device;
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    const std::uint64_t entropy = (std::uint64_t{device()} << 32) | std::uint64_t{device()};
-    return entropy ^ static_cast<std::uint64_t>(now);
+    // Within what a sheet code holds.
+    return (std::uint64_t{device()} ^ static_cast<std::uint64_t>(now)) & kMaxCodedSeed;
 }
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text)

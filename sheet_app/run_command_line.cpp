@@ -80,7 +80,7 @@ int RunCommandLine(int argc, char** argv)
     const sheet::Worksheet worksheet = sheet::MakeWorksheet(request.options);
     if (request.output == u"-") {
         // The title line carries the seed.
-        return WriteToStandardOutput(sheet::WriteText(worksheet))
+        return WriteToStandardOutput(sheet::WriteText({worksheet}))
                    ? 0
                    : Fail(QStringLiteral("cannot write to standard output"));
     }

@@ -268,7 +268,7 @@ void SheetWindow::Print()
 
 void SheetWindow::CopyText()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText(worksheet_)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText({worksheet_})));
 }
 
 }  // namespace sheet_app

@@ -93,11 +93,13 @@ Working Work(const Exercise& exercise)
     Working lines = reduction.lines;
     const Working solving = Solve(exercise, reduction);
     lines.insert(lines.end(), solving.begin(), solving.end());
-    lines = WithoutRepeats(lines);
-    for (const Unknown unknown : exercise.asked) {
-        lines.push_back({"", Answer(unknown, exercise.answer.at(unknown))});
-    }
-    return lines;
+    return WithoutRepeats(lines);
+}
+
+std::string FormatAnswerLine(const Exercise& exercise)
+{
+    std::string line = kAnswerLabel;
+    return line.append("\u3000").append(FormatAnswers(exercise));
 }
 
 std::string RowName(int number)

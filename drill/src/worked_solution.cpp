@@ -83,10 +83,12 @@ std::vector<std::string> FormatWorkedSolution(const Problem& problem)
     } else {
         RequireSubstitution(problem, solution);
     }
+    const Exercise exercise = ExerciseOf(problem);
     std::vector<std::string> lines;
-    for (const WorkingLine& line : Work(ExerciseOf(problem))) {
+    for (const WorkingLine& line : Work(exercise)) {
         lines.push_back(FormatWorkingLine(line));
     }
+    lines.push_back(FormatAnswerLine(exercise));
     return lines;
 }
 

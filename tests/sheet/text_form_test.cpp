@@ -70,7 +70,7 @@ class TextFormTest : public ::testing::TestWithParam<MethodCase> {};
 TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
 {
     const Options options = SheetOf(GetParam().kind, 24, 2024);
-    const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
+    const std::vector<std::string> lines = Lines(WriteText({MakeWorksheet(options)}));
     const std::vector<drill::Problem> expected = EngineProblems(options);
 
     ASSERT_GE(lines.size(), kHead);
@@ -121,7 +121,7 @@ TEST(TextFormTest, AMixedSheetHasProblemsOfBothMethods)
 // Every answer in the key, read back strictly, solves both equations above it.
 TEST(TextFormTest, EveryAnswerSolvesItsPair)
 {
-    const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(SheetOf("mix", 40, 99))));
+    const std::vector<std::string> lines = Lines(WriteText({MakeWorksheet(SheetOf("mix", 40, 99))}));
     const std::size_t key = kHead + 4 * 40 + 3;
     ASSERT_EQ(lines.size(), key + 40);
     const std::string separator = "，";
@@ -154,7 +154,7 @@ TEST(TextFormTest, TheKeyWithStepsIsTheEnginesWorking)
 {
     Options options = SheetOf("mix", 12, 77);
     options.steps = true;
-    const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
+    const std::vector<std::string> lines = Lines(WriteText({MakeWorksheet(options)}));
     const std::vector<drill::Problem> expected = EngineProblems(options);
     std::vector<std::string> key{"", "解答", ""};
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -174,7 +174,7 @@ TEST(TextFormTest, TheKeyWithStepsIsTheEnginesWorking)
 TEST(TextFormTest, WithoutAnswersEndsAfterTheLastProblem)
 {
     const Options options = SheetOf("add", 3, 8, false);
-    const std::vector<std::string> lines = Lines(WriteText(MakeWorksheet(options)));
+    const std::vector<std::string> lines = Lines(WriteText({MakeWorksheet(options)}));
     ASSERT_EQ(lines.size(), kHead + 4 * 3u);
     EXPECT_EQ(lines.back(), drill::FormatProblem(EngineProblems(options).back()).Equation2);
 }
@@ -188,7 +188,7 @@ TEST(TextFormTest, SectionsHaveHeadingsAndTheProblemsAreNumberedOn)
     options.sections = {{drill::FindKind("sub"), 2}, {drill::FindKind("add"), 3}, {drill::FindKind("mix"), 1}};
     options.seed = 5;
     const Worksheet worksheet = MakeWorksheet(options);
-    const std::vector<std::string> lines = Lines(WriteText(worksheet));
+    const std::vector<std::string> lines = Lines(WriteText({worksheet}));
 
     std::vector<std::string> expected{"quorlin-sheet text 2",
                                       "連立方程式のドリル（代入法・加減法・混合）　レベル2　シード 5"};
@@ -224,7 +224,7 @@ TEST(TextFormTest, StatedValuesFollowTheRows)
                              {{drill::Unknown::X, 2}, {drill::Unknown::Y, drill::Rational(-1, 2)}},
                              {{drill::Unknown::A, 1}, {drill::Unknown::B, 2}}};
     Worksheet worksheet{SheetOf("add", 1, 0, false), {{exercise.kind, 1, {exercise}}}};
-    const std::vector<std::string> lines = Lines(WriteText(worksheet));
+    const std::vector<std::string> lines = Lines(WriteText({worksheet}));
     ASSERT_EQ(lines.size(), kHead + 5);
     EXPECT_EQ(lines[kHead + 1], "(1)");
     EXPECT_EQ(lines[kHead + 2], drill::FormatProblemEquation(exercise.rows[0]));
@@ -237,9 +237,9 @@ TEST(TextFormTest, TheSeedAloneDecidesTheSheet)
     const Options options = SheetOf("mix", 10, 18446744073709551615u);
     Options other = options;
     other.seed = options.seed - 1;
-    EXPECT_EQ(WriteText(MakeWorksheet(options)), WriteText(MakeWorksheet(options)));
-    EXPECT_NE(WriteText(MakeWorksheet(options)), WriteText(MakeWorksheet(other)));
-    EXPECT_NE(WriteText(MakeWorksheet(options)).find("シード 18446744073709551615\n"), std::string::npos);
+    EXPECT_EQ(WriteText({MakeWorksheet(options)}), WriteText({MakeWorksheet(options)}));
+    EXPECT_NE(WriteText({MakeWorksheet(options)}), WriteText({MakeWorksheet(other)}));
+    EXPECT_NE(WriteText({MakeWorksheet(options)}).find("シード 18446744073709551615\n"), std::string::npos);
 }
 
 }  // namespace

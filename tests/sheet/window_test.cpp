@@ -161,14 +161,14 @@ TEST_F(SheetWindowTest, KindsLevelAndSeedRemakeTheSheet)
     expected.seed = 7;
     const sheet::Worksheet& shown = window_.CurrentWorksheet();
     EXPECT_EQ(shown.options, expected);
-    EXPECT_EQ(sheet::WriteText(shown), sheet::WriteText(sheet::MakeWorksheet(expected)));
+    EXPECT_EQ(sheet::WriteText({shown}), sheet::WriteText({sheet::MakeWorksheet(expected)}));
     EXPECT_EQ(Child<QLabel>("total").text(), QStringLiteral("合計 7 問（1〜40 問）"));
 
     Child<QPushButton>("newSeed").click();
     const sheet::Worksheet& remade = window_.CurrentWorksheet();
     EXPECT_NE(remade.options.seed, 7u);
     EXPECT_EQ(Child<QLineEdit>("seed").text().toULongLong(), remade.options.seed);
-    EXPECT_EQ(sheet::WriteText(remade), sheet::WriteText(sheet::MakeWorksheet(remade.options)));
+    EXPECT_EQ(sheet::WriteText({remade}), sheet::WriteText({sheet::MakeWorksheet(remade.options)}));
 }
 
 // Forty problems at most, all kinds together: a count stops where the total
@@ -205,7 +205,7 @@ TEST_F(SheetWindowTest, CopiesTheTextFormAsPlainText)
     QGuiApplication::clipboard()->clear();
     Child<QPushButton>("copyText").click();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString(), sheet::WriteText(window_.CurrentWorksheet()));
+    EXPECT_EQ(copied.toStdString(), sheet::WriteText({window_.CurrentWorksheet()}));
     EXPECT_TRUE(
         copied.startsWith(QStringLiteral("quorlin-sheet text 2\n連立方程式のドリル（混合）　レベル2　シード 42\n")));
 }

@@ -39,9 +39,9 @@ struct WorkingLine {
 using Working = std::vector<WorkingLine>;
 
 // The exercise's working: its kind's reduction to equations in standard form,
-// then its method, line by line, ending with one answer line for each unknown
-// asked for. No line repeats the line before it. Every equation holds at the
-// answer. Throws std::invalid_argument for an exercise its method cannot
+// then its method, line by line, up to the line that finds the last value.
+// No line repeats the line before it. Every equation holds at the answer.
+// The answer line that closes it, with every value, is FormatAnswerLine's. Throws std::invalid_argument for an exercise its method cannot
 // work (no single solution, a number beyond 64 bits on the way).
 Working Work(const Exercise& exercise);
 
@@ -72,5 +72,11 @@ std::string FormatList(const std::vector<Relation>& relations);
 
 // The answers on one line: "χ＝3/2，ｙ＝－1", "a＝2，b＝－1".
 std::string FormatAnswers(const Exercise& exercise);
+
+// The label of the line that ends a worked solution with its answers.
+inline constexpr const char* kAnswerLabel = "答";
+
+// "答　χ＝2，ｙ＝－3": the last line of a worked solution, after Work's.
+std::string FormatAnswerLine(const Exercise& exercise);
 
 }  // namespace drill

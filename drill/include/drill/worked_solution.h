@@ -13,13 +13,14 @@ namespace drill {
 // The working of `problem`, one UTF-8 line per step, none ending with a newline.
 //
 // A line is an equation, or a label, one U+3000 and an equation; no line
-// starts with a space. Labels name the step: "①×2", "②×3", "①×2－②×3",
-// "①＋②×2", "①－②", "②を①に代入", "①に代入"; a multiplier of 1 is not
-// written. Equations use ASCII digits, χ, ｙ, ＋, －, ×, ＝, （ and ）, e.g.
+// starts with a space, and none is equal to the line before it. Labels name
+// the step: "①×2", "②×3", "①×2－②×3", "①＋②×2", "①－②", "②を①に代入",
+// "①に代入", and "答" for the last line; a multiplier of 1 is not written.
+// Equations use ASCII digits, χ, ｙ, ＋, －, ×, ＝, （ and ）, e.g.
 // "2×（－3）＋3ｙ＝－5" or "3χ＋2（－χ＋3）＝4", and every one of them holds
-// at the problem's solution. The last two lines are always the problem's
-// answers as FormatAnswerX and FormatAnswerY write them, even where the
-// working has just found the last of them.
+// at the problem's solution. The last line is always the answer line,
+// "答　χ＝2，ｙ＝－3": both values, apart by "，" (U+FF0C), as
+// FormatAnswerX and FormatAnswerY write them.
 //
 // 加減法 eliminates the variable whose two coefficients have the smaller
 // least common multiple in magnitude (ｙ on a tie), multiplying each equation

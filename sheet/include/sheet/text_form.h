@@ -1,12 +1,13 @@
 // The worksheet as plain UTF-8 text, ready to paste into a word processor
 // and for teachers' scripts to read.
 //
-// Version 2 of the layout, line by line (every line ends with "\n"; blocks
+// Version 3 of the layout, line by line (every line ends with "\n"; blocks
 // are separated by one empty line):
 //
-//   quorlin-sheet text 2                       the format and its version
-//   連立方程式のドリル（加減法・係数を求める）　レベル2　シード 7
-//                                              title, level, seed, U+3000 apart
+//   quorlin-sheet text 3                       the format and its version
+//   連立方程式のドリル（加減法・係数を求める）   the title
+//   レベル2　コード 7KQM-XR4T-2HWN-PB9C-FAE3    the level, U+3000, the code
+//                                              (シード N for a seed no code holds)
 //   1　次の連立方程式を加減法で解きなさい。     each section: its heading,
 //                                              always, also for one section
 //   (1)                                        each problem: its label,
@@ -34,12 +35,34 @@
 //   (1)
 //   ①×2　4χ＋6ｙ＝－10                         drill::FormatWorkingLine
 //   ...
-//   ｙ＝－3
+//   答　χ＝2，ｙ＝－3
 //
 //   (2)
 //   ...
 //
-// Version 1 (no format line, the title line "title　シード N", no section
+// A class set of N sheets has "レベル2　N枚" on its third line, then each
+// version as a block of its own, headed by its label and its own code, and
+// then the keys, each headed with its version:
+//
+//   No.1　コード 7KQM-XR4T-2HWN-PB9C-FAE3
+//
+//   1　次の連立方程式を解きなさい。
+//   ...
+//
+//   No.2　コード 8LRN-...
+//   ...
+//
+//   解答　No.1
+//
+//   (1) χ＝3，ｙ＝－1
+//   ...
+//
+//   解答　No.2
+//   ...
+//
+// Version 2 had the title, level and seed on one line, "title　レベル2　シード 7",
+// and no class sets; its working ended with each answer on a line of its
+// own. Version 1 (no format line, the title line "title　シード N", no section
 // headings, always two rows) is what the sheets before levels printed; their
 // problems and keys come again, draw for draw, with --level 3.
 //
@@ -54,8 +77,9 @@
 
 namespace sheet {
 
-inline constexpr const char* kTextFormatLine = "quorlin-sheet text 2";
+inline constexpr const char* kTextFormatLine = "quorlin-sheet text 3";
 
-std::string WriteText(const Worksheet& worksheet);
+// The sheets of a class set, one or more (see MakeClassSet).
+std::string WriteText(const std::vector<Worksheet>& sheets);
 
 }  // namespace sheet

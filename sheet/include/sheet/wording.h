@@ -14,25 +14,38 @@
 
 namespace sheet {
 
-inline constexpr const char* kNameFields = "　年　組　番　名前";  // each field opens with U+3000
+// The header's fields, each blank a U+3000 (two where a class number may
+// need two digits); the PDF draws them as underlined blanks.
+inline constexpr const char* kDateField = "　月　　日";
+inline constexpr const char* kNameFields = "　年　　組　　番　名前";
 inline constexpr const char* kAnswerHeading = "解答";
 
-// "連立方程式のドリル（混合）"; the kinds' names joined by "・" for a sheet
+// The teacher's title where options.title has one; else
+// "連立方程式のドリル（混合）", the kinds' names joined by "・" for a sheet
 // of several.
 std::string Title(const Options& options);
+
+// "No.3": the label of version 3 of a class set; empty for a sheet alone
+// (version 0). Numbers throughout, not letters: a class set may have more
+// sheets than the alphabet has letters, and a number can match the
+// student's own number in the class.
+std::string VersionLabel(int version);
+
+// "コード 7KQM-XR4T-2HWN-PB9C-FAE3": the note that makes the sheet again;
+// "シード N" for a seed beyond what a code holds.
+std::string RemakeNote(const Options& options);
+
+// "解答", or "解答　No.3" for the key of a version.
+std::string KeyHeading(const Worksheet& worksheet);
 
 // "1　次の連立方程式を加減法で解きなさい。": the heading of the sheet's
 // section `index` (from 0).
 std::string SectionHeading(int index, const drill::Kind& kind);
 
-// "シード 1234": printed small, so the sheet can be made again.
-std::string SeedNote(std::uint64_t seed);
-
 // "基本", "標準", "発展": the level as a teacher chooses it.
 std::string LevelName(drill::Level level);
 
-// "レベル2": the level beside the seed, so a sheet can be made again at its
-// own level.
+// "レベル2": the level beside the remake note.
 std::string LevelNote(drill::Level level);
 
 // "（χ＝2，ｙ＝1）": the values a problem states, on a line below its rows;
@@ -43,13 +56,14 @@ std::string GivenValuesNote(const drill::Exercise& exercise);
 std::string ProblemLabel(int number);
 
 // One problem's entry in the answer key: its label and the lines after it,
-// either its answers in one line, "χ＝2，ｙ＝－3", or its worked solution;
-// in the model for the typesetter, and as text.
+// either its answers in one line, "χ＝2，ｙ＝－3", or its worked solution
+// ending in the answer line "答　χ＝2，ｙ＝－3"; in the model for the
+// typesetter, and as text.
 struct AnswerEntry {
     std::string label;
-    std::vector<drill::Relation> answers;  // without the working: the answers, on one line
-    drill::Working working;                // with it: the working, line by line
-    std::vector<std::string> lines;        // either, as written
+    std::vector<drill::Relation> answers;  // the answers, on one line (after "答" with the working)
+    drill::Working working;                // with the working: its lines before the answer line
+    std::vector<std::string> lines;        // the entry as written
 };
 
 // The answer key of the worksheet, one entry per problem, with the working

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,23 @@ inline constexpr int kMinCount = 1;  // problems on a sheet, all sections togeth
 inline constexpr int kMaxCount = 40;
 inline constexpr int kDefaultCount = 10;
 inline constexpr drill::Level kDefaultLevel = drill::Level::Standard;
+inline constexpr int kMinPerPage = 2;  // problems a page, where the teacher chooses
+inline constexpr int kMaxPerPage = 10;
+inline constexpr int kMaxVersions = 50;  // sheets in a class set
+// The largest seed a sheet code holds (see sheet_code.h); FreshSeed draws
+// no larger one. --seed takes any 64-bit seed, for sheets printed before
+// codes.
+inline constexpr std::uint64_t kMaxCodedSeed = 0xFFFF'FFFF;
+
+// The paper a sheet is printed on: ISO A4, and JIS B5 and B4, which
+// Japanese schools print on too.
+enum class Paper { A4, B5, B4 };
+
+struct PaperSize {
+    double width;  // mm, portrait
+    double height;
+};
+PaperSize SizeOf(Paper paper);
 
 // So many problems of one kind.
 struct Section {
@@ -34,6 +52,10 @@ struct Options {
     std::uint64_t seed = 0;
     bool answers = true;  // an answer key on its own page(s) after the problems
     bool steps = false;   // the key shows each problem's working (途中式), not its answer alone
+    int perPage = 0;      // problems a page, kMinPerPage ... kMaxPerPage; 0: as many as leave room to work
+    Paper paper = Paper::A4;
+    int versions = 1;   // a class set: so many sheets, each with problems of its own, 1 ... kMaxVersions
+    std::string title;  // the teacher's own title; empty: the unit and the kinds (see Title)
 
     friend bool operator==(const Options&, const Options&) = default;
 };
@@ -47,8 +69,9 @@ struct DrawnSection {
 };
 
 struct Worksheet {
-    Options options;
+    Options options;  // as made: for a version of a class set, its own seed
     std::vector<DrawnSection> sections;
+    int version = 0;  // 1 ... N within a class set of N > 1 sheets; 0 for a sheet alone
 };
 
 // The options of a sheet of one kind: `count` problems of `kind`.
@@ -63,9 +86,20 @@ int ProblemCount(const Options& options);
 
 // The worksheet of `options`: one random source, seeded once, draws the
 // sections in order. Throws std::invalid_argument for no sections, a
-// section without a kind or of no problems, or a total outside kMinCount ...
-// kMaxCount.
+// section without a kind or of no problems, a total outside kMinCount ...
+// kMaxCount, or perPage neither 0 nor within kMinPerPage ... kMaxPerPage.
 Worksheet MakeWorksheet(const Options& options);
+
+// The sheets of a class set: options.versions worksheets with the same
+// options, each drawn from its own seed (VersionSeed), numbered from 1; one
+// worksheet, of version 0, where options.versions is 1. Throws as
+// MakeWorksheet does, and for versions outside 1 ... kMaxVersions.
+std::vector<Worksheet> MakeClassSet(const Options& options);
+
+// The seed of version `version` (1 ... N) of a class set made with `seed`:
+// the first version has the seed itself, so a class set of one is the sheet
+// alone, and each further one the next seed.
+std::uint64_t VersionSeed(std::uint64_t seed, int version);
 
 // Every problem of the sheet, in order, with its number.
 struct NumberedExercise {
@@ -74,7 +108,8 @@ struct NumberedExercise {
 };
 std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet);
 
-// A seed for a sheet nobody asked to repeat, different on every call.
+// A seed for a sheet nobody asked to repeat, different on every call, at
+// most kMaxCodedSeed.
 std::uint64_t FreshSeed();
 
 // A seed as a teacher types it: decimal digits only, 0 ... 2^64 - 1. Signs,
