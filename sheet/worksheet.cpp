@@ -106,6 +106,21 @@ std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet)
     return all;
 }
 
+bool IsValidTitle(std::string_view title)
+{
+    int characters = 0;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(title[i]);
+        // C1 controls are U+0080 ... U+009F: C2 80 ... C2 9F in UTF-8.
+        const bool c1 = byte == 0xC2 && i + 1 < title.size() && static_cast<unsigned char>(title[i + 1]) < 0xA0;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            return false;
+        }
+        characters += (byte & 0xC0U) != 0x80U ? 1 : 0;  // continuation bytes are not characters
+    }
+    return characters <= kMaxTitleLength;
+}
+
 std::uint64_t FreshSeed()
 {
     // random_device alone may be a fixed sequence on some platforms; mixing

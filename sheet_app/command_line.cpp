@@ -1,6 +1,7 @@
 #include "sheet_app/command_line.h"
 
 #include "drill/kinds.h"
+#include "sheet/sheet_code.h"
 
 #include <QCommandLineParser>
 
@@ -13,7 +14,9 @@ namespace {
 const QString kStandardOutput = QStringLiteral("-");
 const QString kSynopsis = QStringLiteral(
     "Usage: quorlin-sheet [--kinds NAME[:N],... | --method add|sub|mix] [--count N] [--level 1|2|3] [--seed S]\n"
-    "                     [--no-answers | --steps] --output FILE");
+    "                     [--no-answers | --steps] [--per-page N] [--paper a4|b5|b4] [--versions N]\n"
+    "                     [--title TEXT] --output FILE\n"
+    "       quorlin-sheet --code CODE [--title TEXT] --output FILE");
 
 Request Error(const QString& reason)
 {
@@ -22,17 +25,36 @@ Request Error(const QString& reason)
     return request;
 }
 
-// A count as typed: digits only, kMinCount ... kMaxCount.
-std::optional<int> ParseCount(const QString& text)
+// A whole number as typed: digits only, within `least` ... `most`.
+std::optional<int> ParseNumber(const QString& text, int least, int most)
 {
     const std::string digits = text.toStdString();
-    int count = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || count < sheet::kMinCount ||
-        count > sheet::kMaxCount) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < least ||
+        number > most) {
         return std::nullopt;
     }
-    return count;
+    return number;
+}
+
+std::optional<int> ParseCount(const QString& text)
+{
+    return ParseNumber(text, sheet::kMinCount, sheet::kMaxCount);
+}
+
+std::optional<sheet::Paper> ParsePaper(const QString& text)
+{
+    if (text == u"a4") {
+        return sheet::Paper::A4;
+    }
+    if (text == u"b5") {
+        return sheet::Paper::B5;
+    }
+    if (text == u"b4") {
+        return sheet::Paper::B4;
+    }
+    return std::nullopt;
 }
 
 QString Utf8(std::string_view text)
@@ -134,6 +156,174 @@ std::optional<drill::Level> ParseLevel(const QString& text)
     return std::nullopt;
 }
 
+// Every option of the command line, made once for the parser and the checks.
+struct Flags {
+    QCommandLineOption kinds{
+        QStringLiteral("kinds"),
+        QStringLiteral(
+            "The sections of the sheet, in order: NAME:COUNT for COUNT problems of that kind, apart "
+            "by commas (add:5,brackets:5,fractions:5); a NAME alone takes --count. 1 to %1 problems in all. The kinds "
+            "are listed below.")
+            .arg(sheet::kMaxCount),
+        QStringLiteral("NAME[:N],...")};
+    QCommandLineOption method{
+        QStringLiteral("method"),
+        QStringLiteral("One section of add (加減法), sub (代入法) or mix (混合, the default without --kinds)."),
+        QStringLiteral("add|sub|mix"), QStringLiteral("mix")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("Number of problems, %1 to %2 (default %3); with --kinds, of "
+                                            "each kind listed without its own.")
+                                 .arg(sheet::kMinCount)
+                                 .arg(sheet::kMaxCount)
+                                 .arg(sheet::kDefaultCount),
+                             QStringLiteral("N"), QString::number(sheet::kDefaultCount)};
+    QCommandLineOption level{
+        QStringLiteral("level"),
+        QStringLiteral(
+            "1 (基本: coefficients up to 5), 2 (標準: up to 9) or 3 (発展). Level 2 is the default now. Level 3 "
+            "of add, sub and mix makes the drill window's own problems, and the sheets of earlier versions, "
+            "which had no levels: remake a sheet printed before levels existed with --level 3."),
+        QStringLiteral("1|2|3"), QStringLiteral("2")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("Seed, 0 to 18446744073709551615: the same options and seed make the same "
+                                           "sheet. Without it, a fresh seed is drawn, and the sheet's code printed."),
+                            QStringLiteral("S")};
+    QCommandLineOption noAnswers{QStringLiteral("no-answers"), QStringLiteral("Leave out the answer key.")};
+    QCommandLineOption steps{QStringLiteral("steps"),
+                             QStringLiteral("Show the working (途中式) in the answer key, step by step.")};
+    QCommandLineOption perPage{QStringLiteral("per-page"),
+                               QStringLiteral("Problems a page, %1 to %2. Without it, as many as leave room for "
+                                              "the working that the kinds and level need.")
+                                   .arg(sheet::kMinPerPage)
+                                   .arg(sheet::kMaxPerPage),
+                               QStringLiteral("N")};
+    QCommandLineOption paper{QStringLiteral("paper"), QStringLiteral("The paper: a4 (the default), or JIS b5 or b4."),
+                             QStringLiteral("a4|b5|b4"), QStringLiteral("a4")};
+    QCommandLineOption versions{QStringLiteral("versions"),
+                                QStringLiteral("A class set: N sheets, 1 to %1, with the same options and problems of "
+                                               "their own, each with its number and code, the keys after them all.")
+                                    .arg(sheet::kMaxVersions),
+                                QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption code{QStringLiteral("code"),
+                            QStringLiteral("Makes again the sheet whose code is printed at its foot, with every "
+                                           "option it holds; only --title and --output go with it."),
+                            QStringLiteral("CODE")};
+    QCommandLineOption title{QStringLiteral("title"),
+                             QStringLiteral("The sheet's title, up to %1 characters; without it, the unit and "
+                                            "the kinds.")
+                                 .arg(sheet::kMaxTitleLength),
+                             QStringLiteral("TEXT")};
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("The file to write; .pdf, .odt or .txt says its format, - writes "
+                                             "the text to standard output."),
+                              QStringLiteral("FILE")};
+    // Not Qt's own help option: it would offer --help-all, for options that
+    // Qt never reads here.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version.")};
+
+    // What a sheet code holds: none of these goes with --code.
+    [[nodiscard]] QList<QCommandLineOption> HeldByCode() const
+    {
+        return {kinds, method, count, level, seed, noAnswers, steps, perPage, paper, versions};
+    }
+    [[nodiscard]] QList<QCommandLineOption> All() const
+    {
+        return HeldByCode() + QList<QCommandLineOption>{code, title, output, help, version};
+    }
+};
+
+// The options a code does not hold, read into `request.options`.
+QString ReadChosenOptions(const QCommandLineParser& parser, const Flags& flags, Request& request)
+{
+    if (parser.isSet(flags.kinds) && parser.isSet(flags.method)) {
+        return QStringLiteral("--kinds lists the sections and --method makes one: give one of them");
+    }
+    const std::optional<int> chosenCount = ParseCount(parser.value(flags.count));
+    if (!chosenCount) {
+        return QStringLiteral("the count must be a whole number from %1 to %2, not '%3'")
+            .arg(sheet::kMinCount)
+            .arg(sheet::kMaxCount)
+            .arg(parser.value(flags.count));
+    }
+    if (parser.isSet(flags.kinds)) {
+        ParsedKinds chosenKinds = ParseKinds(parser.value(flags.kinds), *chosenCount);
+        if (!chosenKinds.error.isEmpty()) {
+            return chosenKinds.error;
+        }
+        request.options.sections = std::move(chosenKinds.sections);
+    } else {
+        const drill::Kind* chosenMethod = ParseMethod(parser.value(flags.method));
+        if (chosenMethod == nullptr) {
+            return QStringLiteral("unknown method '%1': use add, sub or mix").arg(parser.value(flags.method));
+        }
+        request.options.sections = {{chosenMethod, *chosenCount}};
+    }
+    const std::optional<drill::Level> chosenLevel = ParseLevel(parser.value(flags.level));
+    if (!chosenLevel) {
+        return QStringLiteral("the level must be 1, 2 or 3, not '%1'").arg(parser.value(flags.level));
+    }
+    request.options.level = *chosenLevel;
+    request.remade = parser.isSet(flags.seed);
+    if (request.remade) {
+        const std::optional<std::uint64_t> chosenSeed = sheet::ParseSeed(parser.value(flags.seed).toStdString());
+        if (!chosenSeed) {
+            return QStringLiteral("the seed must be a whole number from 0 to 18446744073709551615, not '%1'")
+                .arg(parser.value(flags.seed));
+        }
+        request.options.seed = *chosenSeed;
+    } else {
+        request.options.seed = sheet::FreshSeed();
+    }
+    request.options.answers = !parser.isSet(flags.noAnswers);
+    request.options.steps = parser.isSet(flags.steps);
+    if (request.options.steps && !request.options.answers) {
+        return QStringLiteral("--steps shows the working in the answer key, which --no-answers leaves out");
+    }
+    if (parser.isSet(flags.perPage)) {
+        const std::optional<int> chosen = ParseNumber(parser.value(flags.perPage), sheet::kMinPerPage,
+                                                      sheet::kMaxPerPage);
+        if (!chosen) {
+            return QStringLiteral("--per-page must be a whole number from %1 to %2, not '%3'")
+                .arg(sheet::kMinPerPage)
+                .arg(sheet::kMaxPerPage)
+                .arg(parser.value(flags.perPage));
+        }
+        request.options.perPage = *chosen;
+    }
+    const std::optional<sheet::Paper> chosenPaper = ParsePaper(parser.value(flags.paper));
+    if (!chosenPaper) {
+        return QStringLiteral("unknown paper '%1': use a4, b5 or b4").arg(parser.value(flags.paper));
+    }
+    request.options.paper = *chosenPaper;
+    const std::optional<int> chosenVersions = ParseNumber(parser.value(flags.versions), 1, sheet::kMaxVersions);
+    if (!chosenVersions) {
+        return QStringLiteral("--versions must be a whole number from 1 to %1, not '%2'")
+            .arg(sheet::kMaxVersions)
+            .arg(parser.value(flags.versions));
+    }
+    request.options.versions = *chosenVersions;
+    return {};
+}
+
+// The options a code holds, from --code alone.
+QString ReadCode(const QCommandLineParser& parser, const Flags& flags, Request& request)
+{
+    for (const QCommandLineOption& held : flags.HeldByCode()) {
+        if (parser.isSet(held)) {
+            return QStringLiteral("--code holds the sheet's options, --%1 too: give --code without it")
+                .arg(held.names().constFirst());
+        }
+    }
+    sheet::CodeReading reading = sheet::ReadSheetCode(parser.value(flags.code).toStdString());
+    if (!reading.options) {
+        return QString::fromStdString(reading.error);
+    }
+    request.options = std::move(*reading.options);
+    request.remade = true;
+    return {};
+}
+
 }  // namespace
 
 Request ParseCommandLine(const QStringList& arguments)
@@ -142,49 +332,8 @@ Request ParseCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Makes a worksheet of simultaneous linear equations (連立方程式) with its answer key, as PDF, ODT or "
         "text. Without arguments, opens a window."));
-    const QCommandLineOption kinds(
-        QStringLiteral("kinds"),
-        QStringLiteral(
-            "The sections of the sheet, in order: NAME:COUNT for COUNT problems of that kind, apart "
-            "by commas (add:5,brackets:5,fractions:5); a NAME alone takes --count. 1 to %1 problems in all. The kinds "
-            "are listed below.")
-            .arg(sheet::kMaxCount),
-        QStringLiteral("NAME[:N],..."));
-    const QCommandLineOption method(
-        QStringLiteral("method"),
-        QStringLiteral("One section of add (加減法), sub (代入法) or mix (混合, the default without --kinds)."),
-        QStringLiteral("add|sub|mix"), QStringLiteral("mix"));
-    const QCommandLineOption count(QStringLiteral("count"),
-                                   QStringLiteral("Number of problems, %1 to %2 (default %3); with --kinds, of "
-                                                  "each kind listed without its own.")
-                                       .arg(sheet::kMinCount)
-                                       .arg(sheet::kMaxCount)
-                                       .arg(sheet::kDefaultCount),
-                                   QStringLiteral("N"), QString::number(sheet::kDefaultCount));
-    const QCommandLineOption level(
-        QStringLiteral("level"),
-        QStringLiteral(
-            "1 (基本: coefficients up to 5), 2 (標準: up to 9) or 3 (発展). Level 2 is the default now. Level 3 "
-            "of add, sub and mix makes the drill window's own problems, and the sheets of earlier versions, "
-            "which had no levels: remake a sheet printed before levels existed with --level 3."),
-        QStringLiteral("1|2|3"), QStringLiteral("2"));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Seed, 0 to 18446744073709551615: the same seed makes the same "
-                                                 "sheet. Without it, a fresh seed is drawn and printed."),
-                                  QStringLiteral("S"));
-    const QCommandLineOption noAnswers(QStringLiteral("no-answers"), QStringLiteral("Leave out the answer key."));
-    const QCommandLineOption steps(QStringLiteral("steps"),
-                                   QStringLiteral("Show the working (途中式) in the answer key, step by step."));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("The file to write; .pdf, .odt or .txt says its format, - writes "
-                                                   "the text to standard output."),
-                                    QStringLiteral("FILE"));
-    // Not Qt's own help option: it would offer --help-all, for options that
-    // Qt never reads here.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
-    parser.addOptions({kinds, method, count, level, seed, noAnswers, steps, output, help, version});
+    const Flags flags;
+    parser.addOptions(flags.All());
 
     if (!parser.parse(arguments)) {
         return Error(parser.errorText());
@@ -192,15 +341,15 @@ Request ParseCommandLine(const QStringList& arguments)
     // QCommandLineParser keeps the last of a repeated option; a teacher who
     // wrote two means one of them, and we cannot tell which.
     const QStringList given = parser.optionNames();
-    for (const QCommandLineOption& option : {kinds, method, count, level, seed, noAnswers, steps, output}) {
-        const QString& name = option.names().constFirst();
+    for (const QCommandLineOption& option : flags.All()) {
+        const QString& name = option.names().constLast();
         if (given.count(name) > 1) {
             return Error(QStringLiteral("--%1 is given more than once: give it once").arg(name));
         }
     }
-    if (parser.isSet(help) || parser.isSet(version)) {
+    if (parser.isSet(flags.help) || parser.isSet(flags.version)) {
         Request request;
-        request.kind = parser.isSet(help) ? Request::Kind::Help : Request::Kind::Version;
+        request.kind = parser.isSet(flags.help) ? Request::Kind::Help : Request::Kind::Version;
         // Qt's usage line is "<executable_name> [options]" where no
         // application object exists yet; the synopsis says more.
         const QString text = parser.helpText();
@@ -210,56 +359,26 @@ Request ParseCommandLine(const QStringList& arguments)
 
     Request request;
     request.kind = Request::Kind::Sheet;
-    if (parser.isSet(kinds) && parser.isSet(method)) {
-        return Error(QStringLiteral("--kinds lists the sections and --method makes one: give one of them"));
+    const QString error = parser.isSet(flags.code) ? ReadCode(parser, flags, request)
+                                                   : ReadChosenOptions(parser, flags, request);
+    if (!error.isEmpty()) {
+        return Error(error);
     }
-    const std::optional<int> chosenCount = ParseCount(parser.value(count));
-    if (!chosenCount) {
-        return Error(QStringLiteral("the count must be a whole number from %1 to %2, not '%3'")
-                         .arg(sheet::kMinCount)
-                         .arg(sheet::kMaxCount)
-                         .arg(parser.value(count)));
-    }
-    if (parser.isSet(kinds)) {
-        ParsedKinds chosenKinds = ParseKinds(parser.value(kinds), *chosenCount);
-        if (!chosenKinds.error.isEmpty()) {
-            return Error(chosenKinds.error);
+    if (parser.isSet(flags.title)) {
+        const QString title = parser.value(flags.title);
+        if (!sheet::IsValidTitle(title.toStdString())) {
+            return Error(QStringLiteral("the title must be at most %1 characters on one line, with no control "
+                                        "characters")
+                             .arg(sheet::kMaxTitleLength));
         }
-        request.options.sections = std::move(chosenKinds.sections);
-    } else {
-        const drill::Kind* chosenMethod = ParseMethod(parser.value(method));
-        if (chosenMethod == nullptr) {
-            return Error(QStringLiteral("unknown method '%1': use add, sub or mix").arg(parser.value(method)));
-        }
-        request.options.sections = {{chosenMethod, *chosenCount}};
-    }
-    const std::optional<drill::Level> chosenLevel = ParseLevel(parser.value(level));
-    if (!chosenLevel) {
-        return Error(QStringLiteral("the level must be 1, 2 or 3, not '%1'").arg(parser.value(level)));
-    }
-    request.options.level = *chosenLevel;
-    request.seedGiven = parser.isSet(seed);
-    if (request.seedGiven) {
-        const std::optional<std::uint64_t> chosenSeed = sheet::ParseSeed(parser.value(seed).toStdString());
-        if (!chosenSeed) {
-            return Error(QStringLiteral("the seed must be a whole number from 0 to 18446744073709551615, not '%1'")
-                             .arg(parser.value(seed)));
-        }
-        request.options.seed = *chosenSeed;
-    } else {
-        request.options.seed = sheet::FreshSeed();
-    }
-    request.options.answers = !parser.isSet(noAnswers);
-    request.options.steps = parser.isSet(steps);
-    if (request.options.steps && !request.options.answers) {
-        return Error(QStringLiteral("--steps shows the working in the answer key, which --no-answers leaves out"));
+        request.options.title = title.toStdString();
     }
 
-    if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+    if (!parser.isSet(flags.output) || parser.value(flags.output).isEmpty()) {
         return Error(QStringLiteral("say where the sheet goes with --output FILE (.pdf, .odt or .txt, or - for "
                                     "standard output)"));
     }
-    request.output = parser.value(output);
+    request.output = parser.value(flags.output);
     if (request.output != kStandardOutput) {
         const std::optional<sheet::Format> format = sheet::FormatForPath(request.output);
         if (!format) {

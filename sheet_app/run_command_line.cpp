@@ -1,6 +1,7 @@
 #include "sheet_app/run_command_line.h"
 
 #include "quorlin/build_info.h"
+#include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet_app/command_line.h"
 #include "sheet_app/printable.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace sheet_app {
 namespace {
@@ -42,6 +44,20 @@ void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
 bool WriteToStandardOutput(const std::string& text)
 {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+}
+
+// "code 7KQM-XR4T-2HWN-PB9C-FAE3", one line for each sheet of the set: what
+// makes each again. A fresh seed always has a code; "seed N" is for one that
+// has none.
+std::string RemakeLines(const std::vector<sheet::Worksheet>& sheets)
+{
+    std::string lines;
+    for (const sheet::Worksheet& worksheet : sheets) {
+        const std::optional<std::string> code = sheet::SheetCode(worksheet.options);
+        lines.append(code ? "code " : "seed ").append(code ? *code : std::to_string(worksheet.options.seed));
+        lines += '\n';
+    }
+    return lines;
 }
 
 }  // namespace
@@ -77,10 +93,10 @@ int RunCommandLine(int argc, char** argv)
         return Fail(QString::fromUtf8(error.what()));
     }
 
-    const sheet::Worksheet worksheet = sheet::MakeWorksheet(request.options);
+    const std::vector<sheet::Worksheet> sheets = sheet::MakeClassSet(request.options);
     if (request.output == u"-") {
-        // The title line carries the seed.
-        return WriteToStandardOutput(sheet::WriteText({worksheet}))
+        // The text carries the codes.
+        return WriteToStandardOutput(sheet::WriteText(sheets))
                    ? 0
                    : Fail(QStringLiteral("cannot write to standard output"));
     }
@@ -99,12 +115,12 @@ int RunCommandLine(int argc, char** argv)
         qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
         application.emplace(qtArgc, argv);
     }
-    if (const QString error = file.Commit(sheet::Render(worksheet, request.format, fixedTime)); !error.isEmpty()) {
+    if (const QString error = file.Commit(sheet::Render(sheets, request.format, fixedTime)); !error.isEmpty()) {
         return Fail(error);
     }
     // Standard output is free: tell the teacher how to make this sheet again.
-    if (!request.seedGiven && !WriteToStandardOutput("seed " + std::to_string(request.options.seed) + '\n')) {
-        return Fail(QStringLiteral("cannot write the seed to standard output; %1 is written, complete")
+    if (!request.remade && !WriteToStandardOutput(RemakeLines(sheets))) {
+        return Fail(QStringLiteral("cannot write the sheet's code to standard output; %1 is written, complete")
                         .arg(QDir::toNativeSeparators(request.output)));
     }
     return 0;

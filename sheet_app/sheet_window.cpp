@@ -245,7 +245,7 @@ void SheetWindow::SaveAs(sheet::Format format)
         // leaves the file with the time it is made.
     }
     const QString error = sheet::SaveWhole(dialog.selectedFiles().constFirst(),
-                                           sheet::Render(worksheet_, format, fixedTime));
+                                           sheet::Render({worksheet_}, format, fixedTime));
     if (!error.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("保存できませんでした"), error);
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -221,8 +222,8 @@ TEST_P(KindPropertiesTest, EveryNumberIsWithinTheLevel)
 
 // Each line holds at the answer. A line without a label says the same as
 // the line above it; a row multiplied, tidied or taken from is a multiple of
-// that row's equation; two rows combined are exactly that combination. The
-// working ends with the answers, one a line.
+// that row's equation; two rows combined are exactly that combination. No
+// line is the line before it again, and the last one finds a value asked for.
 TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
 {
     for (const Exercise& exercise : exercises_) {
@@ -235,8 +236,7 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
             rows[++number] = EquationsOfRow(read->equations);
         }
         const Working working = Work(exercise);
-        ASSERT_GT(working.size(), exercise.asked.size());
-        const std::size_t answersStart = working.size() - exercise.asked.size();
+        ASSERT_FALSE(working.empty());
         std::optional<LinearForm> previous;
         for (std::size_t i = 0; i < working.size(); ++i) {
             const std::string text = FormatWorkingLine(working[i]);
@@ -247,12 +247,15 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
                 EXPECT_EQ(ValueAt(equation, exercise.answer), 0);
             }
             const LinearForm& form = line->relation.equations.front();
-            if (i >= answersStart) {
+            if (i > 0) {
+                EXPECT_NE(text, FormatWorkingLine(working[i - 1]));
+            }
+            if (i + 1 == working.size()) {
                 const std::optional<drill_test::AnswerReading> answer = drill_test::ReadAnswer(text);
                 ASSERT_TRUE(answer.has_value());
-                EXPECT_EQ(answer->unknown, exercise.asked[i - answersStart]);
+                EXPECT_NE(std::find(exercise.asked.begin(), exercise.asked.end(), answer->unknown),
+                          exercise.asked.end());
                 EXPECT_EQ(answer->value, exercise.answer.at(answer->unknown));
-                continue;
             }
             const auto rowOf = [&rows](int row) -> const std::vector<LinearForm>& {
                 const auto found = rows.find(row);

@@ -67,7 +67,8 @@ class KindsWorkedExampleTest : public ::testing::TestWithParam<WorkedExample> {}
 
 TEST_P(KindsWorkedExampleTest, WorksLineByLine)
 {
-    const std::vector<std::string> actual = WorkingText(GetParam().exercise);
+    std::vector<std::string> actual = WorkingText(GetParam().exercise);
+    actual.push_back(FormatAnswerLine(GetParam().exercise));
     const std::vector<std::string>& expected = GetParam().working;
     ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -80,40 +81,41 @@ const Unknown Y = Unknown::Y;
 const Unknown A = Unknown::A;
 const Unknown B = Unknown::B;
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeKinds, KindsWorkedExampleTest,
-    ::testing::Values(
-        // Each side with the constant, then 加減法 on rows ② and ③.
-        WorkedExample{"three-sides",
-                      {&KindNamed("three-sides"),
-                       Method::AddSubtract,
-                       {Relation{{{Times(3, X), Times(1, Y)}, {Times(1, X), Times(-1, Y)}, {Constant(4)}}}},
-                       {X, Y},
-                       {},
-                       {{X, 2}, {Y, -2}}},
-                      {"①より　3χ＋ｙ＝4……②", "①より　χ－ｙ＝4……③", "②＋③　4χ＝8", "χ＝2", "②に代入　3×2＋ｙ＝4",
-                       "6＋ｙ＝4", "ｙ＝4－6", "ｙ＝－2", "χ＝2", "ｙ＝－2"}},
-        // A fraction found, then put back in as one.
-        WorkedExample{
-            "fraction-answers",
-            {&KindNamed("fraction-answers"),
-             Method::AddSubtract,
-             {StandardForm(2, 1, 2), StandardForm(4, -1, 7)},
-             {X, Y},
-             {},
-             {{X, Rational(3, 2)}, {Y, -1}}},
-            {"①＋②　6χ＝9", "χ＝3/2", "①に代入　2×3/2＋ｙ＝2", "3＋ｙ＝2", "ｙ＝2－3", "ｙ＝－1", "χ＝3/2", "ｙ＝－1"}},
-        // The given values put into each row, then 加減法 in a and b.
-        WorkedExample{"find-coefficients",
-                      {&KindNamed("find-coefficients"),
-                       Method::AddSubtract,
-                       {Relation{{{LetterTimes(1, A, X), LetterTimes(1, B, Y)}, {Constant(7)}}},
-                        Relation{{{LetterTimes(1, B, X), LetterTimes(-1, A, Y)}, {Constant(4)}}}},
-                       {A, B},
-                       {{X, 2}, {Y, 1}},
-                       {{A, 2}, {B, 3}}},
-                      {"χ＝2，ｙ＝1を①に代入　2a＋b＝7……③", "χ＝2，ｙ＝1を②に代入　－a＋2b＝4……④", "③×2　4a＋2b＝14",
-                       "③×2－④　5a＝10", "a＝2", "③に代入　2×2＋b＝7", "4＋b＝7", "b＝7－4", "b＝3", "a＝2", "b＝3"}}));
+INSTANTIATE_TEST_SUITE_P(ThreeKinds, KindsWorkedExampleTest,
+                         ::testing::Values(
+                             // Each side with the constant, then 加減法 on rows ② and ③.
+                             WorkedExample{
+                                 "three-sides",
+                                 {&KindNamed("three-sides"),
+                                  Method::AddSubtract,
+                                  {Relation{{{Times(3, X), Times(1, Y)}, {Times(1, X), Times(-1, Y)}, {Constant(4)}}}},
+                                  {X, Y},
+                                  {},
+                                  {{X, 2}, {Y, -2}}},
+                                 {"①より　3χ＋ｙ＝4……②", "①より　χ－ｙ＝4……③", "②＋③　4χ＝8", "χ＝2",
+                                  "②に代入　3×2＋ｙ＝4", "6＋ｙ＝4", "ｙ＝4－6", "ｙ＝－2", "答　χ＝2，ｙ＝－2"}},
+                             // A fraction found, then put back in as one.
+                             WorkedExample{"fraction-answers",
+                                           {&KindNamed("fraction-answers"),
+                                            Method::AddSubtract,
+                                            {StandardForm(2, 1, 2), StandardForm(4, -1, 7)},
+                                            {X, Y},
+                                            {},
+                                            {{X, Rational(3, 2)}, {Y, -1}}},
+                                           {"①＋②　6χ＝9", "χ＝3/2", "①に代入　2×3/2＋ｙ＝2", "3＋ｙ＝2", "ｙ＝2－3",
+                                            "ｙ＝－1", "答　χ＝3/2，ｙ＝－1"}},
+                             // The given values put into each row, then 加減法 in a and b.
+                             WorkedExample{"find-coefficients",
+                                           {&KindNamed("find-coefficients"),
+                                            Method::AddSubtract,
+                                            {Relation{{{LetterTimes(1, A, X), LetterTimes(1, B, Y)}, {Constant(7)}}},
+                                             Relation{{{LetterTimes(1, B, X), LetterTimes(-1, A, Y)}, {Constant(4)}}}},
+                                            {A, B},
+                                            {{X, 2}, {Y, 1}},
+                                            {{A, 2}, {B, 3}}},
+                                           {"χ＝2，ｙ＝1を①に代入　2a＋b＝7……③", "χ＝2，ｙ＝1を②に代入　－a＋2b＝4……④",
+                                            "③×2　4a＋2b＝14", "③×2－④　5a＝10", "a＝2", "③に代入　2×2＋b＝7",
+                                            "4＋b＝7", "b＝7－4", "b＝3", "答　a＝2，b＝3"}}));
 
 // The first problems of seed 7 at level 2, as first made: a change to a
 // draw changes every printed seed's problems, which must not happen unseen.

@@ -85,19 +85,19 @@ const WorkedExample kWorkedExamples[] = {
      {1, 2, 3},
      {"①－②　－χ＋2ｙ＝3……④", "①＋③　2χ＋3ｙ＝8……⑤", "④×2　－2χ＋4ｙ＝6", "④×2＋⑤　7ｙ＝14", "ｙ＝2",
       "④に代入　－χ＋2×2＝3", "－χ＋4＝3", "－χ＝3－4", "－χ＝－1", "χ＝1", "①に代入　1＋2＋ｚ＝6", "3＋ｚ＝6",
-      "ｚ＝6－3", "ｚ＝3", "χ＝1", "ｙ＝2", "ｚ＝3"}},
+      "ｚ＝6－3", "ｚ＝3", "答　χ＝1，ｙ＝2，ｚ＝3"}},
     {"③ lacks ｚ: one new row, worked with ③; ｚ found from ②, where its coefficient is 1",
      {{{3, 1, 2}, {1, -1, 1}, {2, 3, 0}}},
      {1, 2, 3},
      {"②×2　2χ－2ｙ＋2ｚ＝4", "①－②×2　χ＋3ｙ＝7……④", "④×2　2χ＋6ｙ＝14", "③－④×2　－3ｙ＝－6", "ｙ＝2",
       "③に代入　2χ＋3×2＝8", "2χ＋6＝8", "2χ＝8－6", "2χ＝2", "χ＝1", "②に代入　1－2＋ｚ＝2", "－1＋ｚ＝2", "ｚ＝2＋1",
-      "ｚ＝3", "χ＝1", "ｙ＝2", "ｚ＝3"}},
+      "ｚ＝3", "答　χ＝1，ｙ＝2，ｚ＝3"}},
     {"ｙ is the cheapest to take out; its value comes between the others'",
      {{{2, 1, 3}, {1, -1, 2}, {3, 1, -2}}},
      {1, 2, 3},
      {"①＋②　3χ＋5ｚ＝18……④", "①－③　－χ＋5ｚ＝14……⑤", "⑤×3　－3χ＋15ｚ＝42", "④＋⑤×3　20ｚ＝60", "ｚ＝3",
       "④に代入　3χ＋5×3＝18", "3χ＋15＝18", "3χ＝18－15", "3χ＝3", "χ＝1", "①に代入　2×1＋ｙ＋3×3＝13", "11＋ｙ＝13",
-      "ｙ＝13－11", "ｙ＝2", "χ＝1", "ｙ＝2", "ｚ＝3"}},
+      "ｙ＝13－11", "ｙ＝2", "答　χ＝1，ｙ＝2，ｚ＝3"}},
 };
 
 class ThreeUnknownsWorkingTest : public ::testing::TestWithParam<WorkedExample> {};
@@ -105,7 +105,9 @@ class ThreeUnknownsWorkingTest : public ::testing::TestWithParam<WorkedExample> 
 TEST_P(ThreeUnknownsWorkingTest, WritesTheTextbookWorkingLineByLine)
 {
     const WorkedExample& example = GetParam();
-    const std::vector<std::string> actual = Lines(Work(ThreeRows(example.rows, example.answer)));
+    const Exercise exercise = ThreeRows(example.rows, example.answer);
+    std::vector<std::string> actual = Lines(Work(exercise));
+    actual.push_back(FormatAnswerLine(exercise));
     ASSERT_EQ(actual.size(), example.working.size()) << ::testing::PrintToString(actual);
     for (std::size_t i = 0; i < actual.size(); ++i) {
         EXPECT_EQ(actual[i], example.working[i]) << "line " << i + 1;

@@ -107,7 +107,7 @@ struct Reading {
 };
 
 // The rules of every working: each line read and holding at the solution,
-// no line repeating the one above, a label first, the answers last.
+// no line repeating the one above, a label first, the answer line last.
 Reading ReadBack(const Problem& problem, const std::vector<std::string>& texts)
 {
     Reading reading;
@@ -115,7 +115,8 @@ Reading ReadBack(const Problem& problem, const std::vector<std::string>& texts)
         reading.fault = "fewer than four lines";
         return reading;
     }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    // The last line is the answer line, checked whole below.
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
         const std::optional<drill_test::WorkedLine> read = ReadWorkedLine(texts[i]);
         std::optional<WorkedLine> line;
         if (read && read->relation.equations.size() == 1) {
@@ -125,7 +126,7 @@ Reading ReadBack(const Problem& problem, const std::vector<std::string>& texts)
             reading.fault = "a line outside the grammar or of more than one ＝: " + texts[i];
         } else if (!HoldsAt(line->equation, problem)) {
             reading.fault = "a line that does not hold at the solution: " + texts[i];
-        } else if (i > 0 && i + 2 < texts.size() && std::holds_alternative<NoLabel>(line->label) &&
+        } else if (i > 0 && std::holds_alternative<NoLabel>(line->label) &&
                    EquationPart(texts[i]) == EquationPart(texts[i - 1])) {
             reading.fault = "a line that repeats the one above: " + texts[i];
         }
@@ -135,8 +136,8 @@ Reading ReadBack(const Problem& problem, const std::vector<std::string>& texts)
         reading.lines.push_back(*line);
     }
     const ProblemTexts answers = FormatProblem(problem);
-    if (texts[texts.size() - 2] != answers.AnswerX || texts.back() != answers.AnswerY) {
-        reading.fault = "the last two lines are not the answers";
+    if (texts.back() != "答　" + answers.AnswerX + "，" + answers.AnswerY) {
+        reading.fault = "the last line is not the answer line";
     } else if (std::holds_alternative<NoLabel>(reading.lines.front().label)) {
         reading.fault = "a working that does not start with a labelled step";
     }
@@ -247,8 +248,8 @@ std::string AddSubtractFault(const Problem& problem, const std::vector<std::stri
     if (lines[putInto].equation != putBack) {
         return "①に代入 that is not ① with the value put in";
     }
-    if (!IsAnswer(texts[texts.size() - 3], eliminateX ? Unknown::X : Unknown::Y, eliminateX ? problem.x : problem.y)) {
-        return "the second variable is not found before the answers";
+    if (!IsAnswer(texts[texts.size() - 2], eliminateX ? Unknown::X : Unknown::Y, eliminateX ? problem.x : problem.y)) {
+        return "the second variable is not found before the answer line";
     }
     return {};
 }
@@ -276,8 +277,8 @@ std::string SubstitutionFault(const Problem& problem, const std::vector<std::str
     if (lines[putInto].equation != Form(0, 1, -(1LL * m * problem.x + n))) {
         return "a line that is not the slope form with χ put in";
     }
-    if (!IsAnswer(texts[texts.size() - 3], Unknown::Y, problem.y)) {
-        return "ｙ is not found before the answers";
+    if (!IsAnswer(texts[texts.size() - 2], Unknown::Y, problem.y)) {
+        return "ｙ is not found before the answer line";
     }
     return {};
 }

@@ -50,21 +50,25 @@ def run_ok(program, *arguments, cwd=None):
 
 
 class TextForm:
-    """The text form of a sheet (see sheet/text_form.h), read back: its
-    version, title line, section headings, the problems' rows by number and
-    the answer key's lines. Version 1, the form before levels (no format
-    line, no headings), reads too, and so does a word processor's text of
-    the ODT, which has the layout of version 1 with headings."""
+    """The text form of one sheet (see sheet/text_form.h), read back: its
+    version, title, note (level and code), section headings, the problems'
+    rows by number and the answer key's lines. Versions 1 (no format line, no
+    headings) and 2 (title, level and seed on one line: that line is the
+    title, and there is no note) read too, and so does a word processor's
+    text of the ODT, which has the layout of version 1 with headings."""
 
-    FORMAT_LINE = "quorlin-sheet text 2"
+    VERSION = 3
+    _FORMAT_LINE = re.compile(r"quorlin-sheet text (\d+)")
     _LABEL = re.compile(r"\((\d+)\)")
     _HEADING = re.compile(r"\d+　.+")
 
     def __init__(self, text):
         lines = text.split("\n")
         check(lines[-1] == "", "the text does not end with a newline")
-        self.version = 2 if lines[0] == self.FORMAT_LINE else 1
-        self.title = lines[self.version - 1]
+        format_line = self._FORMAT_LINE.fullmatch(lines[0])
+        self.version = int(format_line.group(1)) if format_line else 1
+        self.title = lines[self.version - 1] if self.version < 3 else lines[1]
+        self.note = lines[2] if self.version >= 3 else None
         self.headings = []   # "1　次の連立方程式を加減法で解きなさい。", in order
         self.first = []      # the number of each section's first problem
         self.equations = {}  # number -> its rows, leading space kept
@@ -72,7 +76,7 @@ class TextForm:
         self.answers = []    # the key's lines after 解答, empty ones left out, in order
         in_key = False
         for i, line in enumerate(lines):
-            if line == "解答":
+            if line == "解答" or line.startswith("解答　"):
                 in_key = True
             elif in_key:
                 if line:
@@ -86,7 +90,7 @@ class TextForm:
                 for row in lines[i + 1:]:
                     # A word processor's text has no empty line between
                     # paragraphs: the next label or heading ends the rows too.
-                    if not row or row == "解答" or self._LABEL.fullmatch(row) or self._HEADING.fullmatch(row):
+                    if not row or row.startswith("解答") or self._LABEL.fullmatch(row) or self._HEADING.fullmatch(row):
                         break
                     if row.startswith("（"):
                         self.given[number] = row

@@ -56,6 +56,26 @@ CASES = [
     (["--kinds", "add:5", "--method", "sub", "--output", "sheet.txt"], "sheet.txt", "--kinds"),
     (["--kinds", "add", "--kinds", "sub", "--output", "sheet.txt"], "sheet.txt", "--kinds is given more than once"),
     (["--kinds", "add:5,su\x1bb", "--output", "sheet.txt"], "sheet.txt", "'su\\eb'"),
+    # the layout and the class set
+    (["--per-page", "1", "--output", "sheet.pdf"], "sheet.pdf", "--per-page must be a whole number from 2 to 10"),
+    (["--per-page", "11", "--output", "sheet.pdf"], "sheet.pdf", "not '11'"),
+    (["--paper", "a3", "--output", "sheet.pdf"], "sheet.pdf", "unknown paper 'a3'"),
+    (["--versions", "0", "--output", "sheet.pdf"], "sheet.pdf", "--versions must be a whole number from 1 to 50"),
+    (["--versions", "51", "--output", "sheet.txt"], "sheet.txt", "not '51'"),
+    (["--title", "一行目\n二行目", "--output", "sheet.txt"], "sheet.txt", "at most 60 characters on one line"),
+    (["--title", "あ" * 61, "--output", "sheet.pdf"], "sheet.pdf", "at most 60 characters"),
+    # --code: a slip in copying it, and the options it holds given again
+    (["--code", "2222-2222-2222-2222-2223", "--output", "sheet.pdf"], "sheet.pdf", "is mistyped"),
+    (["--code", "2222-2222-2222-2222", "--output", "sheet.txt"], "sheet.txt", "is not 20 symbols long"),
+    (["--code", "2222-2222-2222-2222-222O", "--output", "sheet.txt"], "sheet.txt", "a character no code has"),
+    (["--code", "2222-2222-2222-2222-2222", "--seed", "4", "--output", "sheet.txt"], "sheet.txt",
+     "--code holds the sheet's options, --seed too"),
+    (["--code", "2222-2222-2222-2222-2222", "--kinds", "add", "--output", "sheet.pdf"], "sheet.pdf", "--kinds too"),
+    (["--code", "2222-2222-2222-2222-2222", "--paper", "b4", "--output", "sheet.pdf"], "sheet.pdf", "--paper too"),
+    (["--code", "2222-2222-2222-2222-2222", "--versions", "2", "--output", "sheet.txt"], "sheet.txt",
+     "--versions too"),
+    (["--code", "2222-2222-2222-2222-2222", "--no-answers", "--output", "sheet.txt"], "sheet.txt",
+     "--no-answers too"),
 ]
 
 

@@ -2,13 +2,34 @@
 for draw: each file in golden/v1/, in the text form of that time, has the
 same problems (every row of every number) and the same key (answers or
 working, line for line) as today's text form of the same options with
---level 3. Only the layout around them (format line, level, headings) is new.
+--level 3. Only the layout around them (format line, level, headings) is new,
+and the working's end: it then gave each answer a line of its own, where
+today one answer line gives both.
 Usage: test_earlier_sheets.py PROGRAM"""
 
 import os
+import re
 import sys
 
 from sheet_cli import TextForm, check, run_test, text_form
+
+LABEL = re.compile(r"\(\d+\)")
+
+
+def one_answer_line(key):
+    """The key's lines with each worked entry's last two, "χ＝2" and
+    "ｙ＝－3", made the one answer line that ends a working today."""
+    lines = []
+    i = 0
+    while i < len(key):
+        if (i + 1 < len(key) and key[i].startswith("χ＝") and key[i + 1].startswith("ｙ＝") and
+                (i + 2 == len(key) or LABEL.fullmatch(key[i + 2]))):
+            lines.append(f"答　{key[i]}，{key[i + 1]}")
+            i += 2
+        else:
+            lines.append(key[i])
+            i += 1
+    return lines
 from test_golden import GOLDEN, options_of
 
 EARLIER = os.path.join(GOLDEN, "v1")
@@ -23,10 +44,10 @@ def main():
             then = TextForm(earlier.read())
         check(then.version == 1, f"{name} is not in the first text form")
         now = text_form(program, *options_of(name))
-        check(now.version == 2, f"{' '.join(options_of(name))} does not print the second text form")
+        check(now.version == TextForm.VERSION, f"{' '.join(options_of(name))} does not print today's text form")
         differ = [n for n in then.equations if now.equations.get(n) != then.equations[n]]
         check(now.equations == then.equations, f"{name}: problems {differ} differ")
-        check(now.answers == then.answers, f"{name}: the key differs")
+        check(now.answers == one_answer_line(then.answers), f"{name}: the key differs")
         print(f"{name}: the same {len(then.equations)} problems and key")
 
 

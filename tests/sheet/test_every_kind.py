@@ -19,7 +19,7 @@ def main():
         for level in ("1", "2", "3"):
             sheet = text_form(program, "--kinds", name, "--count", str(COUNT), "--level", level, "--seed", "3")
             where = f"--kinds {name} --level {level}"
-            check(sheet.title.endswith(f"　レベル{level}　シード 3"), f"{where}: title line {sheet.title!r}")
+            check(sheet.note.startswith(f"レベル{level}　コード "), f"{where}: note line {sheet.note!r}")
             check(len(sheet.headings) == 1 and sheet.headings[0].startswith("1　"),
                   f"{where}: headings {sheet.headings!r}")
             check(sorted(sheet.equations) == list(range(1, COUNT + 1)), f"{where}: problems {sorted(sheet.equations)}")

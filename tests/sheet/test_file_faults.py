@@ -120,7 +120,7 @@ CASES = full_disk_cases() + [
          needs_root="gives a file to another user"),
     Case("a link to a regular file", "sheet.txt", prepare=link_to_earlier, check_written=still_a_link),
     Case("standard output closed", "sheet.txt", stdout_closed=True,
-         refused="cannot write the seed to standard output; sheet.txt is written, complete"),
+         refused="cannot write the sheet's code to standard output; sheet.txt is written, complete"),
 ]
 
 
@@ -176,8 +176,8 @@ def check_case(program, case, folder):
     check(sorted(after) == sorted(before), f"{case.name}: left {sorted(set(after) - set(before))} beside it")
     with open(target, encoding="utf-8") as written:
         text = written.read()
-    seed = text.split("シード ")[1].split("\n")[0]
-    expected = run_ok(program, *case.arguments, "--seed", seed, "--output", "-").stdout.decode("utf-8")
+    code = text.split("コード ")[1].split("\n")[0]
+    expected = run_ok(program, "--code", code, "--output", "-").stdout.decode("utf-8")
     check(text == expected, f"{case.name}: the new file is not the whole sheet")
     if case.check_written:
         case.check_written(target)

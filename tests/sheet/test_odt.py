@@ -42,9 +42,8 @@ def convert(folder, documents):
 
 def check_document(name, converted, expected):
     read = TextForm("\n".join(line.rstrip("\r") for line in converted.split("\n")))
-    title, level, seed = expected.title.split("　")
-    note = f"{level}　{seed}"
-    check(read.title == title and note in converted.split("\n"), f"{name}: title {read.title!r}, no {note!r}")
+    check(read.title == expected.title and expected.note in converted.split("\n"),
+          f"{name}: title {read.title!r}, no {expected.note!r}")
     check(read.headings == expected.headings and read.first == expected.first,
           f"{name}: sections {read.headings!r} from {read.first!r}, not {expected.headings!r} from {expected.first!r}")
     check(read.equations.keys() == expected.equations.keys(), f"{name}: problems {sorted(read.equations)}")

@@ -1,6 +1,7 @@
 """The text form from the command line: a .txt file holds exactly what
 --output - prints, and a sheet made without --seed can be made again, byte
-for byte, from the seed the program prints. Also --help and --version.
+for byte, from the code the program prints; so can each sheet of a class
+set from its own code. Also --help and --version.
 Usage: test_text.py PROGRAM"""
 
 import os
@@ -20,9 +21,11 @@ def check_sections(program):
     counts = [i % 3 + 1 for i in range(len(names))]
     sheet = text_form(program, "--kinds", ",".join(f"{n}:{c}" for n, c in zip(names, counts)), "--seed", "4")
     total = sum(counts)
-    check(sheet.version == 2, f"the text form's version is {sheet.version}")
+    check(sheet.version == 3, f"the text form's version is {sheet.version}")
     title = "・".join(titles[name] for name in names)
-    check(sheet.title == f"連立方程式のドリル（{title}）　レベル2　シード 4", f"title line {sheet.title!r}")
+    check(sheet.title == f"連立方程式のドリル（{title}）", f"title line {sheet.title!r}")
+    check(re.fullmatch(r"レベル2　コード [2-9A-HJKMNP-Z]{4}(-[2-9A-HJKMNP-Z]{4}){4}", sheet.note),
+          f"note line {sheet.note!r}")
     check([h.split("　", 1)[0] for h in sheet.headings] == [str(i + 1) for i in range(len(names))],
           f"headings {sheet.headings!r}")
     check(sheet.first == [1 + sum(counts[:i]) for i in range(len(names))], f"sections start at {sheet.first!r}")
@@ -31,27 +34,56 @@ def check_sections(program):
           f"key {sheet.answers!r}")
 
 
+def check_class_set(program):
+    """A class set made without a seed prints one code for each version, in
+    order, and each code makes that version alone: its problems and key."""
+    with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
+        path = os.path.join(folder, "set.txt")
+        told = run_ok(program, "--kinds", "add:2,fractions:1", "--versions", "3", "--output", path).stdout.decode()
+        codes = re.findall(r"^code (\S+)$", told, re.M)
+        check(len(codes) == 3 and told == "".join(f"code {c}\n" for c in codes), f"codes printed: {told!r}")
+        check(len(set(codes)) == 3, f"the versions share a code: {codes}")
+        with open(path, encoding="utf-8") as made:
+            text = made.read()
+        blocks = re.split(r"^No\.\d+　コード .*\n", text.split("\n解答")[0], flags=re.M)[1:]
+        keys = re.split(r"^解答　No\.\d+\n", text, flags=re.M)[1:]
+        check(len(blocks) == 3 and len(keys) == 3, f"{len(blocks)} versions and {len(keys)} keys in the class set")
+        for number, code in enumerate(codes, 1):
+            check(f"\nNo.{number}　コード {code}\n" in text, f"version {number} is not headed with its code")
+            alone = run_ok(program, "--code", code, "--output", "-").stdout.decode("utf-8")
+            problems, key = alone.split("\n解答\n")
+            check(problems.split("\n", 3)[3].strip() == blocks[number - 1].strip(),
+                  f"code {code} does not make version {number}'s problems")
+            check(key.strip() == keys[number - 1].strip(), f"code {code} does not make version {number}'s key")
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
         path = os.path.join(folder, "sheet.txt")
-        told = run_ok(program, "--method", "add", "--count", "7", "--output", path).stdout.decode()
-        seed = re.fullmatch(r"seed (\d+)\n", told)
-        check(seed, f"no seed printed for a sheet made without one: {told!r}")
+        told = run_ok(program, "--method", "add", "--count", "7", "--per-page", "4", "--paper", "b5", "--steps",
+                      "--output", path).stdout.decode()
+        code = re.fullmatch(r"code (\S+)\n", told)
+        check(code, f"no code printed for a sheet made without a seed: {told!r}")
         with open(path, "rb") as made:
             first = made.read()
-        again = run_ok(program, "--method", "add", "--count", "7", "--seed", seed.group(1), "--output", "-")
-        check(again.stdout == first, "the printed seed does not make the same sheet again")
+        again = run_ok(program, "--code", code.group(1).lower(), "--output", "-")
+        check(again.stdout == first, "the printed code does not make the same sheet again")
         check(first.decode("utf-8").startswith(
-            f"quorlin-sheet text 2\n連立方程式のドリル（加減法）　レベル2　シード {seed.group(1)}\n"),
-              f"unexpected first lines: {first.decode('utf-8').splitlines()[:2]!r}")
-        # A seed given is not printed: standard output stays empty for scripts.
-        quiet = run_ok(program, "--seed", "1", "--output", path)
-        check(quiet.stdout == b"", f"printed {quiet.stdout!r} for a seed it was given")
+            f"quorlin-sheet text 3\n連立方程式のドリル（加減法）\nレベル2　コード {code.group(1)}\n"),
+              f"unexpected first lines: {first.decode('utf-8').splitlines()[:3]!r}")
+        titled = run_ok(program, "--code", code.group(1), "--title", "2年3組 小テスト", "--output", "-").stdout
+        check(titled.decode("utf-8").split("\n")[1] == "2年3組 小テスト", "--title with --code is not the title")
+        # A seed or code given is not printed: standard output stays empty for scripts.
+        for given in (["--seed", "1"], ["--code", code.group(1)]):
+            quiet = run_ok(program, *given, "--output", path)
+            check(quiet.stdout == b"", f"printed {quiet.stdout!r} for {given}")
+    check_class_set(program)
     check_sections(program)
     usage = run_ok(program, "--help").stdout.decode()
     words = " ".join(usage.split())  # as read, whatever the help's line breaks
     check(usage.startswith("Usage: quorlin-sheet [--kinds NAME[:N],... | --method add|sub|mix]") and
+          "--code CODE" in usage and "--versions" in usage and "--per-page" in usage and
           "--no-answers" in usage and "Level 2 is the default" in words and
           "remake a sheet printed before levels existed with --level 3" in words,
           f"unexpected help: {usage[:200]!r}")

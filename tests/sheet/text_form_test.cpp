@@ -2,6 +2,8 @@
 // engine draws from the same seed, in the documented layout.
 #include "sheet/text_form.h"
 
+#include "sheet/sheet_code.h"
+
 #include "drill/drill.h"
 #include "drill/exercise.h"
 #include "drill/linear_notation.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -56,8 +59,8 @@ std::vector<drill::Problem> EngineProblems(const Options& options)
 }
 
 // A one-section sheet's lines before its first problem: the format line, the
-// title line, an empty line and the section's heading.
-constexpr std::size_t kHead = 4;
+// title, the level and code, an empty line and the section's heading.
+constexpr std::size_t kHead = 5;
 
 struct MethodCase {
     const char* kind;
@@ -74,10 +77,11 @@ TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
     const std::vector<drill::Problem> expected = EngineProblems(options);
 
     ASSERT_GE(lines.size(), kHead);
-    EXPECT_EQ(lines[0], "quorlin-sheet text 2");
-    EXPECT_EQ(lines[1], std::string("連立方程式のドリル（") + GetParam().title + "）　レベル3　シード 2024");
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "1　" + std::string(options.sections.at(0).kind->instruction));
+    EXPECT_EQ(lines[0], "quorlin-sheet text 3");
+    EXPECT_EQ(lines[1], std::string("連立方程式のドリル（") + GetParam().title + "）");
+    EXPECT_EQ(lines[2], "レベル3　コード " + SheetCode(options).value());
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "1　" + std::string(options.sections.at(0).kind->instruction));
     // Each problem: an empty line, its label, its two equations.
     ASSERT_GE(lines.size(), kHead + 4 * expected.size() + 2 + expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -190,8 +194,8 @@ TEST(TextFormTest, SectionsHaveHeadingsAndTheProblemsAreNumberedOn)
     const Worksheet worksheet = MakeWorksheet(options);
     const std::vector<std::string> lines = Lines(WriteText({worksheet}));
 
-    std::vector<std::string> expected{"quorlin-sheet text 2",
-                                      "連立方程式のドリル（代入法・加減法・混合）　レベル2　シード 5"};
+    std::vector<std::string> expected{"quorlin-sheet text 3", "連立方程式のドリル（代入法・加減法・混合）",
+                                      "レベル2　コード " + SheetCode(options).value()};
     for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
         const DrawnSection& section = worksheet.sections[index];
         expected.emplace_back();
@@ -232,6 +236,8 @@ TEST(TextFormTest, StatedValuesFollowTheRows)
     EXPECT_EQ(lines[kHead + 4], "（χ＝2，ｙ＝－1/2）");
 }
 
+// A seed too large for a code (a sheet printed before codes) still decides
+// the sheet, and is printed in place of the code.
 TEST(TextFormTest, TheSeedAloneDecidesTheSheet)
 {
     const Options options = SheetOf("mix", 10, 18446744073709551615u);
@@ -239,7 +245,42 @@ TEST(TextFormTest, TheSeedAloneDecidesTheSheet)
     other.seed = options.seed - 1;
     EXPECT_EQ(WriteText({MakeWorksheet(options)}), WriteText({MakeWorksheet(options)}));
     EXPECT_NE(WriteText({MakeWorksheet(options)}), WriteText({MakeWorksheet(other)}));
-    EXPECT_NE(WriteText({MakeWorksheet(options)}).find("シード 18446744073709551615\n"), std::string::npos);
+    EXPECT_NE(WriteText({MakeWorksheet(options)}).find("\nレベル3　シード 18446744073709551615\n"), std::string::npos);
+}
+
+// A class set: the versions one after another, each headed by its label and
+// its own code and drawn from its own seed, then their keys in the same
+// order, each headed with its version; the title given is the title printed.
+TEST(TextFormTest, AClassSetListsEachVersionThenEachKey)
+{
+    Options options = SheetOf("add", 2, 7);
+    options.versions = 3;
+    options.title = "小テスト";
+    const std::vector<Worksheet> sheets = MakeClassSet(options);
+    const std::vector<std::string> lines = Lines(WriteText(sheets));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "小テスト");
+    EXPECT_EQ(lines[2], "レベル3　3枚");
+    std::vector<std::size_t> versionLines;
+    std::vector<std::size_t> keyLines;
+    for (int version = 1; version <= 3; ++version) {
+        Options own = options;
+        own.seed = VersionSeed(options.seed, version);
+        const std::string label = "No." + std::to_string(version);
+        const auto at = std::find(lines.begin(), lines.end(), label + "　コード " + SheetCode(own).value());
+        ASSERT_NE(at, lines.end()) << label;
+        versionLines.push_back(static_cast<std::size_t>(at - lines.begin()));
+        const auto key = std::find(lines.begin(), lines.end(), "解答　" + label);
+        ASSERT_NE(key, lines.end()) << label;
+        keyLines.push_back(static_cast<std::size_t>(key - lines.begin()));
+        // The version's first problem is its own seed's, as the sheet alone.
+        const std::vector<std::string> alone = Lines(WriteText({MakeWorksheet(own)}));
+        EXPECT_EQ(lines.at(versionLines.back() + 5), alone.at(kHead + 2)) << label;
+        EXPECT_EQ(lines.at(keyLines.back() + 2), alone.at(alone.size() - 2)) << label;
+    }
+    EXPECT_TRUE(std::is_sorted(versionLines.begin(), versionLines.end()));
+    EXPECT_TRUE(std::is_sorted(keyLines.begin(), keyLines.end()));
+    EXPECT_LT(versionLines.back(), keyLines.front());
 }
 
 }  // namespace

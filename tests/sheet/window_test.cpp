@@ -2,6 +2,7 @@
 // preview, and its buttons save, copy and report failures.
 #include "drill/kinds.h"
 #include "sheet/page_plan.h"
+#include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet_app/sheet_window.h"
 
@@ -206,8 +207,9 @@ TEST_F(SheetWindowTest, CopiesTheTextFormAsPlainText)
     Child<QPushButton>("copyText").click();
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied.toStdString(), sheet::WriteText({window_.CurrentWorksheet()}));
-    EXPECT_TRUE(
-        copied.startsWith(QStringLiteral("quorlin-sheet text 2\n連立方程式のドリル（混合）　レベル2　シード 42\n")));
+    const std::string code = sheet::SheetCode(window_.CurrentWorksheet().options).value();
+    EXPECT_TRUE(copied.startsWith(
+        QString::fromStdString("quorlin-sheet text 3\n連立方程式のドリル（混合）\nレベル2　コード " + code + "\n")));
 }
 
 TEST_F(SheetWindowTest, SavesAPdfWithThePreviewsPagesAndAnOdt)

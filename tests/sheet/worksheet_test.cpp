@@ -5,6 +5,8 @@
 #include "sheet/worksheet.h"
 #include "sheet_options.h"
 
+#include "drill/linear_notation.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include <ostream>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace sheet {
@@ -43,7 +46,8 @@ TEST(WorksheetTest, RefusesACountOutsideOneToForty)
 // tick, and spread over all 64 bits: each bit is set in some and clear in
 // others (a clock alone leaves the top bits clear, a 32-bit source the top
 // half). By chance a bit stays the same in all 200 with odds of 2^-199.
-TEST(WorksheetTest, FreshSeedsDifferAndSpreadOverEveryBit)
+// Over every bit a sheet code holds, and none beyond.
+TEST(WorksheetTest, FreshSeedsDifferAndSpreadOverEveryBitACodeHolds)
 {
     constexpr int kSeeds = 200;
     std::set<std::uint64_t> seeds;
@@ -56,7 +60,7 @@ TEST(WorksheetTest, FreshSeedsDifferAndSpreadOverEveryBit)
         allSet &= seed;
     }
     EXPECT_EQ(seeds.size(), static_cast<std::size_t>(kSeeds));
-    EXPECT_EQ(anySet, ~std::uint64_t{0}) << std::hex << "bits never set: " << ~anySet;
+    EXPECT_EQ(anySet, kMaxCodedSeed) << std::hex << "bits never set: " << (kMaxCodedSeed & ~anySet);
     EXPECT_EQ(allSet, 0u) << std::hex << "bits always set: " << allSet;
 }
 
@@ -124,6 +128,74 @@ struct PlanCase {
     bool answers;
     std::vector<Page> pages;
 };
+
+// A class set: each version drawn from its own seed, so neighbours' sheets
+// differ, and version 1 is the sheet its seed makes alone. A set of one is
+// that sheet, unlabelled.
+TEST(ClassSetTest, EachVersionHasProblemsOfItsOwn)
+{
+    Options options = SheetOf("add", 10, 2024);
+    options.versions = kMaxVersions;
+    const std::vector<Worksheet> sheets = MakeClassSet(options);
+    ASSERT_EQ(sheets.size(), static_cast<std::size_t>(kMaxVersions));
+    std::set<std::string> problemSets;  // each sheet's rows, as printed
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        EXPECT_EQ(sheets[i].version, static_cast<int>(i) + 1);
+        EXPECT_EQ(sheets[i].options.seed, VersionSeed(options.seed, static_cast<int>(i) + 1));
+        std::string rows;
+        for (const drill::Exercise& exercise : sheets[i].sections.front().exercises) {
+            for (const drill::Relation& row : exercise.rows) {
+                rows.append(drill::FormatProblemEquation(row)).append("\n");
+            }
+        }
+        problemSets.insert(rows);
+    }
+    EXPECT_EQ(problemSets.size(), sheets.size());
+    EXPECT_EQ(sheets.front().sections.front().exercises, MakeWorksheet(options).sections.front().exercises);
+
+    options.versions = 1;
+    const std::vector<Worksheet> alone = MakeClassSet(options);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone.front().version, 0);
+    for (const int versions : {0, kMaxVersions + 1}) {
+        options.versions = versions;
+        EXPECT_THROW(MakeClassSet(options), std::invalid_argument) << versions;
+    }
+}
+
+// A seed a code holds keeps its versions' seeds within what a code holds.
+TEST(ClassSetTest, VersionSeedsStayWithinWhatACodeHolds)
+{
+    EXPECT_EQ(VersionSeed(kMaxCodedSeed, 1), kMaxCodedSeed);
+    EXPECT_EQ(VersionSeed(kMaxCodedSeed, 2), 0u);
+    EXPECT_EQ(VersionSeed(kMaxCodedSeed + 1, 2), kMaxCodedSeed + 2);
+}
+
+TEST(WorksheetTest, TakesATitleOfOneLineAndSixtyCharacters)
+{
+    std::string kanji;
+    for (int i = 0; i < 60; ++i) {
+        kanji += "漢";
+    }
+    struct Case {
+        std::string title;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"2年3組　連立方程式の小テスト", true},
+        {kanji, true},
+        {kanji + "字", false},
+        {"一行目\n二行目", false},
+        {"tab\there", false},
+        {"del\x7f", false},
+        {"c1\xc2\x85", false},
+        {"nbsp\xc2\xa0ok", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsValidTitle(c.title), c.valid) << c.title;
+    }
+}
 
 // Two columns of five problems to a page; the key on pages of its own, in
 // two columns of thirty one-line answers each.

@@ -27,9 +27,10 @@ std::optional<Format> FormatForPath(const QString& path);
 // anything but a whole number of seconds from 0 to 253402300799 (9999-12-31).
 std::optional<QDateTime> SourceDate();
 
-// The worksheet in `format`, its inner dates set to `fixedTime` where given;
-// empty if it could not be made. PDF and ODT need a QGuiApplication.
-QByteArray Render(const Worksheet& worksheet, Format format, const std::optional<QDateTime>& fixedTime);
+// The sheets of a class set (one or more) in `format`, their inner dates set
+// to `fixedTime` where given; empty if they could not be made. PDF and ODT
+// need a QGuiApplication.
+QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std::optional<QDateTime>& fixedTime);
 
 // A file saved whole or not at all. The bytes go to a temporary file beside
 // the target, which takes the target's place only once every byte is

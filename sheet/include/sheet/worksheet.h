@@ -22,7 +22,9 @@ inline constexpr int kDefaultCount = 10;
 inline constexpr drill::Level kDefaultLevel = drill::Level::Standard;
 inline constexpr int kMinPerPage = 2;  // problems a page, where the teacher chooses
 inline constexpr int kMaxPerPage = 10;
-inline constexpr int kMaxVersions = 50;  // sheets in a class set
+inline constexpr int kMaxVersions = 50;     // sheets in a class set
+inline constexpr int kMaxTitleLength = 60;  // characters of a teacher's own title
+
 // The largest seed a sheet code holds (see sheet_code.h); FreshSeed draws
 // no larger one. --seed takes any 64-bit seed, for sheets printed before
 // codes.
@@ -107,6 +109,10 @@ struct NumberedExercise {
     const drill::Exercise* exercise;
 };
 std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet);
+
+// Whether `title` (UTF-8) can head a sheet: at most kMaxTitleLength
+// characters, and no control character (a line break would split it).
+bool IsValidTitle(std::string_view title);
 
 // A seed for a sheet nobody asked to repeat, different on every call, at
 // most kMaxCodedSeed.

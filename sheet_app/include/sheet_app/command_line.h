@@ -1,7 +1,9 @@
 // The command line of quorlin-sheet:
 //
 //   quorlin-sheet [--kinds NAME[:N],... | --method add|sub|mix] [--count N] [--level 1|2|3] [--seed S]
-//                 [--no-answers | --steps] --output FILE
+//                 [--no-answers | --steps] [--per-page N] [--paper a4|b5|b4] [--versions N]
+//                 [--title TEXT] --output FILE
+//   quorlin-sheet --code CODE [--title TEXT] --output FILE
 //
 // Any argument means the command line mode, where --output is required.
 #pragma once
@@ -18,7 +20,7 @@ struct Request {
     enum class Kind { Sheet, Help, Version, Error };
     Kind kind = Kind::Error;
     sheet::Options options;  // Kind::Sheet
-    bool seedGiven = false;  // false: options.seed is fresh
+    bool remade = false;     // by a seed or code given; false: options.seed is fresh
     QString output;          // Kind::Sheet: a path, or "-" for standard output
     sheet::Format format = sheet::Format::Text;
     QString text;  // Kind::Help: the help; Kind::Error: the one-line reason

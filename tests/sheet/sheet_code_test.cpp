@@ -1,0 +1,191 @@
+// Sheet codes: every sheet a code can hold comes back from its code, and a
+// code copied wrongly by hand is refused, never read as another sheet.
+#include "sheet/sheet_code.h"
+
+#include "drill/kinds.h"
+#include "sheet_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sheet {
+namespace {
+
+constexpr std::string_view kSymbols = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+
+Options Sheet(std::vector<Section> sections, std::uint64_t seed)
+{
+    Options options;
+    options.sections = std::move(sections);
+    options.seed = seed;
+    return options;
+}
+
+const drill::Kind* K(const char* name)
+{
+    return drill::FindKind(name);
+}
+
+// The extremes of each field a code holds.
+std::vector<Options> Extremes()
+{
+    std::vector<Options> cases{DefaultOptions(), Sheet({{K("add"), 1}}, 0), Sheet({{K("mix"), 40}}, kMaxCodedSeed)};
+    // Every kind, in the table's order and reversed, 40 problems in all.
+    std::vector<Section> every;
+    for (const drill::Kind* kind : drill::Kinds()) {
+        every.push_back({kind, 4});
+    }
+    cases.push_back(Sheet(every, 123456789));
+    cases.push_back(Sheet({every.rbegin(), every.rend()}, 1));
+    every.back().count = 1;
+    cases.push_back(Sheet(every, 42));
+    cases.push_back(Sheet({{K("three-unknowns"), 39}, {K("add"), 1}}, 7));
+    Options choices = Sheet({{K("fractions"), 3}, {K("brackets"), 2}}, 99);
+    for (const drill::Level level : {drill::Level::Basic, drill::Level::Advanced}) {
+        for (const Paper paper : {Paper::A4, Paper::B5, Paper::B4}) {
+            for (const int perPage : {0, kMinPerPage, kMaxPerPage}) {
+                choices.level = level;
+                choices.paper = paper;
+                choices.perPage = perPage;
+                cases.push_back(choices);
+            }
+        }
+    }
+    Options noKey = Sheet({{K("sub"), 5}}, 5);
+    noKey.answers = false;
+    cases.push_back(noKey);
+    Options working = noKey;
+    working.answers = true;
+    working.steps = true;
+    cases.push_back(working);
+    return cases;
+}
+
+TEST(SheetCodeTest, EverySheetComesBackFromItsCode)
+{
+    for (const Options& options : Extremes()) {
+        const std::optional<std::string> code = SheetCode(options);
+        ASSERT_TRUE(code.has_value());
+        SCOPED_TRACE(*code);
+        EXPECT_LE(code->size(), 24u);
+        EXPECT_EQ(code->find_first_not_of(std::string(kSymbols) + "-"), std::string::npos);
+        const CodeReading reading = ReadSheetCode(*code);
+        ASSERT_TRUE(reading.options.has_value()) << reading.error;
+        EXPECT_EQ(*reading.options, options);
+    }
+}
+
+// Not held: the title and the class set's size; a version's code is its own.
+TEST(SheetCodeTest, HoldsNeitherTheTitleNorTheVersions)
+{
+    Options options = DefaultOptions();
+    options.seed = 31;
+    const std::string code = SheetCode(options).value();
+    options.title = "小テスト";
+    options.versions = 30;
+    EXPECT_EQ(SheetCode(options), code);
+    Options second = options;
+    second.seed = VersionSeed(options.seed, 2);
+    EXPECT_NE(SheetCode(second), code);
+}
+
+TEST(SheetCodeTest, ReadsACodeAsATeacherTypesIt)
+{
+    const std::string code = SheetCode(Sheet({{K("decimals"), 6}}, 2024)).value();
+    std::string lower;
+    std::string bare;
+    for (const char c : code) {
+        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (c != '-') {
+            bare += c;
+        }
+    }
+    for (const std::string& typed : {lower, bare, " " + bare.substr(0, 10) + " " + bare.substr(10) + " "}) {
+        const CodeReading reading = ReadSheetCode(typed);
+        ASSERT_TRUE(reading.options.has_value()) << typed << ": " << reading.error;
+        EXPECT_EQ(SheetCode(*reading.options), code) << typed;
+    }
+}
+
+// Any one symbol copied wrongly, and any two neighbours swapped, give a code
+// that is refused.
+TEST(SheetCodeTest, RefusesEveryCodeOneSlipAway)
+{
+    const std::string code = SheetCode(Sheet({{K("mix"), 10}}, 77)).value();
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '-') {
+            continue;
+        }
+        for (const char other : kSymbols) {
+            if (other != code[i]) {
+                std::string slipped = code;
+                slipped[i] = other;
+                EXPECT_FALSE(ReadSheetCode(slipped).options.has_value()) << slipped;
+            }
+        }
+        std::size_t next = i + 1;
+        if (next < code.size() && code[next] == '-') {
+            ++next;
+        }
+        if (next < code.size() && code[next] != code[i]) {
+            std::string swapped = code;
+            std::swap(swapped[i], swapped[next]);
+            EXPECT_FALSE(ReadSheetCode(swapped).options.has_value()) << swapped;
+        }
+    }
+}
+
+TEST(SheetCodeTest, SaysWhyACodeIsRefused)
+{
+    const std::string code = SheetCode(DefaultOptions()).value();
+    struct Case {
+        std::string code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {code.substr(0, code.size() - 1), "is not 20 symbols long"},
+        {code + "A", "is not 20 symbols long"},
+        {"", "is not 20 symbols long"},
+        {"0" + code.substr(1), "has a character no code has"},
+        {"O" + code.substr(1), "has a character no code has"},
+        {"1" + code.substr(1), "has a character no code has"},
+        {"I" + code.substr(1), "has a character no code has"},
+        {"l" + code.substr(1), "has a character no code has"},
+        {"シ" + code.substr(1), "has a character no code has"},
+    };
+    for (const Case& c : cases) {
+        const CodeReading reading = ReadSheetCode(c.code);
+        EXPECT_FALSE(reading.options.has_value()) << c.code;
+        EXPECT_NE(reading.error.find(c.says), std::string::npos) << c.code << ": " << reading.error;
+    }
+}
+
+// The largest number twenty symbols hold is beyond this format's: of the 31
+// codes "ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ?" exactly one passes the check, and it is
+// refused as a later format's, not as a typing slip.
+TEST(SheetCodeTest, RefusesALaterFormatInWords)
+{
+    int checked = 0;
+    for (const char last : kSymbols) {
+        const CodeReading reading = ReadSheetCode(std::string("ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ") + last);
+        EXPECT_FALSE(reading.options.has_value());
+        if (reading.error.find("mistyped") == std::string::npos) {
+            ++checked;
+            EXPECT_NE(reading.error.find("newer quorlin-sheet"), std::string::npos) << reading.error;
+        }
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+TEST(SheetCodeTest, NoCodeForWhatACodeCannotHold)
+{
+    EXPECT_FALSE(SheetCode(Sheet({{K("mix"), 10}}, kMaxCodedSeed + 1)).has_value());
+    EXPECT_FALSE(SheetCode(Sheet({}, 1)).has_value());
+    EXPECT_FALSE(SheetCode(Sheet({{K("add"), 30}, {K("sub"), 11}}, 1)).has_value());
+    EXPECT_FALSE(SheetCode(Sheet({{K("add"), 3}, {K("add"), 3}}, 1)).has_value());
+}
+
+}  // namespace
+}  // namespace sheet
