@@ -45,9 +45,9 @@ public:
     std::uint32_t DivideBy(std::uint32_t divisor)
     {
         std::uint64_t remainder = 0;
-        for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
-            const std::uint64_t value = (remainder << 32U) | *limb;
-            *limb = static_cast<std::uint32_t>(value / divisor);
+        for (std::size_t i = limbs_.size(); i-- > 0;) {
+            const std::uint64_t value = (remainder << 32U) | limbs_[i];
+            limbs_[i] = static_cast<std::uint32_t>(value / divisor);
             remainder = value % divisor;
         }
         while (!limbs_.empty() && limbs_.back() == 0) {
@@ -277,8 +277,9 @@ std::optional<std::string> SheetCode(const Options& options)
         number.MultiplyAdd(digit.radix, digit.value);
     }
     std::vector<std::uint32_t> symbols(kPayload);
-    for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol) {
-        *symbol = number.DivideBy(kBase);
+    // The number's lowest digit is the last symbol.
+    for (std::size_t i = symbols.size(); i-- > 0;) {
+        symbols[i] = number.DivideBy(kBase);
     }
     symbols.push_back(CheckSymbol(symbols));
     return Grouped(symbols);
@@ -312,8 +313,8 @@ CodeReading ReadSheetCode(std::string_view code)
     }
     Options options;
     std::vector<Digit> digits = DigitsOf(options, 0);
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        digit->value = number.DivideBy(digit->radix);
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        digits[i].value = number.DivideBy(digits[i].radix);
     }
     if (number.Small() != kFormat) {
         return Refused(code, "is from a newer quorlin-sheet: make the sheet with that version");
