@@ -75,14 +75,14 @@ std::optional<QDateTime> SourceDate()
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(*seconds), Qt::UTC);
 }
 
-QByteArray Render(const Worksheet& worksheet, Format format, const std::optional<QDateTime>& fixedTime)
+QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std::optional<QDateTime>& fixedTime)
 {
     switch (format) {
-    case Format::Pdf: return WritePdf(worksheet, fixedTime);
-    case Format::Odt: return WriteOdt(worksheet, fixedTime);
+    case Format::Pdf: return WritePdf(sheets, fixedTime);
+    case Format::Odt: return WriteOdt(sheets, fixedTime);
     case Format::Text: break;
     }
-    return QByteArray::fromStdString(WriteText({worksheet}));
+    return QByteArray::fromStdString(WriteText(sheets));
 }
 
 SaveFile::SaveFile(const QString& path) : path_(path), file_(path) {}

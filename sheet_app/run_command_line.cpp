@@ -99,7 +99,7 @@ int RunCommandLine(int argc, char** argv)
         qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
         application.emplace(qtArgc, argv);
     }
-    if (const QString error = file.Commit(sheet::Render(worksheet, request.format, fixedTime)); !error.isEmpty()) {
+    if (const QString error = file.Commit(sheet::Render({worksheet}, request.format, fixedTime)); !error.isEmpty()) {
         return Fail(error);
     }
     // Standard output is free: tell the teacher how to make this sheet again.

@@ -77,7 +77,8 @@ std::vector<const Word*> Find(const PageWords& page, const QString& text)
 
 // A sheet's PDF read back, with the page the plan gives each problem.
 struct ReadSheet {
-    explicit ReadSheet(Worksheet made) : worksheet(std::move(made)), pages(ReadWords(WritePdf(worksheet, std::nullopt)))
+    explicit ReadSheet(Worksheet made)
+        : worksheet(std::move(made)), pages(ReadWords(WritePdf({worksheet}, std::nullopt)))
     {
         int page = 0;
         for (const Page& planned : PlanPages(worksheet)) {
@@ -162,17 +163,17 @@ TEST_F(TypesetPdfTest, FractionsAreStackedText)
     struct Case {
         const char* numerator;
         const char* denominator;
-        int page;
+        bool key;  // on the key's first page, else on the first page
     };
     const Case cases[] = {
-        {"χ－1", "3", 0},        // （χ－1）/3 of problem (1), its brackets dropped
-        {"3χ", "4", 0},          // 3χ/4 of (2)
-        {"3（ｙ－1）", "5", 0},  // 3（ｙ－1）/5 of (2)
-        {"15", "7", 2},          // ｙ＝15/7 in the key
+        {"χ－1", "3", false},        // （χ－1）/3 of problem (1), its brackets dropped
+        {"3χ", "4", false},          // 3χ/4 of (2)
+        {"3（ｙ－1）", "5", false},  // 3（ｙ－1）/5 of (2)
+        {"15", "7", true},           // ｙ＝15/7 in the key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numerator);
-        const PageWords& page = sheet_.pages.at(static_cast<std::size_t>(c.page));
+        const PageWords& page = sheet_.pages.at(static_cast<std::size_t>(c.key ? sheet_.firstKeyPage : 0));
         const std::vector<const Word*> numerators = Find(page, QString::fromUtf8(c.numerator));
         ASSERT_FALSE(numerators.empty());
         EXPECT_TRUE(StackedOver(page, *numerators.front(), QString::fromUtf8(c.denominator)));

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace sheet {
 
@@ -27,9 +28,9 @@ std::optional<Format> FormatForPath(const QString& path);
 // anything but a whole number of seconds from 0 to 253402300799 (9999-12-31).
 std::optional<QDateTime> SourceDate();
 
-// The worksheet in `format`, its inner dates set to `fixedTime` where given;
+// The class set in `format`, its inner dates set to `fixedTime` where given;
 // empty if it could not be made. PDF and ODT need a QGuiApplication.
-QByteArray Render(const Worksheet& worksheet, Format format, const std::optional<QDateTime>& fixedTime);
+QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std::optional<QDateTime>& fixedTime);
 
 // A file saved whole or not at all. The bytes go to a temporary file beside
 // the target, which takes the target's place only once every byte is
