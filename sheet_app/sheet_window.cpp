@@ -3,32 +3,56 @@
 #include "drill/kinds.h"
 #include "look/colours.h"
 #include "look/fonts.h"
+#include "sheet/page_plan.h"
 #include "sheet/painting.h"
+#include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
+#include "sheet_app/checked_field.h"
+#include "sheet_app/code_problem.h"
+#include "sheet_app/focus_ring.h"
 #include "sheet_app/icon.h"
+#include "sheet_app/page_reading.h"
+#include "sheet_app/preview_pane.h"
+#include "sheet_app/remembered_options.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace sheet_app {
 namespace {
+
+// Dark red: 7:1 against the yellow panel, for words that say an entry was
+// refused or changed.
+constexpr QColor kWarning{160, 0, 0};
+
+// A count may be typed up to this, so that a number past the sheet's limit
+// is taken back in words rather than swallowed keystroke by keystroke.
+constexpr int kTypedCountLimit = 99;
 
 QString Utf8(std::string_view text)
 {
@@ -51,13 +75,22 @@ SaveChoice SaveChoiceFor(sheet::Format format)
     return {"テキストに保存", "テキスト (*.txt)", "txt"};
 }
 
-void Paint(QWidget& widget, const QColor& colour)
+// Only the roles given, so that every other one follows the desktop's.
+void Paint(QWidget& widget, const QColor& window, const QColor& text)
 {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+// The window's green and yellow are light, and carry black text: right
+// unless the desktop asks for light text on a dark ground, as high-contrast
+// and dark schemes do.
+bool DesktopIsLight(const QPalette& desktop)
+{
+    return desktop.color(QPalette::Window).lightness() >= 128 && desktop.color(QPalette::WindowText).lightness() < 128;
 }
 
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
@@ -67,143 +100,262 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
     return button;
 }
 
+// A row's label, its mnemonic shown the Japanese way, 「問題数(N)」, and
+// pointing at `field`. Both are read without the mnemonic, which a screen
+// reader announces by itself: a field by its caption, unless it has a name
+// of its own, and a combo box (which Qt names by its choice on Linux) by its
+// label.
+QLabel* Caption(const QString& text, QWidget* field, QWidget* parent)
+{
+    const QString spoken = QString(text).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    label->setAccessibleName(spoken);
+    if (field->accessibleName().isEmpty()) {
+        field->setAccessibleName(spoken);
+    }
+    return label;
+}
+
+// Qt presents a window that is a plain QWidget to screen readers as a filler,
+// a pane inside some other window; the window is the application's frame.
+QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object)
+{
+    auto* const window = qobject_cast<SheetWindow*>(object);
+    if (window == nullptr || className != QLatin1StringView(SheetWindow::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Window);
+}
+
 }  // namespace
 
 SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
-    : QWidget(parent), previewPrinter_(QPrinter::HighResolution)
+    : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution)
 {
+    QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QStringLiteral("☆Quorlin☆　連立方程式のプリント"));
     setWindowIcon(MakeSheetIcon());
     look::InstallFontSubstitutions();
-    setFont(look::DefaultUiFont());
-    Paint(*this, look::kBackground);
+    // The Japanese face, at the size the desktop's user chose.
+    QFont font = QApplication::font();
+    font.setFamilies(look::DefaultUiFont().families());
+    setFont(font);
 
-    auto* panel = new QFrame(this);
-    Paint(*panel, look::kPanel);
+    panel_ = MakePanel();
+    auto* panelArea = new QScrollArea(this);
+    panelArea->setWidget(panel_);
+    panelArea->setWidgetResizable(true);
+    panelArea->setFrameShape(QFrame::NoFrame);
+    panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelArea->setFocusPolicy(Qt::NoFocus);  // its fields take the focus, one by one
+    panelArea->setMinimumWidth(panel_->sizeHint().width() + panelArea->verticalScrollBar()->sizeHint().width());
+
+    sheet::UseSheetPaper(previewPrinter_);
+    preview_ = new PreviewPane(&previewPrinter_, this);
+    connect(&preview_->Preview(), &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { PaintDocument(*printer); });
+    preview_->SetReading([this](int index) {
+        const sheet::Worksheet& shown = CurrentWorksheet();
+        return ReadPage(shown, sheet::PlanPages(shown), index);
+    });
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(panelArea);
+    layout->addWidget(preview_, 1);
+    resize(960, 720);
+    new FocusRing(this);
+    ApplyColours();
+    qApp->installEventFilter(this);
+    AddShortcuts();
+
+    sheet::Options fallback = sheet::DefaultOptions();
+    fallback.seed = seed;
+    ShowOptions(RememberedOptions(*settings_, fallback));
+
+    for (QSpinBox* count : counts_) {
+        connect(count, &QSpinBox::valueChanged, this, [this, count] { LimitCounts(count); });
+        connect(count, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
+    }
+    for (QComboBox* choice : {level_, perPage_, paper_}) {
+        connect(choice, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
+    }
+    connect(versions_, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
+    connect(title_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
+    connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
+    connect(code_, &QLineEdit::returnPressed, this, &SheetWindow::UseCode);
+    connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
+    connect(answers_, &QCheckBox::toggled, this, &SheetWindow::Remake);
+    connect(steps_, &QCheckBox::toggled, this, &SheetWindow::Remake);
+    connect(newSeed_, &QPushButton::clicked, this, &SheetWindow::DrawNewSeed);
+    connect(outputButtons_[0], &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Pdf); });
+    connect(outputButtons_[1], &QPushButton::clicked, this, &SheetWindow::Print);
+    connect(outputButtons_[2], &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Odt); });
+    connect(outputButtons_[3], &QPushButton::clicked, this, &SheetWindow::CopyText);
+    Remake();
+}
+
+SheetWindow::~SheetWindow() = default;
+
+QWidget* SheetWindow::MakePanel()
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("panel"));
     panel->setFrameShape(QFrame::StyledPanel);
+    const auto warning = [this, panel](const char* name) {
+        auto* label = new QLabel(panel);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setWordWrap(true);
+        label->hide();
+        warnings_ << label;
+        return label;
+    };
 
-    // A count for each kind of the table, so a new kind is offered by itself;
-    // the default sheet's kind starts with the default count.
-    const sheet::Options defaults = sheet::DefaultOptions();
+    title_ = new QLineEdit(panel);
+    title_->setObjectName(QStringLiteral("title"));
+
+    // A count for each kind of the table, so a new kind is offered by itself.
     auto* kinds = new QFormLayout;
     for (const drill::Kind* kind : drill::Kinds()) {
         auto* count = new QSpinBox(panel);
         count->setObjectName(QStringLiteral("count_%1").arg(Utf8(kind->name)));
         count->setAccessibleName(QStringLiteral("%1の問題数").arg(Utf8(kind->title)));
-        count->setRange(0, sheet::kMaxCount);
-        count->setValue(kind == defaults.sections.front().kind ? defaults.sections.front().count : 0);
-        kinds->addRow(Utf8(kind->title), count);
+        count->setAccessibleDescription(
+            QStringLiteral("全部で%1〜%2問まで").arg(sheet::kMinCount).arg(sheet::kMaxCount));
+        count->setRange(0, kTypedCountLimit);
+        kinds->addRow(Caption(Utf8(kind->title), count, panel), count);
         counts_.push_back(count);
     }
     total_ = new QLabel(panel);
     total_->setObjectName(QStringLiteral("total"));
+    countWarning_ = warning("countWarning");
 
     level_ = new QComboBox(panel);
     level_->setObjectName(QStringLiteral("level"));
-    level_->setAccessibleName(QStringLiteral("レベル"));
     for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
         level_->addItem(QString::fromStdString(sheet::LevelName(level)), static_cast<int>(level));
     }
-    level_->setCurrentIndex(level_->findData(static_cast<int>(defaults.level)));
+    perPage_ = new QComboBox(panel);
+    perPage_->setObjectName(QStringLiteral("perPage"));
+    perPage_->addItem(QStringLiteral("自動"), 0);
+    for (int n = sheet::kMinPerPage; n <= sheet::kMaxPerPage; ++n) {
+        perPage_->addItem(QStringLiteral("%1 問").arg(n), n);
+    }
+    paper_ = new QComboBox(panel);
+    paper_->setObjectName(QStringLiteral("paper"));
+    paper_->addItem(QStringLiteral("A4"), static_cast<int>(sheet::Paper::A4));
+    paper_->addItem(QStringLiteral("B5"), static_cast<int>(sheet::Paper::B5));
+    paper_->addItem(QStringLiteral("B4"), static_cast<int>(sheet::Paper::B4));
+    versions_ = new QSpinBox(panel);
+    versions_->setObjectName(QStringLiteral("versions"));
+    versions_->setRange(1, sheet::kMaxVersions);
+    versions_->setSuffix(QStringLiteral(" 種類"));
+    versions_->setAccessibleDescription(
+        QStringLiteral("1〜%1種類：2種類からは一人ずつ違う問題のプリント").arg(sheet::kMaxVersions));
+    versions_->setToolTip(versions_->accessibleDescription());
 
-    seed_ = new QLineEdit(QString::number(seed), panel);
+    seed_ = new CheckedField(panel);
     seed_->setObjectName(QStringLiteral("seed"));
-    // Digits only; a number past 2^64 - 1 still gets through and is caught
-    // in Remake, which cannot make a sheet of it.
+    // Digits only; a number past 2^64 - 1 still gets through, and is refused
+    // in words beside the field.
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
     // Room for the largest seed, all twenty digits in view.
     seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 16);
-    QPushButton* newSeed = Button(QStringLiteral("新しいシード"), "newSeed", panel);
+    newSeed_ = Button(QStringLiteral("新しいシード(&R)"), "newSeed", panel);
+    seedProblem_ = warning("seedProblem");
 
-    answers_ = new QCheckBox(QStringLiteral("解答を付ける"), panel);
+    code_ = new CheckedField(panel);
+    code_->setObjectName(QStringLiteral("code"));
+    code_->setToolTip(QStringLiteral("プリントのコードを入力して Enter で、その設定になります"));
+    codeProblem_ = warning("codeProblem");
+
+    answers_ = new QCheckBox(QStringLiteral("解答を付ける(&A)"), panel);
     answers_->setObjectName(QStringLiteral("answers"));
-    answers_->setChecked(sheet::Options{}.answers);
-    steps_ = new QCheckBox(QStringLiteral("途中式"), panel);
+    steps_ = new QCheckBox(QStringLiteral("途中式(&W)"), panel);
     steps_->setObjectName(QStringLiteral("steps"));
-    steps_->setChecked(sheet::Options{}.steps);
-    // The working stands in the answer key: without a key there is none.
-    steps_->setEnabled(answers_->isChecked());
 
-    QPushButton* savePdf = Button(QStringLiteral("PDFに保存…"), "savePdf", panel);
-    QPushButton* print = Button(QStringLiteral("印刷…"), "print", panel);
-    QPushButton* saveOdt = Button(QStringLiteral("ODTに保存…"), "saveOdt", panel);
-    QPushButton* copy = Button(QStringLiteral("テキストをコピー"), "copyText", panel);
-    outputButtons_ = {savePdf, print, saveOdt, copy};
+    outputButtons_ = {Button(QStringLiteral("PDFに保存…"), "savePdf", panel),
+                      Button(QStringLiteral("印刷…"), "print", panel),
+                      Button(QStringLiteral("ODTに保存…"), "saveOdt", panel),
+                      Button(QStringLiteral("テキストをコピー"), "copyText", panel)};
 
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_, 1);
-    seedRow->addWidget(newSeed);
+    seedRow->addWidget(newSeed_);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("問題数"), kinds);
+    form->addRow(Caption(QStringLiteral("タイトル(&T)"), title_, panel), title_);
+    // The counts' row is a form of its own: its caption points at the first.
+    form->addRow(Caption(QStringLiteral("問題数(&N)"), counts_.front(), panel), kinds);
     form->addRow(total_);
-    form->addRow(QStringLiteral("レベル"), level_);
-    form->addRow(QStringLiteral("シード"), seedRow);
+    form->addRow(countWarning_);
+    form->addRow(Caption(QStringLiteral("レベル(&L)"), level_, panel), level_);
+    form->addRow(Caption(QStringLiteral("1ページの問題数(&P)"), perPage_, panel), perPage_);
+    form->addRow(Caption(QStringLiteral("用紙(&Y)"), paper_, panel), paper_);
+    form->addRow(Caption(QStringLiteral("枚数(&M)"), versions_, panel), versions_);
+    form->addRow(Caption(QStringLiteral("シード(&S)"), seed_, panel), seedRow);
+    form->addRow(seedProblem_);
+    form->addRow(Caption(QStringLiteral("コード(&C)"), code_, panel), code_);
+    form->addRow(codeProblem_);
     form->addRow(answers_);
     form->addRow(steps_);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(form);
-    panelLayout->addSpacing(12);
+    panelLayout->addSpacing(panel->fontMetrics().height());
     for (QPushButton* button : outputButtons_) {
         panelLayout->addWidget(button);
     }
     panelLayout->addStretch(1);
-
-    sheet::UseSheetPaper(previewPrinter_);
-    preview_ = new QPrintPreviewWidget(&previewPrinter_, this);
-    preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { sheet::PaintSheet(*printer, worksheet_); });
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(panel);
-    layout->addWidget(preview_, 1);
-    resize(880, 640);
-
-    for (QSpinBox* count : counts_) {
-        connect(count, &QSpinBox::valueChanged, this, &SheetWindow::LimitCounts);
-        connect(count, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
-    }
-    connect(level_, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
-    connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
-    connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
-    connect(answers_, &QCheckBox::toggled, this, &SheetWindow::Remake);
-    connect(steps_, &QCheckBox::toggled, this, &SheetWindow::Remake);
-    connect(newSeed, &QPushButton::clicked, this, &SheetWindow::DrawNewSeed);
-    connect(savePdf, &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Pdf); });
-    connect(saveOdt, &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Odt); });
-    connect(print, &QPushButton::clicked, this, &SheetWindow::Print);
-    connect(copy, &QPushButton::clicked, this, &SheetWindow::CopyText);
-    LimitCounts();
-    Remake();
+    return panel;
 }
 
-void SheetWindow::LimitCounts()
+void SheetWindow::AddShortcuts()
 {
-    int total = 0;
-    for (const QSpinBox* count : counts_) {
-        total += count->value();
+    const std::pair<QKeySequence, QPushButton*> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_S), outputButtons_[0]},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), outputButtons_[1]},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), outputButtons_[3]},
+    };
+    for (const auto& [key, button] : shortcuts) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
     }
-    // Each count may rise by what the total has left and fall to 0, except
-    // the last one above 0: a sheet never has fewer than one problem or more
-    // than forty, so the spin boxes stop there rather than refuse later.
-    for (QSpinBox* count : counts_) {
-        const QSignalBlocker quiet(count);
-        const int alone = count->value() == total ? sheet::kMinCount : 0;
-        count->setRange(alone, count->value() + sheet::kMaxCount - total);
-    }
-    total_->setText(QStringLiteral("合計 %1 問（%2〜%3 問）").arg(total).arg(sheet::kMinCount).arg(sheet::kMaxCount));
 }
 
-void SheetWindow::Remake()
+void SheetWindow::ShowOptions(const sheet::Options& options)
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QObject* field :
+         std::initializer_list<QObject*>{title_, level_, perPage_, paper_, versions_, seed_, answers_, steps_}) {
+        quiet.push_back(std::make_unique<QSignalBlocker>(field));
+    }
+    const std::span<const drill::Kind* const> kinds = drill::Kinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const QSignalBlocker quietCount(counts_[i]);
+        counts_[i]->setMinimum(0);  // LimitCounts sets it again for the new counts
+        const auto section = std::find_if(options.sections.begin(), options.sections.end(),
+                                          [&](const sheet::Section& s) { return s.kind == kinds[i]; });
+        counts_[i]->setValue(section == options.sections.end() ? 0 : section->count);
+    }
+    title_->setText(QString::fromStdString(options.title));
+    level_->setCurrentIndex(level_->findData(static_cast<int>(options.level)));
+    perPage_->setCurrentIndex(perPage_->findData(options.perPage));
+    paper_->setCurrentIndex(paper_->findData(static_cast<int>(options.paper)));
+    versions_->setValue(options.versions);
+    seed_->setText(QString::number(options.seed));
+    answers_->setChecked(options.answers);
+    steps_->setChecked(options.steps);
+    // The working stands in the answer key: without a key there is none.
+    steps_->setEnabled(options.answers);
+    LimitCounts(nullptr);
+}
+
+std::optional<sheet::Options> SheetWindow::ChosenOptions() const
 {
     const std::optional<std::uint64_t> seed = sheet::ParseSeed(seed_->text().toStdString());
-    for (QPushButton* button : outputButtons_) {
-        button->setEnabled(seed.has_value());
-    }
     if (!seed) {
-        return;
+        return std::nullopt;
     }
     sheet::Options options;
     const std::span<const drill::Kind* const> kinds = drill::Kinds();
@@ -216,13 +368,151 @@ void SheetWindow::Remake()
     options.seed = *seed;
     options.answers = answers_->isChecked();
     options.steps = options.answers && steps_->isChecked();
-    worksheet_ = sheet::MakeWorksheet(options);
-    preview_->updatePreview();
+    options.perPage = perPage_->currentData().toInt();
+    options.paper = static_cast<sheet::Paper>(paper_->currentData().toInt());
+    options.versions = versions_->value();
+    options.title = title_->text().trimmed().toStdString();
+    return options;
+}
+
+void SheetWindow::LimitCounts(QSpinBox* changed)
+{
+    int total = 0;
+    for (const QSpinBox* count : counts_) {
+        total += count->value();
+    }
+    QString warning;
+    if (changed != nullptr && total > sheet::kMaxCount) {
+        const QSignalBlocker quiet(changed);
+        changed->setValue(changed->value() - (total - sheet::kMaxCount));
+        total = sheet::kMaxCount;
+        warning = QStringLiteral("問題数は全部で%1〜%2問までです。%3を%4問にしました。")
+                      .arg(sheet::kMinCount)
+                      .arg(sheet::kMaxCount)
+                      .arg(changed->accessibleName())
+                      .arg(changed->value());
+    }
+    // A count falls to 0 but for the last one above 0: a sheet never has
+    // fewer than one problem, so that spin box stops at 1 rather than refuse.
+    for (QSpinBox* count : counts_) {
+        const QSignalBlocker quiet(count);
+        count->setMinimum(count->value() == total ? sheet::kMinCount : 0);
+    }
+    total_->setText(QStringLiteral("合計 %1 問（%2〜%3 問）").arg(total).arg(sheet::kMinCount).arg(sheet::kMaxCount));
+    countWarning_->setText(warning);
+    countWarning_->setVisible(!warning.isEmpty());
+}
+
+void SheetWindow::Remake()
+{
+    const std::optional<sheet::Options> options = ChosenOptions();
+    seed_->SetInvalid(!options);
+    seedProblem_->setText(seed_->text().isEmpty()
+                              ? QStringLiteral("シードがありません。保存・印刷・コピーはシードを入れるとできます。")
+                              : QStringLiteral("シードは %1 までの数です。保存・印刷・コピーはシードを直すとできます。")
+                                    .arg(std::numeric_limits<std::uint64_t>::max()));
+    seedProblem_->setVisible(!options);
+    for (QPushButton* button : outputButtons_) {
+        button->setEnabled(options.has_value());
+    }
+    if (!options) {
+        return;
+    }
+    sheets_ = sheet::MakeClassSet(*options);
+    RememberOptions(*settings_, *options);
+    sheet::Options untitled = *options;
+    untitled.title.clear();
+    title_->setPlaceholderText(QString::fromStdString(sheet::Title(untitled)));
+    // The first sheet's code: each sheet of a class set prints its own.
+    const std::optional<std::string> code = sheet::SheetCode(CurrentWorksheet().options);
+    code_->setText(code ? QString::fromStdString(*code) : QString());
+    code_->setPlaceholderText(code ? QString() : QStringLiteral("このシードのプリントにはコードがありません"));
+    code_->SetInvalid(false);
+    codeProblem_->hide();
+    preview_->Refresh();
+}
+
+void SheetWindow::UseCode()
+{
+    const sheet::CodeReading reading = sheet::ReadSheetCode(code_->text().toStdString());
+    if (!reading.options) {
+        code_->SetInvalid(true);
+        codeProblem_->setText(CodeProblem(reading.error));
+        codeProblem_->show();
+        return;
+    }
+    sheet::Options options = *reading.options;
+    // The code holds neither: they stay as chosen.
+    options.title = title_->text().trimmed().toStdString();
+    options.versions = versions_->value();
+    ShowOptions(options);
+    Remake();
+}
+
+void SheetWindow::ApplyColours()
+{
+    const bool own = DesktopIsLight(QApplication::palette());
+    for (QWidget* widget : {static_cast<QWidget*>(this), panel_}) {
+        if (own) {
+            Paint(*widget, widget == this ? look::kBackground : look::kPanel, Qt::black);
+        } else {
+            widget->setPalette(QPalette());
+        }
+    }
+    for (QLabel* label : warnings_) {
+        QPalette palette;
+        if (own) {
+            palette.setColor(QPalette::WindowText, kWarning);
+        }
+        label->setPalette(palette);
+    }
+}
+
+bool SheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt tells the application, not each window, of the desktop's new colours.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        ApplyColours();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SheetWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        // Without a window manager a new window does not get the keyboard
+        // until it asks for it.
+        activateWindow();
+    }
+}
+
+// Return and keypad Enter press the focused button, as Space does. A button
+// passes them on to the window unless it is a default button, which would
+// also be drawn with the default button's frame.
+void SheetWindow::keyPressEvent(QKeyEvent* event)
+{
+    auto* const button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (button == nullptr || !enter || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        button->click();
+    }
 }
 
 void SheetWindow::DrawNewSeed()
 {
     seed_->setText(QString::number(sheet::FreshSeed()));
+}
+
+bool SheetWindow::PaintDocument(QPagedPaintDevice& device) const
+{
+    return sheet::PaintSheet(device, sheets_.front());
 }
 
 void SheetWindow::SaveAs(sheet::Format format)
@@ -233,7 +523,7 @@ void SheetWindow::SaveAs(sheet::Format format)
     dialog.setNameFilter(QString::fromUtf8(choice.filter));
     dialog.setDefaultSuffix(QString::fromUtf8(choice.suffix));
     dialog.selectFile(QStringLiteral("連立方程式_%1.%2")
-                          .arg(QString::number(worksheet_.options.seed), QString::fromUtf8(choice.suffix)));
+                          .arg(QString::number(CurrentWorksheet().options.seed), QString::fromUtf8(choice.suffix)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -245,7 +535,7 @@ void SheetWindow::SaveAs(sheet::Format format)
         // leaves the file with the time it is made.
     }
     const QString error = sheet::SaveWhole(dialog.selectedFiles().constFirst(),
-                                           sheet::Render(worksheet_, format, fixedTime));
+                                           sheet::Render(sheets_.front(), format, fixedTime));
     if (!error.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("保存できませんでした"), error);
     }
@@ -255,12 +545,12 @@ void SheetWindow::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     sheet::UseSheetPaper(printer);
-    printer.setDocName(QString::fromStdString(sheet::Title(worksheet_.options)));
+    printer.setDocName(QString::fromStdString(sheet::Title(CurrentWorksheet().options)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!sheet::PaintSheet(printer, worksheet_)) {
+    if (!PaintDocument(printer)) {
         QMessageBox::warning(this, QStringLiteral("印刷できませんでした"),
                              QStringLiteral("プリンターに送れませんでした。"));
     }
@@ -268,7 +558,7 @@ void SheetWindow::Print()
 
 void SheetWindow::CopyText()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText({worksheet_})));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText(sheets_)));
 }
 
 }  // namespace sheet_app
