@@ -93,26 +93,33 @@ bool DesktopIsLight(const QPalette& desktop)
     return desktop.color(QPalette::Window).lightness() >= 128 && desktop.color(QPalette::WindowText).lightness() < 128;
 }
 
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
+// A caption as it is read: without its mnemonic, 「問題数(&N)」 as 「問題数」,
+// which a screen reader announces by itself.
+QString Spoken(const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
+    return QString(caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
+}
+
+template <typename Button>
+Button* MakeButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* button = new Button(caption, parent);
     button->setObjectName(QString::fromUtf8(name));
+    button->setAccessibleName(Spoken(caption));
     return button;
 }
 
 // A row's label, its mnemonic shown the Japanese way, 「問題数(N)」, and
-// pointing at `field`. Both are read without the mnemonic, which a screen
-// reader announces by itself: a field by its caption, unless it has a name
+// pointing at `field`. A field is read by its caption, unless it has a name
 // of its own, and a combo box (which Qt names by its choice on Linux) by its
 // label.
 QLabel* Caption(const QString& text, QWidget* field, QWidget* parent)
 {
-    const QString spoken = QString(text).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
     auto* label = new QLabel(text, parent);
     label->setBuddy(field);
-    label->setAccessibleName(spoken);
+    label->setAccessibleName(Spoken(text));
     if (field->accessibleName().isEmpty()) {
-        field->setAccessibleName(spoken);
+        field->setAccessibleName(Spoken(text));
     }
     return label;
 }
@@ -200,9 +207,8 @@ SheetWindow::~SheetWindow() = default;
 
 QWidget* SheetWindow::MakePanel()
 {
-    auto* panel = new QFrame;
+    auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("panel"));
-    panel->setFrameShape(QFrame::StyledPanel);
     const auto warning = [this, panel](const char* name) {
         auto* label = new QLabel(panel);
         label->setObjectName(QString::fromUtf8(name));
@@ -262,7 +268,7 @@ QWidget* SheetWindow::MakePanel()
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
     // Room for the largest seed, all twenty digits in view.
     seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 16);
-    newSeed_ = Button(QStringLiteral("新しいシード(&R)"), "newSeed", panel);
+    newSeed_ = MakeButton<QPushButton>(QStringLiteral("新しいシード(&R)"), "newSeed", panel);
     seedProblem_ = warning("seedProblem");
 
     code_ = new CheckedField(panel);
@@ -270,15 +276,13 @@ QWidget* SheetWindow::MakePanel()
     code_->setToolTip(QStringLiteral("プリントのコードを入力して Enter で、その設定になります"));
     codeProblem_ = warning("codeProblem");
 
-    answers_ = new QCheckBox(QStringLiteral("解答を付ける(&A)"), panel);
-    answers_->setObjectName(QStringLiteral("answers"));
-    steps_ = new QCheckBox(QStringLiteral("途中式(&W)"), panel);
-    steps_->setObjectName(QStringLiteral("steps"));
+    answers_ = MakeButton<QCheckBox>(QStringLiteral("解答を付ける(&A)"), "answers", panel);
+    steps_ = MakeButton<QCheckBox>(QStringLiteral("途中式(&W)"), "steps", panel);
 
-    outputButtons_ = {Button(QStringLiteral("PDFに保存…"), "savePdf", panel),
-                      Button(QStringLiteral("印刷…"), "print", panel),
-                      Button(QStringLiteral("ODTに保存…"), "saveOdt", panel),
-                      Button(QStringLiteral("テキストをコピー"), "copyText", panel)};
+    outputButtons_ = {MakeButton<QPushButton>(QStringLiteral("PDFに保存…"), "savePdf", panel),
+                      MakeButton<QPushButton>(QStringLiteral("印刷…"), "print", panel),
+                      MakeButton<QPushButton>(QStringLiteral("ODTに保存…"), "saveOdt", panel),
+                      MakeButton<QPushButton>(QStringLiteral("テキストをコピー"), "copyText", panel)};
 
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_, 1);
@@ -406,11 +410,14 @@ void SheetWindow::LimitCounts(QSpinBox* changed)
 void SheetWindow::Remake()
 {
     const std::optional<sheet::Options> options = ChosenOptions();
-    seed_->SetInvalid(!options);
-    seedProblem_->setText(seed_->text().isEmpty()
-                              ? QStringLiteral("シードがありません。保存・印刷・コピーはシードを入れるとできます。")
-                              : QStringLiteral("シードは %1 までの数です。保存・印刷・コピーはシードを直すとできます。")
-                                    .arg(std::numeric_limits<std::uint64_t>::max()));
+    const QString seedProblem =
+        options ? QString()
+        : seed_->text().isEmpty()
+            ? QStringLiteral("シードがありません。保存・印刷・コピーはシードを入れるとできます。")
+            : QStringLiteral("シードは %1 までの数です。保存・印刷・コピーはシードを直すとできます。")
+                  .arg(std::numeric_limits<std::uint64_t>::max());
+    seed_->SetProblem(seedProblem);
+    seedProblem_->setText(seedProblem);
     seedProblem_->setVisible(!options);
     for (QPushButton* button : outputButtons_) {
         button->setEnabled(options.has_value());
@@ -427,7 +434,7 @@ void SheetWindow::Remake()
     const std::optional<std::string> code = sheet::SheetCode(CurrentWorksheet().options);
     code_->setText(code ? QString::fromStdString(*code) : QString());
     code_->setPlaceholderText(code ? QString() : QStringLiteral("このシードのプリントにはコードがありません"));
-    code_->SetInvalid(false);
+    code_->SetProblem({});
     codeProblem_->hide();
     preview_->Refresh();
 }
@@ -436,7 +443,7 @@ void SheetWindow::UseCode()
 {
     const sheet::CodeReading reading = sheet::ReadSheetCode(code_->text().toStdString());
     if (!reading.options) {
-        code_->SetInvalid(true);
+        code_->SetProblem(CodeProblem(reading.error));
         codeProblem_->setText(CodeProblem(reading.error));
         codeProblem_->show();
         return;

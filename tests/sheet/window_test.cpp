@@ -162,6 +162,7 @@ TEST_F(SheetWindowTest, ASeedOutOfRangeDisablesSavingPrintingAndCopyingAndSaysWh
             EXPECT_FALSE(Child<QPushButton>(button).isEnabled()) << button;
         }
         EXPECT_TRUE(seed.IsInvalid());
+        EXPECT_EQ(seed.accessibleDescription(), QStringLiteral("正しくありません：") + problem.text());
         EXPECT_FALSE(problem.isHidden());
         EXPECT_TRUE(problem.text().contains(QStringLiteral("保存・印刷・コピー"))) << problem.text().toStdString();
     }
@@ -311,7 +312,7 @@ TEST_F(SheetWindowTest, AnInvalidCodeIsMarkedAndExplained)
         code.setText(QString::fromStdString(typed));
         QTest::keyClick(&code, Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_TRUE(code.IsInvalid()) << typed;
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(&code)->state().invalid) << typed;
+        EXPECT_EQ(code.accessibleDescription(), QStringLiteral("正しくありません：") + problem.text()) << typed;
         EXPECT_FALSE(problem.isHidden()) << typed;
         EXPECT_TRUE(problem.text().contains(QString::fromStdString(says))) << problem.text().toStdString();
         EXPECT_EQ(window_.CurrentWorksheet().options, before) << typed;
@@ -319,7 +320,7 @@ TEST_F(SheetWindowTest, AnInvalidCodeIsMarkedAndExplained)
     code.setText(QString::fromStdString(good));
     QTest::keyClick(&code, Qt::Key_Return);
     EXPECT_FALSE(code.IsInvalid());
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&code)->state().invalid);
+    EXPECT_TRUE(code.accessibleDescription().isEmpty());
     EXPECT_TRUE(problem.isHidden());
 }
 

@@ -1,7 +1,8 @@
 // A one-line entry that can be marked as refused: drawn with a warning
-// border, and presented to screen readers with the invalid-entry state, so a
-// teacher who cannot see the border still hears that the entry was refused.
-// The reason, in words, is shown beside it by the window.
+// border, and with the reason as its description for screen readers, which
+// read it after the field's name and announce it when it changes. (Qt 6.4
+// has no invalid-entry state to give them.) The window also shows the
+// reason, in words, beside the field.
 #pragma once
 
 #include <QLineEdit>
@@ -12,18 +13,14 @@ class CheckedField : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit CheckedField(QWidget* parent = nullptr);
+    using QLineEdit::QLineEdit;
 
-    [[nodiscard]] bool IsInvalid() const { return invalid_; }
-    // Marks the entry refused or accepted, and tells screen readers when
-    // that changes.
-    void SetInvalid(bool invalid);
+    [[nodiscard]] bool IsInvalid() const { return !problem_.isEmpty(); }
+    // Marks the entry refused for `problem`, or accepted for none.
+    void SetProblem(const QString& problem);
 
 private:
-    bool invalid_ = false;
+    QString problem_;
 };
-
-// Registers the accessible interface of CheckedField. Idempotent.
-void InstallCheckedFieldAccessibility();
 
 }  // namespace sheet_app
