@@ -256,9 +256,9 @@ QWidget* SheetWindow::MakePanel()
     versions_ = new QSpinBox(panel);
     versions_->setObjectName(QStringLiteral("versions"));
     versions_->setRange(1, sheet::kMaxVersions);
-    versions_->setSuffix(QStringLiteral(" 種類"));
+    versions_->setSuffix(QStringLiteral(" 枚"));
     versions_->setAccessibleDescription(
-        QStringLiteral("1〜%1種類：2種類からは一人ずつ違う問題のプリント").arg(sheet::kMaxVersions));
+        QStringLiteral("1〜%1枚：2枚からは一人ずつ違う問題のプリント").arg(sheet::kMaxVersions));
     versions_->setToolTip(versions_->accessibleDescription());
 
     seed_ = new CheckedField(panel);
