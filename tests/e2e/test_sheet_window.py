@@ -4,11 +4,13 @@ session, in Japanese. The window must be a frame; every control must have a
 name; the preview must read the problems of its page and read them anew when
 a count is typed; Return and keypad Enter must press the focused button, and
 the shortcuts theirs: Ctrl+Shift+C copies the text form (read back with
-xclip), Ctrl+S opens the save dialog with Qt's Japanese buttons.
+xclip), Ctrl+S opens the save dialog with Qt's Japanese buttons; a second
+start has the options of the first, and a seed of its own.
 Usage: test_sheet_window.py PROGRAM, run by Debian's python3 (pyatspi is a
 Debian package, which other interpreters cannot import)."""
 
 import sys
+import tempfile
 
 from test_accessibility import AccessibilityBus
 from xsession import Program, TestFailure, XServer, check, run_test, wait_for
@@ -86,20 +88,30 @@ def check_names(reader, pyatspi):
 
 def check_preview(server, reader, pyatspi):
     """The preview reads the first page's ten problems; three typed into the
-    count of 混合 leave three."""
+    count of 混合 leave three, and a screen reader is told of the change."""
+    from gi.repository import GLib
     before = reader.preview().description
     check(before.startswith("連立方程式のドリル（混合）　1 / 2 ページ　(1) ") and "(10) " in before,
           f"the preview reads {before!r}")
+    told = []
+    def heard(event):
+        if event.source is not None and event.source.name.startswith("プレビュー"):
+            told.append(event.source.description)
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
     reader.focus(pyatspi.ROLE_SPIN_BUTTON, "混合の問題数")
     server.run("xdotool", "key", "ctrl+a", "type", "3")
 
     def remade():
+        while GLib.MainContext.default().iteration(False):
+            pass
         now = reader.preview().description
-        return now if now != before and "(3) " in now and "(4)" not in now else None
+        return now if told and now != before and "(3) " in now and "(4)" not in now else None
     try:
-        wait_for("the preview to read the three problems", remade)
+        wait_for("the preview to read the three problems, and say so", remade)
     except TestFailure as failure:
-        raise TestFailure(f"{failure}: it reads {reader.preview().description!r}") from None
+        raise TestFailure(f"{failure}: it reads {reader.preview().description!r}, "
+                          f"{len(told)} changes told") from None
+    pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-description")
 
 
 def check_keys(server, reader, pyatspi):
@@ -141,20 +153,36 @@ def find_window(server):
     return None
 
 
+def open_window(server, program):
+    program.window = wait_for("the window", lambda: find_window(server))
+    program.wait_for_focus()
+
+
 def main():
     executable = sys.argv[1]
-    with XServer() as server, AccessibilityBus(server):
+    with XServer() as server, AccessibilityBus(server), tempfile.TemporaryDirectory() as config:
         # Qt's own dialogs follow the desktop's language: Japanese for the
-        # program alone, the X tools keep the server's C.UTF-8.
-        japanese = dict(server.env, LC_ALL="ja_JP.UTF-8")
-        with Program(server, executable, env=japanese, find_window=False) as program:
-            program.window = wait_for("the window", lambda: find_window(server))
-            program.wait_for_focus()
+        # program alone, the X tools keep the server's C.UTF-8. The options
+        # are remembered in a configuration folder of the test's own.
+        env = dict(server.env, LC_ALL="ja_JP.UTF-8", XDG_CONFIG_HOME=config)
+        with Program(server, executable, env=env, find_window=False) as program:
+            open_window(server, program)
             import pyatspi  # only now: it joins the accessibility bus on import
             reader = Reader(pyatspi)
             check_names(reader, pyatspi)
             check_preview(server, reader, pyatspi)
             check_keys(server, reader, pyatspi)
+            seed = reader.find(pyatspi.ROLE_TEXT, "シード").queryText().getText(0, -1)
+            program.process.terminate()
+            program.wait_for_exit("SIGTERM")
+        # A second start: the count typed, and a new seed.
+        with Program(server, executable, env=env, find_window=False) as program:
+            open_window(server, program)
+            reader = Reader(pyatspi)
+            count = reader.find(pyatspi.ROLE_SPIN_BUTTON, "混合の問題数").queryValue().currentValue
+            check(count == 3, f"the second start has {count} problems of 混合, not the 3 typed")
+            again = reader.find(pyatspi.ROLE_TEXT, "シード").queryText().getText(0, -1)
+            check(again != seed, f"the second start has the first's seed {seed}")
 
 
 if __name__ == "__main__":

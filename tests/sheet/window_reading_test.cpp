@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -205,17 +206,31 @@ TEST_F(SheetWindowTest, EnterAndTheShortcutsPressTheirButtons)
     QTest::keySequence(&title, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);
 
-    bool saving = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&saving] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            saving = dialog->windowTitle() == QStringLiteral("PDFに保存");
-            dialog->reject();
-        }
-    });
-    poll.start(10);
-    QTest::keySequence(&title, QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_TRUE(saving);
+    // Each shortcut opens its button's dialog.
+    const std::pair<QKeySequence, QString> dialogs[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("QFileDialog PDFに保存")},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("QPrintDialog")},
+    };
+    for (const auto& [key, wanted] : dialogs) {
+        QString opened;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&opened] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = QString::fromUtf8(dialog->metaObject()->className());
+                if (qobject_cast<QFileDialog*>(dialog) != nullptr) {
+                    opened += u' ' + dialog->windowTitle();
+                }
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        // Active again after the dialog before, as a window manager would
+        // make it; the offscreen platform has none.
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        QTest::keySequence(&title, key);
+        EXPECT_EQ(opened, wanted) << key.toString().toStdString();
+    }
 }
 
 // With Qt's Japanese installed, the file dialog's buttons are Japanese.
