@@ -35,9 +35,9 @@ QPushButton* Control(QWidget* pane, const QString& caption, const char* name, st
 
 }  // namespace
 
-PreviewPane::PreviewPane(QPrinter* printer, QWidget* parent) : QWidget(parent)
+PreviewPane::PreviewPane(QPrinter* printer, QWidget* parent)
+    : QWidget(parent), preview_(new QPrintPreviewWidget(printer, this)), pageNumber_(new QLabel(this))
 {
-    preview_ = new QPrintPreviewWidget(printer, this);
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     pages_ = preview_->findChild<QGraphicsView*>();
@@ -54,7 +54,6 @@ PreviewPane::PreviewPane(QPrinter* printer, QWidget* parent) : QWidget(parent)
     QPushButton* zoomOut = Control(this, QStringLiteral("縮小"), "zoomOut", {QKeySequence(QKeySequence::ZoomOut)});
     previous_ = Control(this, QStringLiteral("前のページ"), "previousPage", {QKeySequence(Qt::Key_PageUp)});
     next_ = Control(this, QStringLiteral("次のページ"), "nextPage", {QKeySequence(Qt::Key_PageDown)});
-    pageNumber_ = new QLabel(this);
     pageNumber_->setObjectName(QStringLiteral("pageNumber"));
 
     connect(fitWidth, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitToWidth);

@@ -1,7 +1,6 @@
 #include "sheet_app/sheet_window.h"
 
 #include "drill/kinds.h"
-#include "look/colours.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
 #include "sheet/painting.h"
@@ -15,6 +14,7 @@
 #include "sheet_app/page_reading.h"
 #include "sheet_app/preview_pane.h"
 #include "sheet_app/remembered_options.h"
+#include "sheet_app/window_colours.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,7 +23,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,32 +31,19 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 namespace sheet_app {
 namespace {
-
-// Dark red: 7:1 against the yellow panel, for words that say an entry was
-// refused or changed.
-constexpr QColor kWarning{160, 0, 0};
-
-// A count may be typed up to this, so that a number past the sheet's limit
-// is taken back in words rather than swallowed keystroke by keystroke.
-constexpr int kTypedCountLimit = 99;
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct SaveChoice {
     const char* caption;
@@ -75,55 +61,6 @@ SaveChoice SaveChoiceFor(sheet::Format format)
     return {"テキストに保存", "テキスト (*.txt)", "txt"};
 }
 
-// Only the roles given, so that every other one follows the desktop's.
-void Paint(QWidget& widget, const QColor& window, const QColor& text)
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-// The window's green and yellow are light, and carry black text: right
-// unless the desktop asks for light text on a dark ground, as high-contrast
-// and dark schemes do.
-bool DesktopIsLight(const QPalette& desktop)
-{
-    return desktop.color(QPalette::Window).lightness() >= 128 && desktop.color(QPalette::WindowText).lightness() < 128;
-}
-
-// A caption as it is read: without its mnemonic, 「問題数(&N)」 as 「問題数」,
-// which a screen reader announces by itself.
-QString Spoken(const QString& caption)
-{
-    return QString(caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
-}
-
-template <typename Button>
-Button* MakeButton(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* button = new Button(caption, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAccessibleName(Spoken(caption));
-    return button;
-}
-
-// A row's label, its mnemonic shown the Japanese way, 「問題数(N)」, and
-// pointing at `field`. A field is read by its caption, unless it has a name
-// of its own, and a combo box (which Qt names by its choice on Linux) by its
-// label.
-QLabel* Caption(const QString& text, QWidget* field, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(field);
-    label->setAccessibleName(Spoken(text));
-    if (field->accessibleName().isEmpty()) {
-        field->setAccessibleName(Spoken(text));
-    }
-    return label;
-}
-
 // Qt presents a window that is a plain QWidget to screen readers as a filler,
 // a pane inside some other window; the window is the application's frame.
 QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object)
@@ -138,7 +75,8 @@ QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object
 }  // namespace
 
 SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
-    : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution)
+    : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution),
+      preview_(new PreviewPane(&previewPrinter_, this))
 {
     QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("SheetWindow"));
@@ -150,7 +88,7 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     font.setFamilies(look::DefaultUiFont().families());
     setFont(font);
 
-    panel_ = MakePanel();
+    MakePanel();
     auto* panelArea = new QScrollArea(this);
     panelArea->setWidget(panel_);
     panelArea->setWidgetResizable(true);
@@ -160,7 +98,6 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     panelArea->setMinimumWidth(panel_->sizeHint().width() + panelArea->verticalScrollBar()->sizeHint().width());
 
     sheet::UseSheetPaper(previewPrinter_);
-    preview_ = new PreviewPane(&previewPrinter_, this);
     connect(&preview_->Preview(), &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { PaintDocument(*printer); });
     preview_->SetReading([this](int index) {
@@ -205,112 +142,9 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
 
 SheetWindow::~SheetWindow() = default;
 
-QWidget* SheetWindow::MakePanel()
+void SheetWindow::ApplyColours()
 {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("panel"));
-    const auto warning = [this, panel](const char* name) {
-        auto* label = new QLabel(panel);
-        label->setObjectName(QString::fromUtf8(name));
-        label->setWordWrap(true);
-        label->hide();
-        warnings_ << label;
-        return label;
-    };
-
-    title_ = new QLineEdit(panel);
-    title_->setObjectName(QStringLiteral("title"));
-
-    // A count for each kind of the table, so a new kind is offered by itself.
-    auto* kinds = new QFormLayout;
-    for (const drill::Kind* kind : drill::Kinds()) {
-        auto* count = new QSpinBox(panel);
-        count->setObjectName(QStringLiteral("count_%1").arg(Utf8(kind->name)));
-        count->setAccessibleName(QStringLiteral("%1の問題数").arg(Utf8(kind->title)));
-        count->setAccessibleDescription(
-            QStringLiteral("全部で%1〜%2問まで").arg(sheet::kMinCount).arg(sheet::kMaxCount));
-        count->setRange(0, kTypedCountLimit);
-        kinds->addRow(Caption(Utf8(kind->title), count, panel), count);
-        counts_.push_back(count);
-    }
-    total_ = new QLabel(panel);
-    total_->setObjectName(QStringLiteral("total"));
-    countWarning_ = warning("countWarning");
-
-    level_ = new QComboBox(panel);
-    level_->setObjectName(QStringLiteral("level"));
-    for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
-        level_->addItem(QString::fromStdString(sheet::LevelName(level)), static_cast<int>(level));
-    }
-    perPage_ = new QComboBox(panel);
-    perPage_->setObjectName(QStringLiteral("perPage"));
-    perPage_->addItem(QStringLiteral("自動"), 0);
-    for (int n = sheet::kMinPerPage; n <= sheet::kMaxPerPage; ++n) {
-        perPage_->addItem(QStringLiteral("%1 問").arg(n), n);
-    }
-    paper_ = new QComboBox(panel);
-    paper_->setObjectName(QStringLiteral("paper"));
-    paper_->addItem(QStringLiteral("A4"), static_cast<int>(sheet::Paper::A4));
-    paper_->addItem(QStringLiteral("B5"), static_cast<int>(sheet::Paper::B5));
-    paper_->addItem(QStringLiteral("B4"), static_cast<int>(sheet::Paper::B4));
-    versions_ = new QSpinBox(panel);
-    versions_->setObjectName(QStringLiteral("versions"));
-    versions_->setRange(1, sheet::kMaxVersions);
-    versions_->setSuffix(QStringLiteral(" 枚"));
-    versions_->setAccessibleDescription(
-        QStringLiteral("1〜%1枚：2枚からは一人ずつ違う問題のプリント").arg(sheet::kMaxVersions));
-    versions_->setToolTip(versions_->accessibleDescription());
-
-    seed_ = new CheckedField(panel);
-    seed_->setObjectName(QStringLiteral("seed"));
-    // Digits only; a number past 2^64 - 1 still gets through, and is refused
-    // in words beside the field.
-    seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
-    // Room for the largest seed, all twenty digits in view.
-    seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 16);
-    newSeed_ = MakeButton<QPushButton>(QStringLiteral("新しいシード(&R)"), "newSeed", panel);
-    seedProblem_ = warning("seedProblem");
-
-    code_ = new CheckedField(panel);
-    code_->setObjectName(QStringLiteral("code"));
-    code_->setToolTip(QStringLiteral("プリントのコードを入力して Enter で、その設定になります"));
-    codeProblem_ = warning("codeProblem");
-
-    answers_ = MakeButton<QCheckBox>(QStringLiteral("解答を付ける(&A)"), "answers", panel);
-    steps_ = MakeButton<QCheckBox>(QStringLiteral("途中式(&W)"), "steps", panel);
-
-    outputButtons_ = {MakeButton<QPushButton>(QStringLiteral("PDFに保存…"), "savePdf", panel),
-                      MakeButton<QPushButton>(QStringLiteral("印刷…"), "print", panel),
-                      MakeButton<QPushButton>(QStringLiteral("ODTに保存…"), "saveOdt", panel),
-                      MakeButton<QPushButton>(QStringLiteral("テキストをコピー"), "copyText", panel)};
-
-    auto* seedRow = new QHBoxLayout;
-    seedRow->addWidget(seed_, 1);
-    seedRow->addWidget(newSeed_);
-    auto* form = new QFormLayout;
-    form->addRow(Caption(QStringLiteral("タイトル(&T)"), title_, panel), title_);
-    // The counts' row is a form of its own: its caption points at the first.
-    form->addRow(Caption(QStringLiteral("問題数(&N)"), counts_.front(), panel), kinds);
-    form->addRow(total_);
-    form->addRow(countWarning_);
-    form->addRow(Caption(QStringLiteral("レベル(&L)"), level_, panel), level_);
-    form->addRow(Caption(QStringLiteral("1ページの問題数(&P)"), perPage_, panel), perPage_);
-    form->addRow(Caption(QStringLiteral("用紙(&Y)"), paper_, panel), paper_);
-    form->addRow(Caption(QStringLiteral("枚数(&M)"), versions_, panel), versions_);
-    form->addRow(Caption(QStringLiteral("シード(&S)"), seed_, panel), seedRow);
-    form->addRow(seedProblem_);
-    form->addRow(Caption(QStringLiteral("コード(&C)"), code_, panel), code_);
-    form->addRow(codeProblem_);
-    form->addRow(answers_);
-    form->addRow(steps_);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->addLayout(form);
-    panelLayout->addSpacing(panel->fontMetrics().height());
-    for (QPushButton* button : outputButtons_) {
-        panelLayout->addWidget(button);
-    }
-    panelLayout->addStretch(1);
-    return panel;
+    FollowDesktopColours(*this, *panel_, warnings_);
 }
 
 void SheetWindow::AddShortcuts()
@@ -454,25 +288,6 @@ void SheetWindow::UseCode()
     options.versions = versions_->value();
     ShowOptions(options);
     Remake();
-}
-
-void SheetWindow::ApplyColours()
-{
-    const bool own = DesktopIsLight(QApplication::palette());
-    for (QWidget* widget : {static_cast<QWidget*>(this), panel_}) {
-        if (own) {
-            Paint(*widget, widget == this ? look::kBackground : look::kPanel, Qt::black);
-        } else {
-            widget->setPalette(QPalette());
-        }
-    }
-    for (QLabel* label : warnings_) {
-        QPalette palette;
-        if (own) {
-            palette.setColor(QPalette::WindowText, kWarning);
-        }
-        label->setPalette(palette);
-    }
 }
 
 bool SheetWindow::eventFilter(QObject* watched, QEvent* event)

@@ -49,7 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* MakePanel();
+    // The panel of options (panel_), with its fields, not yet in the window.
+    void MakePanel();
     void AddShortcuts();
     // Sets every field to `options`, the seed's included, without a remake
     // per field.
