@@ -64,18 +64,23 @@ PreviewPane::PreviewPane(QPrinter* printer, QWidget* parent)
     connect(next_, &QPushButton::clicked, this, [this] { ShowPage(preview_->currentPage() + 1); });
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PreviewPane::UpdateReading);
 
-    auto* controls = new QHBoxLayout;
-    for (QWidget* control : {static_cast<QWidget*>(fitWidth), static_cast<QWidget*>(wholePage),
-                             static_cast<QWidget*>(zoomIn), static_cast<QWidget*>(zoomOut)}) {
-        controls->addWidget(control);
+    // Zoom above the pages and the page steps below them: in one row they
+    // would keep the window wider than a small screen at a large font size.
+    auto* zoom = new QHBoxLayout;
+    for (QPushButton* button : {fitWidth, wholePage, zoomIn, zoomOut}) {
+        zoom->addWidget(button);
     }
-    controls->addStretch(1);
-    controls->addWidget(previous_);
-    controls->addWidget(pageNumber_);
-    controls->addWidget(next_);
+    zoom->addStretch(1);
+    auto* steps = new QHBoxLayout;
+    steps->addStretch(1);
+    steps->addWidget(previous_);
+    steps->addWidget(pageNumber_);
+    steps->addWidget(next_);
+    steps->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
+    layout->addLayout(zoom);
     layout->addWidget(preview_, 1);
+    layout->addLayout(steps);
 }
 
 void PreviewPane::SetReading(std::function<QString(int)> reading)

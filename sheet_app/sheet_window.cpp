@@ -75,8 +75,7 @@ QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object
 }  // namespace
 
 SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
-    : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution),
-      preview_(new PreviewPane(&previewPrinter_, this))
+    : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution)
 {
     QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("SheetWindow"));
@@ -97,13 +96,7 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     panelArea->setFocusPolicy(Qt::NoFocus);  // its fields take the focus, one by one
     panelArea->setMinimumWidth(panel_->sizeHint().width() + panelArea->verticalScrollBar()->sizeHint().width());
 
-    sheet::UseSheetPaper(previewPrinter_);
-    connect(&preview_->Preview(), &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { PaintDocument(*printer); });
-    preview_->SetReading([this](int index) {
-        const sheet::Worksheet& shown = CurrentWorksheet();
-        return ReadPage(shown, sheet::PlanPages(shown), index);
-    });
+    MakePreview();
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(panelArea);
@@ -141,6 +134,19 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
 }
 
 SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::MakePreview()
+{
+    sheet::UseSheetPaper(previewPrinter_);
+    preview_ = new PreviewPane(&previewPrinter_, this);
+    connect(&preview_->Preview(), &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { PaintDocument(*printer); });
+    // The one place the pages are planned, for what the preview reads out.
+    preview_->SetReading([this](int index) {
+        const sheet::Worksheet& shown = CurrentWorksheet();
+        return ReadPage(shown, sheet::PlanPages(shown), index);
+    });
+}
 
 void SheetWindow::ApplyColours()
 {

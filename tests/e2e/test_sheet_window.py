@@ -72,6 +72,8 @@ class Reader:
 
 
 def check_names(reader, pyatspi):
+    """The window is a frame, every control has a name, and the first field,
+    the title, has the focus as the window opens."""
     frames = [w for w in reader.windows() if w.getRole() == pyatspi.ROLE_FRAME]
     check([f.name for f in frames] == [TITLE], f"the frames are {[f.name for f in frames]}")
     controls = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_SPIN_BUTTON,
@@ -84,6 +86,8 @@ def check_names(reader, pyatspi):
     for label in LABELLED:
         control = reader.labelled(label)
         check(control.getRole() == pyatspi.ROLE_COMBO_BOX, f"{label} labels a {control.getRoleName()}")
+    focused = [o.name for o in reader.walk() if o.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(focused == ["タイトル"], f"the window opens with the focus on {focused}")
 
 
 def check_preview(server, reader, pyatspi):

@@ -51,6 +51,8 @@ protected:
 private:
     // The panel of options (panel_), with its fields, not yet in the window.
     void MakePanel();
+    // The preview (preview_) of the sheet shown, and what it reads out.
+    void MakePreview();
     void AddShortcuts();
     // Sets every field to `options`, the seed's included, without a remake
     // per field.
