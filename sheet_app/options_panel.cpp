@@ -85,8 +85,7 @@ void SheetWindow::MakePanel()
         auto* count = new QSpinBox(panel);
         count->setObjectName(QStringLiteral("count_%1").arg(Utf8(kind->name)));
         count->setAccessibleName(QStringLiteral("%1の問題数").arg(Utf8(kind->title)));
-        count->setAccessibleDescription(
-            QStringLiteral("全部で%1〜%2問まで").arg(sheet::kMinCount).arg(sheet::kMaxCount));
+        count->setAccessibleDescription(CountRange());
         count->setRange(0, kTypedCountLimit);
         kinds->addRow(Caption(Utf8(kind->title), count, panel), count);
         counts_.push_back(count);

@@ -74,6 +74,11 @@ QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object
 
 }  // namespace
 
+QString CountRange()
+{
+    return QStringLiteral("全部で%1〜%2問まで").arg(sheet::kMinCount).arg(sheet::kMaxCount);
+}
+
 SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution)
 {
@@ -238,9 +243,12 @@ void SheetWindow::LimitCounts(QSpinBox* changed)
     }
     // A count falls to 0 but for the last one above 0: a sheet never has
     // fewer than one problem, so that spin box stops at 1 rather than refuse.
+    // The count taken back says so to a screen reader too, in its
+    // description, until the next change.
     for (QSpinBox* count : counts_) {
         const QSignalBlocker quiet(count);
         count->setMinimum(count->value() == total ? sheet::kMinCount : 0);
+        count->setAccessibleDescription(count == changed && !warning.isEmpty() ? warning : CountRange());
     }
     total_->setText(QStringLiteral("合計 %1 問（%2〜%3 問）").arg(total).arg(sheet::kMinCount).arg(sheet::kMaxCount));
     countWarning_->setText(warning);

@@ -135,9 +135,12 @@ TEST_F(SheetWindowTest, TheTotalStaysWithinFortyAndSaysSo)
     EXPECT_EQ(Child<QLabel>("total").text(), QStringLiteral("合計 40 問（1〜40 問）"));
     EXPECT_FALSE(warning.isHidden());
     EXPECT_EQ(warning.text(), QStringLiteral("問題数は全部で1〜40問までです。加減法の問題数を5問にしました。"));
+    EXPECT_EQ(add.accessibleDescription(), warning.text());
+    EXPECT_EQ(mix.accessibleDescription(), CountRange());
 
     mix.setValue(30);
     EXPECT_TRUE(warning.isHidden());
+    EXPECT_EQ(add.accessibleDescription(), CountRange());
     add.setValue(9);
     EXPECT_EQ(add.value(), 9);
     EXPECT_EQ(sheet::ProblemCount(window_.CurrentWorksheet().options), 39);

@@ -27,6 +27,9 @@ namespace sheet_app {
 class CheckedField;
 class PreviewPane;
 
+// "全部で1〜40問まで": what each count's description tells a screen reader.
+QString CountRange();
+
 class SheetWindow : public QWidget {
     Q_OBJECT
 
