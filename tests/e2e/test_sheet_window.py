@@ -147,7 +147,7 @@ def check_keys(server, reader, pyatspi):
 
 
 def find_window(server):
-    """The window titled TITLE, once it is shown. By its name's ASCII part,
+    """The window titled TITLE, once it is shown. Found by the ASCII in its name,
     then the whole: xdotool's pattern does not match the Japanese."""
     status, found = server.run("xdotool", "search", "--onlyvisible", "--name", "Quorlin", ok_statuses=(0, 1))
     for window in found.split() if status == 0 else []:
