@@ -158,8 +158,15 @@ def find_window(server):
 
 
 def open_window(server, program):
+    """Finds the window and waits until it takes the keyboard focus by
+    itself. Until then the focus may be nowhere, or follow the pointer (once
+    an earlier window has gone), which xdotool reports with status 1."""
     program.window = wait_for("the window", lambda: find_window(server))
-    program.wait_for_focus()
+
+    def focused():
+        status, window = server.run("xdotool", "getwindowfocus", ok_statuses=(0, 1))
+        return True if status == 0 and window.strip().decode() == program.window else None
+    wait_for("the window to take the keyboard focus", focused)
 
 
 def main():
