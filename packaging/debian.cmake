@@ -72,7 +72,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${homepage})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every caption and button is Japanese: without a Japanese face the window
 # shows only empty boxes. IPA Gothic is the face the window is laid out for;
-# any other Japanese gothic face (the virtual package) also serves.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
+# any other Japanese gothic face (the virtual package) also serves. Qt's
+# translations give the worksheet window's save and print dialogs Japanese
+# buttons beside its Japanese captions.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic, qt6-translations-l10n")
 
 include(CPack)

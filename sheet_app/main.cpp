@@ -5,11 +5,14 @@
 #include "app/quit_on_signals.h"
 #include "quorlin/build_info.h"
 #include "sheet/worksheet.h"
+#include "sheet_app/qt_translations.h"
 #include "sheet_app/run_command_line.h"
 #include "sheet_app/sheet_window.h"
 
 #include <QApplication>
 #include <QHashSeed>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -23,6 +26,11 @@ int RunWindow(int argc, char** argv)
     // The id of the program's desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(quorlin::kSheetAppId));
     app::QuitOnTerminationSignals();
+    // The save and print dialogs are Qt's: their buttons in the desktop's
+    // language, beside the window's Japanese. Without Qt's translations
+    // installed they stay in English.
+    QTranslator qtWords;
+    sheet_app::InstallQtTranslations(qtWords, QLocale::system());
 
     sheet_app::SheetWindow window(sheet::FreshSeed());
     window.show();

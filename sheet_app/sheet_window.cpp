@@ -1,39 +1,49 @@
 #include "sheet_app/sheet_window.h"
 
 #include "drill/kinds.h"
-#include "look/colours.h"
 #include "look/fonts.h"
+#include "sheet/page_plan.h"
 #include "sheet/painting.h"
+#include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
+#include "sheet_app/checked_field.h"
+#include "sheet_app/code_problem.h"
+#include "sheet_app/focus_ring.h"
 #include "sheet_app/icon.h"
+#include "sheet_app/page_reading.h"
+#include "sheet_app/preview_pane.h"
+#include "sheet_app/remembered_options.h"
+#include "sheet_app/window_colours.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <span>
 
 namespace sheet_app {
 namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct SaveChoice {
     const char* caption;
@@ -51,159 +61,146 @@ SaveChoice SaveChoiceFor(sheet::Format format)
     return {"テキストに保存", "テキスト (*.txt)", "txt"};
 }
 
-void Paint(QWidget& widget, const QColor& colour)
+// Qt presents a window that is a plain QWidget to screen readers as a filler,
+// a pane inside some other window; the window is the application's frame.
+QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object)
 {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    return button;
+    auto* const window = qobject_cast<SheetWindow*>(object);
+    if (window == nullptr || className != QLatin1StringView(SheetWindow::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Window);
 }
 
 }  // namespace
 
-SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
-    : QWidget(parent), previewPrinter_(QPrinter::HighResolution)
+QString CountRange()
 {
+    return QStringLiteral("全部で%1〜%2問まで").arg(sheet::kMinCount).arg(sheet::kMaxCount);
+}
+
+SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
+    : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution)
+{
+    QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QStringLiteral("☆Quorlin☆　連立方程式のプリント"));
     setWindowIcon(MakeSheetIcon());
     look::InstallFontSubstitutions();
-    setFont(look::DefaultUiFont());
-    Paint(*this, look::kBackground);
+    // The Japanese face, at the size the desktop's user chose.
+    QFont font = QApplication::font();
+    font.setFamilies(look::DefaultUiFont().families());
+    setFont(font);
 
-    auto* panel = new QFrame(this);
-    Paint(*panel, look::kPanel);
-    panel->setFrameShape(QFrame::StyledPanel);
+    MakePanel();
+    auto* panelArea = new QScrollArea(this);
+    panelArea->setWidget(panel_);
+    panelArea->setWidgetResizable(true);
+    panelArea->setFrameShape(QFrame::NoFrame);
+    panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelArea->setFocusPolicy(Qt::NoFocus);  // its fields take the focus, one by one
+    panelArea->setMinimumWidth(panel_->sizeHint().width() + panelArea->verticalScrollBar()->sizeHint().width());
 
-    // A count for each kind of the table, so a new kind is offered by itself;
-    // the default sheet's kind starts with the default count.
-    const sheet::Options defaults = sheet::DefaultOptions();
-    auto* kinds = new QFormLayout;
-    for (const drill::Kind* kind : drill::Kinds()) {
-        auto* count = new QSpinBox(panel);
-        count->setObjectName(QStringLiteral("count_%1").arg(Utf8(kind->name)));
-        count->setAccessibleName(QStringLiteral("%1の問題数").arg(Utf8(kind->title)));
-        count->setRange(0, sheet::kMaxCount);
-        count->setValue(kind == defaults.sections.front().kind ? defaults.sections.front().count : 0);
-        kinds->addRow(Utf8(kind->title), count);
-        counts_.push_back(count);
-    }
-    total_ = new QLabel(panel);
-    total_->setObjectName(QStringLiteral("total"));
-
-    level_ = new QComboBox(panel);
-    level_->setObjectName(QStringLiteral("level"));
-    level_->setAccessibleName(QStringLiteral("レベル"));
-    for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
-        level_->addItem(QString::fromStdString(sheet::LevelName(level)), static_cast<int>(level));
-    }
-    level_->setCurrentIndex(level_->findData(static_cast<int>(defaults.level)));
-
-    seed_ = new QLineEdit(QString::number(seed), panel);
-    seed_->setObjectName(QStringLiteral("seed"));
-    // Digits only; a number past 2^64 - 1 still gets through and is caught
-    // in Remake, which cannot make a sheet of it.
-    seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
-    // Room for the largest seed, all twenty digits in view.
-    seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 16);
-    QPushButton* newSeed = Button(QStringLiteral("新しいシード"), "newSeed", panel);
-
-    answers_ = new QCheckBox(QStringLiteral("解答を付ける"), panel);
-    answers_->setObjectName(QStringLiteral("answers"));
-    answers_->setChecked(sheet::Options{}.answers);
-    steps_ = new QCheckBox(QStringLiteral("途中式"), panel);
-    steps_->setObjectName(QStringLiteral("steps"));
-    steps_->setChecked(sheet::Options{}.steps);
-    // The working stands in the answer key: without a key there is none.
-    steps_->setEnabled(answers_->isChecked());
-
-    QPushButton* savePdf = Button(QStringLiteral("PDFに保存…"), "savePdf", panel);
-    QPushButton* print = Button(QStringLiteral("印刷…"), "print", panel);
-    QPushButton* saveOdt = Button(QStringLiteral("ODTに保存…"), "saveOdt", panel);
-    QPushButton* copy = Button(QStringLiteral("テキストをコピー"), "copyText", panel);
-    outputButtons_ = {savePdf, print, saveOdt, copy};
-
-    auto* seedRow = new QHBoxLayout;
-    seedRow->addWidget(seed_, 1);
-    seedRow->addWidget(newSeed);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("問題数"), kinds);
-    form->addRow(total_);
-    form->addRow(QStringLiteral("レベル"), level_);
-    form->addRow(QStringLiteral("シード"), seedRow);
-    form->addRow(answers_);
-    form->addRow(steps_);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->addLayout(form);
-    panelLayout->addSpacing(12);
-    for (QPushButton* button : outputButtons_) {
-        panelLayout->addWidget(button);
-    }
-    panelLayout->addStretch(1);
-
-    sheet::UseSheetPaper(previewPrinter_, worksheet_.options.paper);
-    preview_ = new QPrintPreviewWidget(&previewPrinter_, this);
-    preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { sheet::PaintSheet(*printer, {worksheet_}); });
+    MakePreview();
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(panel);
+    layout->addWidget(panelArea);
     layout->addWidget(preview_, 1);
-    resize(880, 640);
+    resize(960, 720);
+    new FocusRing(this);
+    ApplyColours();
+    qApp->installEventFilter(this);
+    AddShortcuts();
+
+    sheet::Options fallback = sheet::DefaultOptions();
+    fallback.seed = seed;
+    ShowOptions(RememberedOptions(*settings_, fallback));
 
     for (QSpinBox* count : counts_) {
-        connect(count, &QSpinBox::valueChanged, this, &SheetWindow::LimitCounts);
+        connect(count, &QSpinBox::valueChanged, this, [this, count] { LimitCounts(count); });
         connect(count, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
     }
-    connect(level_, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
+    for (QComboBox* choice : {level_, perPage_, paper_}) {
+        connect(choice, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
+    }
+    connect(versions_, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
+    connect(title_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
     connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
+    connect(code_, &QLineEdit::returnPressed, this, &SheetWindow::UseCode);
     connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
     connect(answers_, &QCheckBox::toggled, this, &SheetWindow::Remake);
     connect(steps_, &QCheckBox::toggled, this, &SheetWindow::Remake);
-    connect(newSeed, &QPushButton::clicked, this, &SheetWindow::DrawNewSeed);
-    connect(savePdf, &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Pdf); });
-    connect(saveOdt, &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Odt); });
-    connect(print, &QPushButton::clicked, this, &SheetWindow::Print);
-    connect(copy, &QPushButton::clicked, this, &SheetWindow::CopyText);
-    LimitCounts();
+    connect(newSeed_, &QPushButton::clicked, this, &SheetWindow::DrawNewSeed);
+    connect(outputButtons_[0], &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Pdf); });
+    connect(outputButtons_[1], &QPushButton::clicked, this, &SheetWindow::Print);
+    connect(outputButtons_[2], &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Odt); });
+    connect(outputButtons_[3], &QPushButton::clicked, this, &SheetWindow::CopyText);
     Remake();
 }
 
-void SheetWindow::LimitCounts()
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::MakePreview()
 {
-    int total = 0;
-    for (const QSpinBox* count : counts_) {
-        total += count->value();
-    }
-    // Each count may rise by what the total has left and fall to 0, except
-    // the last one above 0: a sheet never has fewer than one problem or more
-    // than forty, so the spin boxes stop there rather than refuse later.
-    for (QSpinBox* count : counts_) {
-        const QSignalBlocker quiet(count);
-        const int alone = count->value() == total ? sheet::kMinCount : 0;
-        count->setRange(alone, count->value() + sheet::kMaxCount - total);
-    }
-    total_->setText(QStringLiteral("合計 %1 問（%2〜%3 問）").arg(total).arg(sheet::kMinCount).arg(sheet::kMaxCount));
+    preview_ = new PreviewPane(&previewPrinter_, this);
+    connect(&preview_->Preview(), &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { PaintDocument(*printer); });
+    // The one place the pages are planned, for what the preview reads out.
+    preview_->SetReading([this](int index) { return ReadPage(sheets_, sheet::PrintOrder(sheets_), index); });
 }
 
-void SheetWindow::Remake()
+void SheetWindow::ApplyColours()
+{
+    FollowDesktopColours(*this, *panel_, warnings_);
+}
+
+void SheetWindow::AddShortcuts()
+{
+    const std::pair<QKeySequence, QPushButton*> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_S), outputButtons_[0]},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), outputButtons_[1]},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), outputButtons_[3]},
+    };
+    for (const auto& [key, button] : shortcuts) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
+    }
+}
+
+void SheetWindow::ShowOptions(const sheet::Options& options)
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QObject* field :
+         std::initializer_list<QObject*>{title_, level_, perPage_, paper_, versions_, seed_, answers_, steps_}) {
+        quiet.push_back(std::make_unique<QSignalBlocker>(field));
+    }
+    const std::span<const drill::Kind* const> kinds = drill::Kinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const QSignalBlocker quietCount(counts_[i]);
+        counts_[i]->setMinimum(0);  // LimitCounts sets it again for the new counts
+        const auto section = std::find_if(options.sections.begin(), options.sections.end(),
+                                          [&](const sheet::Section& s) { return s.kind == kinds[i]; });
+        counts_[i]->setValue(section == options.sections.end() ? 0 : section->count);
+    }
+    title_->setText(QString::fromStdString(options.title));
+    level_->setCurrentIndex(level_->findData(static_cast<int>(options.level)));
+    perPage_->setCurrentIndex(perPage_->findData(options.perPage));
+    paper_->setCurrentIndex(paper_->findData(static_cast<int>(options.paper)));
+    versions_->setValue(options.versions);
+    seed_->setText(QString::number(options.seed));
+    answers_->setChecked(options.answers);
+    steps_->setChecked(options.steps);
+    // The working stands in the answer key: without a key there is none.
+    steps_->setEnabled(options.answers);
+    LimitCounts(nullptr);
+}
+
+std::optional<sheet::Options> SheetWindow::ChosenOptions() const
 {
     const std::optional<std::uint64_t> seed = sheet::ParseSeed(seed_->text().toStdString());
-    for (QPushButton* button : outputButtons_) {
-        button->setEnabled(seed.has_value());
-    }
     if (!seed) {
-        return;
+        return std::nullopt;
     }
     sheet::Options options;
     const std::span<const drill::Kind* const> kinds = drill::Kinds();
@@ -216,13 +213,139 @@ void SheetWindow::Remake()
     options.seed = *seed;
     options.answers = answers_->isChecked();
     options.steps = options.answers && steps_->isChecked();
-    worksheet_ = sheet::MakeWorksheet(options);
-    preview_->updatePreview();
+    options.perPage = perPage_->currentData().toInt();
+    options.paper = static_cast<sheet::Paper>(paper_->currentData().toInt());
+    options.versions = versions_->value();
+    options.title = title_->text().trimmed().toStdString();
+    return options;
+}
+
+void SheetWindow::LimitCounts(QSpinBox* changed)
+{
+    int total = 0;
+    for (const QSpinBox* count : counts_) {
+        total += count->value();
+    }
+    QString warning;
+    if (changed != nullptr && total > sheet::kMaxCount) {
+        const QSignalBlocker quiet(changed);
+        changed->setValue(changed->value() - (total - sheet::kMaxCount));
+        total = sheet::kMaxCount;
+        warning = QStringLiteral("問題数は全部で%1〜%2問までです。%3を%4問にしました。")
+                      .arg(sheet::kMinCount)
+                      .arg(sheet::kMaxCount)
+                      .arg(changed->accessibleName())
+                      .arg(changed->value());
+    }
+    // A count falls to 0 but for the last one above 0: a sheet never has
+    // fewer than one problem, so that spin box stops at 1 rather than refuse.
+    // The count taken back says so to a screen reader too, in its
+    // description, until the next change.
+    for (QSpinBox* count : counts_) {
+        const QSignalBlocker quiet(count);
+        count->setMinimum(count->value() == total ? sheet::kMinCount : 0);
+        count->setAccessibleDescription(count == changed && !warning.isEmpty() ? warning : CountRange());
+    }
+    total_->setText(QStringLiteral("合計 %1 問（%2〜%3 問）").arg(total).arg(sheet::kMinCount).arg(sheet::kMaxCount));
+    countWarning_->setText(warning);
+    countWarning_->setVisible(!warning.isEmpty());
+}
+
+void SheetWindow::Remake()
+{
+    const std::optional<sheet::Options> options = ChosenOptions();
+    const QString seedProblem =
+        options ? QString()
+        : seed_->text().isEmpty()
+            ? QStringLiteral("シードがありません。保存・印刷・コピーはシードを入れるとできます。")
+            : QStringLiteral("シードは %1 までの数です。保存・印刷・コピーはシードを直すとできます。")
+                  .arg(std::numeric_limits<std::uint64_t>::max());
+    seed_->SetProblem(seedProblem);
+    seedProblem_->setText(seedProblem);
+    seedProblem_->setVisible(!options);
+    for (QPushButton* button : outputButtons_) {
+        button->setEnabled(options.has_value());
+    }
+    if (!options) {
+        return;
+    }
+    sheets_ = sheet::MakeClassSet(*options);
+    RememberOptions(*settings_, *options);
+    sheet::Options untitled = *options;
+    untitled.title.clear();
+    title_->setPlaceholderText(QString::fromStdString(sheet::Title(untitled)));
+    // The first sheet's code: each sheet of a class set prints its own.
+    const std::optional<std::string> code = sheet::SheetCode(CurrentWorksheet().options);
+    code_->setText(code ? QString::fromStdString(*code) : QString());
+    code_->setPlaceholderText(code ? QString() : QStringLiteral("このシードのプリントにはコードがありません"));
+    code_->SetProblem({});
+    codeProblem_->hide();
+    sheet::UseSheetPaper(previewPrinter_, options->paper);
+    preview_->Refresh();
+}
+
+void SheetWindow::UseCode()
+{
+    const sheet::CodeReading reading = sheet::ReadSheetCode(code_->text().toStdString());
+    if (!reading.options) {
+        code_->SetProblem(CodeProblem(reading.error));
+        codeProblem_->setText(CodeProblem(reading.error));
+        codeProblem_->show();
+        return;
+    }
+    sheet::Options options = *reading.options;
+    // The code holds neither: they stay as chosen.
+    options.title = title_->text().trimmed().toStdString();
+    options.versions = versions_->value();
+    ShowOptions(options);
+    Remake();
+}
+
+bool SheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt tells the application, not each window, of the desktop's new colours.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        ApplyColours();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SheetWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        // Without a window manager a new window does not get the keyboard
+        // until it asks for it.
+        activateWindow();
+    }
+}
+
+// Return and keypad Enter press the focused button, as Space does. A button
+// passes them on to the window unless it is a default button, which would
+// also be drawn with the default button's frame.
+void SheetWindow::keyPressEvent(QKeyEvent* event)
+{
+    auto* const button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (button == nullptr || !enter || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        button->click();
+    }
 }
 
 void SheetWindow::DrawNewSeed()
 {
     seed_->setText(QString::number(sheet::FreshSeed()));
+}
+
+bool SheetWindow::PaintDocument(QPagedPaintDevice& device) const
+{
+    return sheet::PaintSheet(device, sheets_);
 }
 
 void SheetWindow::SaveAs(sheet::Format format)
@@ -233,7 +356,7 @@ void SheetWindow::SaveAs(sheet::Format format)
     dialog.setNameFilter(QString::fromUtf8(choice.filter));
     dialog.setDefaultSuffix(QString::fromUtf8(choice.suffix));
     dialog.selectFile(QStringLiteral("連立方程式_%1.%2")
-                          .arg(QString::number(worksheet_.options.seed), QString::fromUtf8(choice.suffix)));
+                          .arg(QString::number(CurrentWorksheet().options.seed), QString::fromUtf8(choice.suffix)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -245,7 +368,7 @@ void SheetWindow::SaveAs(sheet::Format format)
         // leaves the file with the time it is made.
     }
     const QString error = sheet::SaveWhole(dialog.selectedFiles().constFirst(),
-                                           sheet::Render({worksheet_}, format, fixedTime));
+                                           sheet::Render(sheets_, format, fixedTime));
     if (!error.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("保存できませんでした"), error);
     }
@@ -254,13 +377,13 @@ void SheetWindow::SaveAs(sheet::Format format)
 void SheetWindow::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    sheet::UseSheetPaper(printer, worksheet_.options.paper);
-    printer.setDocName(QString::fromStdString(sheet::Title(worksheet_.options)));
+    sheet::UseSheetPaper(printer, CurrentWorksheet().options.paper);
+    printer.setDocName(QString::fromStdString(sheet::Title(CurrentWorksheet().options)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!sheet::PaintSheet(printer, {worksheet_})) {
+    if (!PaintDocument(printer)) {
         QMessageBox::warning(this, QStringLiteral("印刷できませんでした"),
                              QStringLiteral("プリンターに送れませんでした。"));
     }
@@ -268,7 +391,7 @@ void SheetWindow::Print()
 
 void SheetWindow::CopyText()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText({worksheet_})));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText(sheets_)));
 }
 
 }  // namespace sheet_app

@@ -4,10 +4,13 @@
 #include "sheet/page_plan.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
-#include "sheet_app/sheet_window.h"
+#include "sheet_app/checked_field.h"
+#include "sheet_app/remembered_options.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,62 +33,6 @@
 
 namespace sheet_app {
 namespace {
-
-class SheetWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        window_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-        ASSERT_TRUE(folder_.isValid());
-    }
-
-    template <typename Widget>
-    Widget& Child(const char* name)
-    {
-        auto* widget = window_.findChild<Widget*>(QString::fromUtf8(name));
-        if (widget == nullptr) {
-            throw std::runtime_error(std::string("no control ") + name);
-        }
-        return *widget;
-    }
-
-    int PreviewPages() { return Child<QPrintPreviewWidget>("preview").pageCount(); }
-
-    // Clicks `button`, which opens a modal dialog, and hands that dialog to
-    // `answer` once it is up.
-    template <typename Dialog>
-    void ClickAndAnswer(const char* button, std::function<void(Dialog&)> answer)
-    {
-        bool answered = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()); dialog && !answered) {
-                answered = true;
-                answer(*dialog);
-            }
-        });
-        poll.start(10);
-        Child<QPushButton>(button).click();
-        EXPECT_TRUE(answered) << "no dialog came up for " << button;
-    }
-
-    void SaveWith(const char* button, const QString& path)
-    {
-        ClickAndAnswer<QFileDialog>(button, [&path](QFileDialog& dialog) {
-            // The dialog leaves its file name field alone while that field
-            // has the keyboard focus, as it may by the time this runs.
-            if (QWidget* focused = dialog.focusWidget()) {
-                focused->clearFocus();
-            }
-            dialog.selectFile(path);
-            static_cast<QDialog&>(dialog).accept();  // QFileDialog's own accept() is protected
-        });
-    }
-
-    SheetWindow window_{42};
-    QTemporaryDir folder_;
-};
 
 struct PagesCase {
     int count;
@@ -172,44 +119,77 @@ TEST_F(SheetWindowTest, KindsLevelAndSeedRemakeTheSheet)
     EXPECT_EQ(sheet::WriteText({remade}), sheet::WriteText({sheet::MakeWorksheet(remade.options)}));
 }
 
-// Forty problems at most, all kinds together: a count stops where the total
-// would pass forty, and frees again as another falls.
-TEST_F(SheetWindowTest, TheTotalStaysWithinForty)
+// Forty problems at most, all kinds together: a count that would pass forty
+// is taken back to what the total has left, in words, and frees again as
+// another falls. Typed digit by digit, 99 is taken back too, not dropped.
+TEST_F(SheetWindowTest, TheTotalStaysWithinFortyAndSaysSo)
 {
     auto& mix = Child<QSpinBox>("count_mix");
     auto& add = Child<QSpinBox>("count_add");
+    const auto& warning = Child<QLabel>("countWarning");
     mix.setValue(35);
+    EXPECT_TRUE(warning.isHidden());
     add.setValue(9);
     EXPECT_EQ(add.value(), 5);
     EXPECT_EQ(sheet::ProblemCount(window_.CurrentWorksheet().options), 40);
     EXPECT_EQ(Child<QLabel>("total").text(), QStringLiteral("合計 40 問（1〜40 問）"));
+    EXPECT_FALSE(warning.isHidden());
+    EXPECT_EQ(warning.text(), QStringLiteral("問題数は全部で1〜40問までです。加減法の問題数を5問にしました。"));
+    EXPECT_EQ(add.accessibleDescription(), warning.text());
+    EXPECT_EQ(mix.accessibleDescription(), CountRange());
+
     mix.setValue(30);
+    EXPECT_TRUE(warning.isHidden());
+    EXPECT_EQ(add.accessibleDescription(), CountRange());
     add.setValue(9);
     EXPECT_EQ(add.value(), 9);
     EXPECT_EQ(sheet::ProblemCount(window_.CurrentWorksheet().options), 39);
+
+    mix.selectAll();
+    QTest::keyClicks(&mix, QStringLiteral("99"));
+    EXPECT_EQ(mix.value(), 31);
+    EXPECT_FALSE(warning.isHidden());
+    EXPECT_TRUE(warning.text().contains(QStringLiteral("混合の問題数を31問に"))) << warning.text().toStdString();
 }
 
-// A seed past 2^64 - 1 makes no sheet: nothing may be saved under it.
-TEST_F(SheetWindowTest, ASeedOutOfRangeDisablesSavingPrintingAndCopying)
+// A seed past 2^64 - 1 makes no sheet: nothing may be saved under it, and
+// the window says so beside the field, which is marked refused.
+TEST_F(SheetWindowTest, ASeedOutOfRangeDisablesSavingPrintingAndCopyingAndSaysWhy)
 {
-    auto& seed = Child<QLineEdit>("seed");
-    seed.setText(QStringLiteral("18446744073709551616"));
-    for (const char* button : {"savePdf", "print", "saveOdt", "copyText"}) {
-        EXPECT_FALSE(Child<QPushButton>(button).isEnabled()) << button;
+    auto& seed = Child<CheckedField>("seed");
+    const auto& problem = Child<QLabel>("seedProblem");
+    EXPECT_TRUE(problem.isHidden());
+    for (const QString& refused : {QStringLiteral("18446744073709551616"), QString()}) {
+        seed.setText(refused);
+        for (const char* button : {"savePdf", "print", "saveOdt", "copyText"}) {
+            EXPECT_FALSE(Child<QPushButton>(button).isEnabled()) << button;
+        }
+        EXPECT_TRUE(seed.IsInvalid());
+        EXPECT_EQ(seed.accessibleDescription(), QStringLiteral("正しくありません：") + problem.text());
+        EXPECT_FALSE(problem.isHidden());
+        EXPECT_TRUE(problem.text().contains(QStringLiteral("保存・印刷・コピー"))) << problem.text().toStdString();
     }
     seed.setText(QStringLiteral("18446744073709551615"));
     EXPECT_TRUE(Child<QPushButton>("savePdf").isEnabled());
+    EXPECT_FALSE(seed.IsInvalid());
+    EXPECT_TRUE(problem.isHidden());
+    EXPECT_EQ(window_.CurrentWorksheet().options.seed, 18446744073709551615U);
 }
 
-TEST_F(SheetWindowTest, CopiesTheTextFormAsPlainText)
+// A class set is copied whole: every version, then every key.
+TEST_F(SheetWindowTest, CopiesTheTextFormOfTheWholeClassSet)
 {
+    Child<QSpinBox>("versions").setValue(3);
+    ASSERT_EQ(window_.ClassSet().size(), 3U);
     QGuiApplication::clipboard()->clear();
     Child<QPushButton>("copyText").click();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString(), sheet::WriteText({window_.CurrentWorksheet()}));
-    const std::string code = sheet::SheetCode(window_.CurrentWorksheet().options).value();
-    EXPECT_TRUE(copied.startsWith(
-        QString::fromStdString("quorlin-sheet text 3\n連立方程式のドリル（混合）\nレベル2　コード " + code + "\n")));
+    sheet::Options options = sheet::DefaultOptions();
+    options.seed = 42;
+    options.versions = 3;
+    EXPECT_EQ(copied.toStdString(), sheet::WriteText(sheet::MakeClassSet(options)));
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("quorlin-sheet text 3\n連立方程式のドリル（混合）\nレベル2　3枚\n")))
+        << copied.toStdString();
 }
 
 TEST_F(SheetWindowTest, SavesAPdfWithThePreviewsPagesAndAnOdt)
@@ -250,6 +230,153 @@ TEST_F(SheetWindowTest, TellsOfAFailedSaveAndLeavesNoFile)
     SaveWith("savePdf", path);
     EXPECT_TRUE(told);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The title, problems a page, paper and versions go into the sheet; an empty
+// title is the default one, shown in the field as a hint.
+TEST_F(SheetWindowTest, TitlePerPagePaperAndVersionsRemakeTheSheet)
+{
+    auto& title = Child<QLineEdit>("title");
+    EXPECT_EQ(title.placeholderText(), QStringLiteral("連立方程式のドリル（混合）"));
+    title.setText(QStringLiteral("  2年1組 小テスト "));
+    Child<QComboBox>("perPage").setCurrentText(QStringLiteral("4 問"));
+    Child<QComboBox>("paper").setCurrentText(QStringLiteral("B4"));
+    Child<QSpinBox>("versions").setValue(sheet::kMaxVersions);
+
+    sheet::Options expected = sheet::DefaultOptions();
+    expected.seed = 42;
+    expected.title = "2年1組 小テスト";
+    expected.perPage = 4;
+    expected.paper = sheet::Paper::B4;
+    expected.versions = sheet::kMaxVersions;
+    EXPECT_EQ(window_.CurrentWorksheet().options, expected);
+    ASSERT_EQ(window_.ClassSet().size(), static_cast<std::size_t>(sheet::kMaxVersions));
+    EXPECT_EQ(window_.ClassSet().back().version, sheet::kMaxVersions);
+    EXPECT_EQ(PreviewPages(), static_cast<int>(sheet::PrintOrder(window_.ClassSet()).size()));
+}
+
+// The code field shows the code of the sheet shown (the first of a class
+// set); a code typed there and entered sets every option it holds, and keeps
+// the title and the number of versions, which it does not hold.
+TEST_F(SheetWindowTest, ACodeTypedIntoTheCodeFieldRemakesItsSheet)
+{
+    auto& code = Child<CheckedField>("code");
+    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(window_.CurrentWorksheet().options).value());
+    Child<QLineEdit>("title").setText(QStringLiteral("復習"));
+    Child<QSpinBox>("versions").setValue(2);
+
+    sheet::Options wanted = sheet::OneKind(*drill::FindKind("sub"), 4);
+    wanted.sections.push_back({drill::FindKind("fractions"), 3});
+    wanted.level = drill::Level::Advanced;
+    wanted.seed = 1234567;
+    wanted.answers = true;
+    wanted.steps = true;
+    wanted.perPage = 3;
+    wanted.paper = sheet::Paper::B5;
+    const QString typed = QString::fromStdString(sheet::SheetCode(wanted).value()).toLower().remove(u'-');
+    code.selectAll();
+    QTest::keyClicks(&code, typed);
+    QTest::keyClick(&code, Qt::Key_Return);
+
+    wanted.title = "復習";
+    wanted.versions = 2;
+    EXPECT_EQ(window_.CurrentWorksheet().options, wanted);
+    EXPECT_EQ(Child<QLineEdit>("seed").text(), QStringLiteral("1234567"));
+    EXPECT_EQ(Child<QSpinBox>("count_sub").value(), 4);
+    EXPECT_EQ(Child<QSpinBox>("count_mix").value(), 0);
+    EXPECT_TRUE(Child<QCheckBox>("steps").isChecked());
+    EXPECT_EQ(Child<QComboBox>("paper").currentText(), QStringLiteral("B5"));
+    // Shown again as printed, in groups of four.
+    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(wanted).value());
+    EXPECT_FALSE(code.IsInvalid());
+}
+
+struct RefusedCode {
+    const char* typed;
+    const char* says;  // in the reason shown
+};
+
+// A code that is not one leaves the sheet as it is, marks the field refused
+// (for a screen reader too) and says why beside it, until a good one comes.
+TEST_F(SheetWindowTest, AnInvalidCodeIsMarkedAndExplained)
+{
+    const std::string good = sheet::SheetCode(window_.CurrentWorksheet().options).value();
+    std::string mistyped = good;
+    mistyped.back() = mistyped.back() == '2' ? '3' : '2';  // the check symbol
+    const std::string refused[][2] = {
+        {"7KQM-XR4T", "20文字"},
+        {"0KQM-XR4T-2HWN-PB9C-FAE3", "使わない文字"},
+        {mistyped, "打ち間違い"},
+    };
+    auto& code = Child<CheckedField>("code");
+    const auto& problem = Child<QLabel>("codeProblem");
+    const sheet::Options before = window_.CurrentWorksheet().options;
+    for (const auto& [typed, says] : refused) {
+        code.setText(QString::fromStdString(typed));
+        QTest::keyClick(&code, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(code.IsInvalid()) << typed;
+        EXPECT_EQ(code.accessibleDescription(), QStringLiteral("正しくありません：") + problem.text()) << typed;
+        EXPECT_FALSE(problem.isHidden()) << typed;
+        EXPECT_TRUE(problem.text().contains(QString::fromStdString(says))) << problem.text().toStdString();
+        EXPECT_EQ(window_.CurrentWorksheet().options, before) << typed;
+    }
+    code.setText(QString::fromStdString(good));
+    QTest::keyClick(&code, Qt::Key_Return);
+    EXPECT_FALSE(code.IsInvalid());
+    EXPECT_TRUE(code.accessibleDescription().isEmpty());
+    EXPECT_TRUE(problem.isHidden());
+}
+
+// Every option but the seed is remembered: a second window opens with them,
+// and with a seed of its own.
+TEST_F(SheetWindowTest, ASecondWindowOpensWithTheOptionsChosenInTheFirst)
+{
+    Child<QLineEdit>("title").setText(QStringLiteral("宿題"));
+    Child<QSpinBox>("count_add").setValue(3);
+    Child<QSpinBox>("count_mix").setValue(0);
+    Child<QSpinBox>("count_three-unknowns").setValue(2);
+    Child<QComboBox>("level").setCurrentText(QStringLiteral("発展"));
+    Child<QComboBox>("perPage").setCurrentText(QStringLiteral("2 問"));
+    Child<QComboBox>("paper").setCurrentText(QStringLiteral("B5"));
+    Child<QSpinBox>("versions").setValue(30);
+    Child<QCheckBox>("steps").setChecked(true);
+    Child<QCheckBox>("answers").setChecked(false);
+    Child<QLineEdit>("seed").setText(QStringLiteral("5"));
+
+    const SheetWindow second(7);
+    sheet::Options expected = window_.CurrentWorksheet().options;
+    expected.seed = 7;
+    EXPECT_EQ(second.CurrentWorksheet().options, expected);
+    EXPECT_EQ(expected.sections,
+              (std::vector<sheet::Section>{{drill::FindKind("add"), 3}, {drill::FindKind("three-unknowns"), 2}}));
+    EXPECT_EQ(ChildOf<QLineEdit>(second, "title").text(), QStringLiteral("宿題"));
+    EXPECT_FALSE(ChildOf<QCheckBox>(second, "steps").isEnabled());
+}
+
+// Settings edited by hand, or left by another version, that make no sheet
+// are passed over for the defaults, each on its own.
+TEST_F(SheetWindowTest, RememberedSettingsThatMakeNoSheetGiveTheDefaults)
+{
+    {
+        const std::unique_ptr<QSettings> settings = OpenWindowSettings();
+        settings->setValue(QStringLiteral("sections"), QStringLiteral("mix:30,add:30"));
+        settings->setValue(QStringLiteral("perPage"), 1);
+        settings->setValue(QStringLiteral("paper"), 7);
+        settings->setValue(QStringLiteral("versions"), sheet::kMaxVersions + 1);
+        settings->setValue(QStringLiteral("level"), QStringLiteral("hard"));
+        settings->setValue(QStringLiteral("answers"), false);
+    }
+    const SheetWindow reopened(42);
+    sheet::Options expected = sheet::DefaultOptions();
+    expected.seed = 42;
+    expected.answers = false;
+    EXPECT_EQ(reopened.CurrentWorksheet().options, expected);
+
+    const std::unique_ptr<QSettings> settings = OpenWindowSettings();
+    for (const char* sections : {"nosuch:3", "mix:0", "mix:3,mix:4", "mix"}) {
+        settings->setValue(QStringLiteral("sections"), QString::fromUtf8(sections));
+        EXPECT_EQ(RememberedOptions(*settings, expected).sections, expected.sections) << sections;
+    }
 }
 
 }  // namespace

@@ -9,48 +9,101 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPrintPreviewWidget;
+class QPagedPaintDevice;
 class QPushButton;
+class QSettings;
 class QSpinBox;
 
 namespace sheet_app {
+
+class CheckedField;
+class PreviewPane;
+
+// "全部で1〜40問まで": what each count's description tells a screen reader.
+QString CountRange();
 
 class SheetWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens with the default options and `seed`.
+    // Opens with the options chosen last time (see remembered_options.h),
+    // else the defaults, and `seed`.
     explicit SheetWindow(std::uint64_t seed, QWidget* parent = nullptr);
+    ~SheetWindow() override;
 
-    // The sheet the preview shows and the buttons save, print and copy.
-    [[nodiscard]] const sheet::Worksheet& CurrentWorksheet() const { return worksheet_; }
+    // The sheets made of the options shown (one, or a class set): what the
+    // copy button copies.
+    [[nodiscard]] const std::vector<sheet::Worksheet>& ClassSet() const { return sheets_; }
+    // Its first sheet: what the preview shows and the other buttons save and
+    // print.
+    [[nodiscard]] const sheet::Worksheet& CurrentWorksheet() const { return sheets_.front(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Makes the sheet of the options shown, when they make one, and shows it.
+    // The panel of options (panel_), with its fields, not yet in the window.
+    void MakePanel();
+    // The preview (preview_) of the sheet shown, and what it reads out.
+    void MakePreview();
+    void AddShortcuts();
+    // Sets every field to `options`, the seed's included, without a remake
+    // per field.
+    void ShowOptions(const sheet::Options& options);
+    // The options the fields show; none while the seed is not one.
+    [[nodiscard]] std::optional<sheet::Options> ChosenOptions() const;
+    // Makes the sheets of the options shown, when they make any, and shows
+    // them.
     void Remake();
-    // Keeps the counts' total within a sheet's 1 ... 40 and shows it.
-    void LimitCounts();
+    // Keeps the counts' total within a sheet's 1 ... 40, taking back what
+    // `changed` asked beyond it, and says so.
+    void LimitCounts(QSpinBox* changed);
+    // Sets the options of the code typed, or says why it is refused.
+    void UseCode();
+    // The program's green and yellow on an ordinary light desktop; the
+    // desktop's own colours where it asks for others (a high-contrast or
+    // dark scheme), which the window's would override.
+    void ApplyColours();
     void DrawNewSeed();
     void SaveAs(sheet::Format format);
     void Print();
     void CopyText();
+    // The one place the document is painted, for the preview and the printer.
+    bool PaintDocument(QPagedPaintDevice& device) const;
 
+    std::unique_ptr<QSettings> settings_;
+    QWidget* panel_ = nullptr;
+    QLineEdit* title_ = nullptr;
     std::vector<QSpinBox*> counts_;  // one per kind of the table, in its order; 0 for none
     QLabel* total_ = nullptr;
+    QLabel* countWarning_ = nullptr;
     QComboBox* level_ = nullptr;
-    QLineEdit* seed_ = nullptr;
+    QComboBox* perPage_ = nullptr;
+    QComboBox* paper_ = nullptr;
+    QSpinBox* versions_ = nullptr;
+    CheckedField* seed_ = nullptr;
+    QLabel* seedProblem_ = nullptr;
+    CheckedField* code_ = nullptr;
+    QLabel* codeProblem_ = nullptr;
     QCheckBox* answers_ = nullptr;
     QCheckBox* steps_ = nullptr;
-    QPrintPreviewWidget* preview_ = nullptr;
+    QPushButton* newSeed_ = nullptr;
     QList<QPushButton*> outputButtons_;  // usable only while the seed is valid
+    QList<QLabel*> warnings_;            // in the warning colour
     QPrinter previewPrinter_;
-    sheet::Worksheet worksheet_;
+    PreviewPane* preview_ = nullptr;
+    std::vector<sheet::Worksheet> sheets_;
+    bool shownBefore_ = false;
 };
 
 }  // namespace sheet_app
