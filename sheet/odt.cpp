@@ -73,15 +73,25 @@ QTextBlockFormat Spaced(qreal topMargin)
     return format;
 }
 
-void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
+QTextBlockFormat NewPage()
 {
-    Paragraphs paragraphs(document);
-    QTextBlockFormat centred;
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+void AddProblems(Paragraphs& paragraphs, const Worksheet& worksheet, const QTextBlockFormat& first)
+{
+    QTextBlockFormat centred = first;
     centred.setAlignment(Qt::AlignHCenter);
-    paragraphs.Add(Text(Title(worksheet.options)), Sized(16, true), centred);
+    std::string title = Title(worksheet.options);
+    if (worksheet.version != 0) {
+        title = VersionLabel(worksheet.version) + "　" + title;
+    }
+    paragraphs.Add(Text(title), Sized(16, true), centred);
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
-    paragraphs.Add(Text(kNameFields), {}, right);
+    paragraphs.Add(Text(std::string(kDateField) + "　　　" + kNameFields), {}, right);
     paragraphs.Add(Text(LevelNote(worksheet.options.level) + "　" + RemakeNote(worksheet.options)), Sized(8), right);
 
     for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
@@ -100,11 +110,20 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
             }
         }
     }
+}
 
-    if (worksheet.options.answers) {
-        QTextBlockFormat newPage;
-        newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        paragraphs.Add(Text(kAnswerHeading), Sized(14, true), newPage);
+// Every sheet's problems, each from a new page, then every sheet's key.
+void BuildDocument(QTextDocument& document, const std::vector<Worksheet>& sheets)
+{
+    Paragraphs paragraphs(document);
+    for (const Worksheet& worksheet : sheets) {
+        AddProblems(paragraphs, worksheet, &worksheet == &sheets.front() ? QTextBlockFormat() : NewPage());
+    }
+    for (const Worksheet& worksheet : sheets) {
+        if (!worksheet.options.answers) {
+            continue;
+        }
+        paragraphs.Add(Text(KeyHeading(worksheet)), Sized(14, true), NewPage());
         for (const AnswerEntry& entry : AnswerKey(worksheet)) {
             for (const std::string& line : EntryLines(entry)) {
                 paragraphs.Add(Text(line));
@@ -115,10 +134,10 @@ void BuildDocument(QTextDocument& document, const Worksheet& worksheet)
 
 }  // namespace
 
-QByteArray WriteOdt(const Worksheet& worksheet, const std::optional<QDateTime>& fixedTime)
+QByteArray WriteOdt(const std::vector<Worksheet>& sheets, const std::optional<QDateTime>& fixedTime)
 {
     QTextDocument document;
-    BuildDocument(document, worksheet);
+    BuildDocument(document, sheets);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -1,73 +1,206 @@
 #include "sheet/page_plan.h"
 
-#include "sheet/typeset_page.h"
+#include "drill/exercise.h"
+#include "drill/linear_notation.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
+#include <stdexcept>
+#include <string_view>
 
 namespace sheet {
 namespace {
 
-constexpr std::size_t kColumnsPerPage = 2;
+// The UTF-8 text split into its characters, each a string of its bytes.
+std::vector<std::string> Characters(const std::string& text)
+{
+    std::vector<std::string> characters;
+    for (const char byte : text) {
+        // A continuation byte (10xxxxxx) belongs to the character before it.
+        if ((static_cast<unsigned char>(byte) & 0xC0U) == 0x80U && !characters.empty()) {
+            characters.back() += byte;
+        } else {
+            characters.emplace_back(1, byte);
+        }
+    }
+    return characters;
+}
+
+bool Closes(const std::string& character)
+{
+    constexpr std::array<std::string_view, 5> kClosing{"。", "、", "，", "）", "」"};
+    return std::find(kClosing.begin(), kClosing.end(), character) != kClosing.end();
+}
+
+// The lines of the exercise's working and its answer line; those of a
+// usual working for a problem its method cannot work, as one set by hand
+// may be.
+std::size_t WorkingLines(const drill::Exercise& exercise)
+{
+    constexpr std::size_t kUsualWorkingLines = 10;
+    try {
+        return drill::Work(exercise).size() + 1;
+    } catch (const std::invalid_argument&) {
+        return kUsualWorkingLines;
+    }
+}
+
+// The room a section's working needs: the median of its problems' workings.
+double WorkingRows(const DrawnSection& section)
+{
+    std::vector<std::size_t> lines;
+    for (const drill::Exercise& exercise : section.exercises) {
+        lines.push_back(WorkingLines(exercise));
+    }
+    const auto middle = lines.begin() + static_cast<std::ptrdiff_t>(lines.size() / 2);
+    std::nth_element(lines.begin(), middle, lines.end());
+    return static_cast<double>(*middle);
+}
 
 // Opens a new column, on a new page of `kind` when the last page is of
-// another kind or already has both its columns.
-Column& NewColumn(std::vector<Page>& pages, Page::Kind kind, int first)
+// another kind or already has all its columns.
+Column& NewColumn(std::vector<Page>& pages, Page::Kind kind, int first, int columns)
 {
-    if (pages.empty() || pages.back().kind != kind || pages.back().columns.size() == kColumnsPerPage) {
+    if (pages.empty() || pages.back().kind != kind || static_cast<int>(pages.back().columns.size()) == columns) {
         pages.push_back({kind, {}});
     }
     return pages.back().columns.emplace_back(Column{first, 0});
 }
 
-// Fills columns of `kind` with the items, in order: a new column for the
-// first item and for one that does not fit below the last, or would be one
-// more than `most`. An item longer than a column has one to itself.
-void FillColumns(std::vector<Page>& pages, Page::Kind kind, int items, const std::function<double(int)>& size,
-                 double room, int most)
+// How the items of one kind of page fill its columns: `columns` a page,
+// each `room` rows, a column holding no more than `most(column)` items,
+// the column counted from 0 at the page's left.
+struct Filling {
+    Page::Kind kind;
+    int columns;
+    double room;
+    std::function<int(int)> most;
+};
+
+// Fills the columns with the items in order: a new column for the first
+// item and for one that does not fit below the last, or would be one more
+// than the column takes. An item longer than a column has one to itself.
+void FillColumns(std::vector<Page>& pages, const Filling& filling, const std::vector<double>& sizes)
 {
     Column* column = nullptr;
+    int place = 0;  // the column's place on its page, from 0
     double left = 0;
-    for (int item = 0; item < items; ++item) {
-        const double needs = size(item);
-        if (column == nullptr || needs > left || column->count == most) {
-            column = &NewColumn(pages, kind, item);
-            left = room;
+    for (std::size_t item = 0; item < sizes.size(); ++item) {
+        if (column == nullptr || sizes[item] > left || column->count == filling.most(place)) {
+            column = &NewColumn(pages, filling.kind, static_cast<int>(item), filling.columns);
+            place = static_cast<int>(pages.back().columns.size()) - 1;
+            left = filling.room;
         }
         ++column->count;
-        left -= needs;
+        left -= sizes[item];
     }
 }
 
 }  // namespace
 
-int KeyLineRows(const std::string& line)
+int LineRows(const std::string& line)
 {
     return line.find('/') == std::string::npos ? 1 : 2;
+}
+
+std::vector<std::string> HeadingLines(const std::string& heading)
+{
+    const std::vector<std::string> characters = Characters(heading);
+    const auto join = [&characters](std::size_t from, std::size_t to) {
+        return std::accumulate(characters.begin() + static_cast<std::ptrdiff_t>(from),
+                               characters.begin() + static_cast<std::ptrdiff_t>(to), std::string());
+    };
+    constexpr auto kLength = static_cast<std::size_t>(kHeadingLineLength);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (characters.size() - start > kLength) {
+        std::size_t end = start + kLength;
+        while (end > start + 1 && Closes(characters[end])) {
+            --end;
+        }
+        lines.push_back(join(start, end));
+        start = end;
+    }
+    lines.push_back(join(start, characters.size()));
+    return lines;
+}
+
+double ProblemSpace::Rows() const
+{
+    const double headingRows = heading.empty() ? 0 : static_cast<double>(heading.size()) + kHeadingGapRows;
+    return std::accumulate(lineRows.begin(), lineRows.end(), headingRows);
+}
+
+std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet)
+{
+    std::vector<ProblemSpace> problems;
+    for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
+        const DrawnSection& section = worksheet.sections[index];
+        const double working = worksheet.options.perPage == 0 ? WorkingRows(section) : kLeastWorkingRows;
+        for (const drill::Exercise& exercise : section.exercises) {
+            ProblemSpace& problem = problems.emplace_back(ProblemSpace{{}, {}, working});
+            if (&exercise == &section.exercises.front()) {
+                problem.heading = HeadingLines(SectionHeading(static_cast<int>(index), *section.kind));
+            }
+            for (const drill::Relation& row : exercise.rows) {
+                problem.lineRows.push_back(LineRows(drill::FormatRelation(row)));
+            }
+            if (const std::string given = GivenValuesNote(exercise); !given.empty()) {
+                problem.lineRows.push_back(LineRows(given));
+            }
+        }
+    }
+    return problems;
 }
 
 int KeyRows(const AnswerEntry& entry)
 {
     const std::vector<std::string> lines = EntryLines(entry);
     const int rows = std::accumulate(lines.begin(), lines.end(), 0,
-                                     [](int sum, const std::string& line) { return sum + KeyLineRows(line); });
+                                     [](int sum, const std::string& line) { return sum + LineRows(line); });
     return lines.size() == 1 ? rows : rows + 1;
 }
 
 std::vector<Page> PlanPages(const Worksheet& worksheet)
 {
     std::vector<Page> pages;
-    const std::vector<ProblemSetting> problems = SetProblems(worksheet);
-    FillColumns(
-        pages, Page::Kind::Problems, static_cast<int>(problems.size()),
-        [&problems](int i) { return problems[static_cast<std::size_t>(i)].height + kWorkingRoom; },
-        kGridBottom - kGridTop, kProblemsPerColumn);
-    const std::vector<AnswerEntry> key = AnswerKey(worksheet);
-    FillColumns(
-        pages, Page::Kind::Answers, static_cast<int>(key.size()),
-        [&key](int i) { return static_cast<double>(KeyRows(key[static_cast<std::size_t>(i)])); }, kAnswerRowsPerColumn,
-        kAnswerRowsPerColumn);
+    const int perPage = worksheet.options.perPage;
+    std::vector<double> problemRows;
+    for (const ProblemSpace& problem : ProblemSpaces(worksheet)) {
+        problemRows.push_back(problem.Rows() + problem.workingRows);
+    }
+    const auto perColumn = [perPage](int place) {
+        if (perPage == 0) {
+            return kMaxCount;
+        }
+        // The left column takes the odd one: 3 and 2 of 5.
+        return perPage / kProblemColumns + (place < perPage % kProblemColumns ? 1 : 0);
+    };
+    FillColumns(pages, {Page::Kind::Problems, kProblemColumns, kProblemColumnRows, perColumn}, problemRows);
+    std::vector<double> keyRows;
+    for (const AnswerEntry& entry : AnswerKey(worksheet)) {
+        keyRows.push_back(KeyRows(entry));
+    }
+    FillColumns(pages, {Page::Kind::Answers, kKeyColumns, kKeyColumnRows, [](int) { return kMaxCount; }}, keyRows);
     return pages;
+}
+
+std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets)
+{
+    std::vector<PrintedPage> printed;
+    for (const Page::Kind kind : {Page::Kind::Problems, Page::Kind::Answers}) {
+        for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+            std::vector<Page> pages = PlanPages(sheets[sheet]);
+            std::erase_if(pages, [kind](const Page& page) { return page.kind != kind; });
+            int number = 0;
+            for (Page& page : pages) {
+                printed.push_back({sheet, std::move(page), ++number, static_cast<int>(pages.size())});
+            }
+        }
+    }
+    return printed;
 }
 
 }  // namespace sheet

@@ -13,19 +13,29 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 namespace sheet {
 namespace {
 
-constexpr qreal kPaperHeight = 2970;
 constexpr qreal kContentWidth = kPaperWidth - 2 * kMargin;
+constexpr qreal kRight = kPaperWidth - kMargin;
 
-// Header: title, name fields, a rule beneath.
-constexpr qreal kTitleTop = 130;
+// Header: the title (beside the version's label), the date and name fields,
+// a rule beneath.
+constexpr qreal kTitleTop = 110;
 constexpr qreal kTitleHeight = 90;
+constexpr qreal kLabelWidth = 260;  // the version's box at the left of the title's line
 constexpr qreal kFieldsBaseline = 300;
-constexpr qreal kNameLineLength = 600;  // room to write a name
-constexpr qreal kRuleY = 340;
+constexpr qreal kUnderlineDrop = 10;  // a blank's line below the fields' baseline
+constexpr qreal kRuleY = 350;
+// The blanks to write in, at the least 12 mm for a year, a class or a number
+// and 55 mm for a name; the date's before its 月 and 日.
+constexpr qreal kNumberBlank = 130;
+constexpr qreal kNameBlank = 600;
+constexpr qreal kDateBlank = 110;
+constexpr qreal kBlankGap = 8;  // between a blank's line and its word
 
 // Problems, each at the top of its cell in a column, the rest of the cell
 // left free for working: the label, the brace, the rows, their marks.
@@ -37,16 +47,24 @@ constexpr qreal kMarkerLeft = 640;  // unless a wide row pushes the marks on
 constexpr qreal kMarkerGap = 30;    // and between a line and the next column
 constexpr qreal kMarkerRoom = 170;  // the width of "……③" in the label font, and its gap
 
-// Answer key: one line after another down each column, a line with a
-// stacked fraction taking two.
-constexpr qreal kKeyTop = 420;
-constexpr qreal kKeyLineHeight = 72;
-constexpr qreal kKeyIndent = 40;
+// The key: its heading's line and a rule, then its rows from kKeyTop, each
+// entry's label in the column's margin and its lines after it.
+constexpr qreal kKeyRuleY = 240;
+constexpr qreal kKeyTop = 280;
+constexpr qreal kKeyColumnWidth = kContentWidth / kKeyColumns;
+// A row of the key, closer than the problems' rows: the key is read, not
+// written in, and its lines are of a smaller type.
+constexpr qreal kKeyRowPitch = 52;
+constexpr qreal kKeyIndent = 90;  // "(40)" and a gap
+constexpr qreal kAnswerGap = 12;  // between one answer's column and the next
+static_assert(kKeyTop + kKeyColumnRows * kKeyRowPitch <= kPaperHeight - 150, "the key runs into the footer");
 
-// Footer: the seed note and the page number, small and grey.
+// Footer: the note that remakes the sheet, its level and the page number,
+// small and grey.
 constexpr qreal kFooterBaseline = 2890;
 
 constexpr int kTitleSize = 62;  // ≈ 17.5 pt
+constexpr int kLabelSize = 52;
 // ≈ 10 pt: the longest line of a working, 「②を①に代入　－25χ＋17（－12χ－28）＝－18」,
 // is 22 fullwidth and 4 halfwidth characters, which at this size stand in a
 // key column with room to spare.
@@ -54,15 +72,23 @@ constexpr int kKeyTextSize = 36;
 constexpr int kFieldsSize = 40;
 constexpr int kFooterSize = 26;  // ≈ 7.5 pt
 
-QFont SizedFont(QFont font, int size)
+QFont SizedFont(QFont font, int size, bool bold = false)
 {
     font.setPixelSize(size);
+    font.setBold(bold);
     return font;
 }
 
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+// The words of a field line: its text between the blanks, "　年　　組" to
+// 年 and 組.
+QStringList FieldWords(const char* fields)
+{
+    return Text(fields).split(QChar(u'　'), Qt::SkipEmptyParts);
 }
 
 // Paints `formula` at `origin` in the painter's font, scaled down about the
@@ -93,6 +119,13 @@ QFont FittedFont(QFont font, const QString& text, qreal room)
     return font;
 }
 
+// The baseline of a line of the key that takes `rows` rows from `top`, its
+// em box in their middle.
+qreal KeyBaseline(qreal top, int rows, const Formula& formula)
+{
+    return top + rows * kKeyRowPitch / 2 + (formula.Ascent() - formula.Descent()) * kKeyTextSize / 2;
+}
+
 // A curly brace "{" from (left, top) down to bottom, its point at the middle
 // facing left, as the window joins the two equations.
 void DrawBrace(QPainter& painter, qreal left, qreal top, qreal bottom)
@@ -111,77 +144,163 @@ void DrawBrace(QPainter& painter, qreal left, qreal top, qreal bottom)
     painter.drawPath(path);
 }
 
+// A sheet's problems and key as set, made once for all its pages.
+struct SetSheet {
+    std::vector<ProblemSetting> problems;
+    std::vector<KeyEntrySetting> key;
+};
+
 class PagePainter {
 public:
-    PagePainter(QPainter& painter, const Worksheet& worksheet)
-        : painter_(painter), worksheet_(worksheet), problems_(SetProblems(worksheet)), key_(AnswerKey(worksheet)),
-          keyFormulas_(SetAnswerKey(worksheet)), pages_(PlanPages(worksheet)), title_(Text(Title(worksheet.options))),
-          titleFont_(SizedFont(look::ProportionalGothicFont(12), kTitleSize)),
+    PagePainter(QPainter& painter, const std::vector<Worksheet>& sheets)
+        : painter_(painter), sheets_(sheets), titleFont_(SizedFont(look::ProportionalGothicFont(12), kTitleSize, true)),
+          versionFont_(SizedFont(look::ProportionalGothicFont(12), kLabelSize, true)),
           textFont_(SizedFont(look::FixedGothicFont(12), kTextSize)),
           keyFont_(SizedFont(look::FixedGothicFont(12), kKeyTextSize)),
           labelFont_(SizedFont(look::ProportionalGothicFont(12), kTextSize)),
+          keyLabelFont_(SizedFont(look::ProportionalGothicFont(12), kKeyTextSize)),
           headingFont_(SizedFont(look::ProportionalGothicFont(12), kHeadingSize)),
           fieldsFont_(SizedFont(look::ProportionalGothicFont(12), kFieldsSize)),
           footerFont_(SizedFont(look::ProportionalGothicFont(12), kFooterSize))
     {
-        titleFont_.setBold(true);
     }
 
-    [[nodiscard]] const std::vector<Page>& Pages() const { return pages_; }
-
-    void Paint(std::size_t index)
+    void Paint(const PrintedPage& printed)
     {
-        const Page& page = pages_[index];
+        const Worksheet& worksheet = sheets_[printed.sheet];
+        const SetSheet& set = Set(printed.sheet);
         painter_.setPen(QPen(Qt::black, 3));
-        const bool problems = page.kind == Page::Kind::Problems;
-        PaintHeader(problems ? title_ : title_ + QStringLiteral("　") + Text(kAnswerHeading), problems);
+        const bool problems = printed.page.kind == Page::Kind::Problems;
+        if (problems) {
+            PaintHeader(worksheet);
+        } else {
+            PaintKeyHeader(worksheet);
+        }
         // Each column runs down the page, the left one first, as a pupil reads.
-        for (std::size_t i = 0; i < page.columns.size(); ++i) {
-            const qreal left = kMargin + static_cast<qreal>(i) * kColumnWidth;
+        for (std::size_t i = 0; i < printed.page.columns.size(); ++i) {
+            const Column& column = printed.page.columns[i];
             if (problems) {
-                PaintProblems(page.columns[i], left);
+                PaintProblems(set.problems, column, kMargin + static_cast<qreal>(i) * kColumnWidth);
             } else {
-                PaintAnswers(page.columns[i], left);
+                PaintAnswers(set.key, column, kMargin + static_cast<qreal>(i) * kKeyColumnWidth);
             }
         }
-        PaintFooter(index);
+        PaintFooter(worksheet, printed);
     }
 
 private:
-    void PaintHeader(const QString& title, bool nameFields)
+    const SetSheet& Set(std::size_t sheet)
     {
-        // The names of many kinds may run wider than the page.
-        painter_.setFont(FittedFont(titleFont_, title, kContentWidth));
-        painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignCenter, title);
-        if (nameFields) {
-            // The fields written on one line that runs on to the right margin,
-            // the room after 名前 for the name.
-            const qreal lineLeft = kPaperWidth - kMargin - kNameLineLength;
-            painter_.setFont(fieldsFont_);
-            const QRectF fields = painter_.boundingRect(
-                QRectF(kMargin, kFieldsBaseline - kFieldsSize, lineLeft - kMargin, kFieldsSize * 1.5),
-                Qt::AlignRight | Qt::AlignTop, Text(kNameFields));
-            painter_.drawText(fields, Qt::AlignRight | Qt::AlignTop, Text(kNameFields));
-            painter_.drawLine(QPointF(fields.left(), kFieldsBaseline + 8),
-                              QPointF(kPaperWidth - kMargin, kFieldsBaseline + 8));
+        auto found = set_.find(sheet);
+        if (found == set_.end()) {
+            found = set_.emplace(sheet, SetSheet{SetProblems(sheets_[sheet]), SetAnswerKey(sheets_[sheet])}).first;
         }
-        painter_.drawLine(QPointF(kMargin, kRuleY), QPointF(kPaperWidth - kMargin, kRuleY));
+        return found->second;
+    }
+
+    void PaintHeader(const Worksheet& worksheet)
+    {
+        // The version's label boxed at the left, where a teacher handing out
+        // a class set looks for it; the title centred in what the box leaves
+        // on either side. The names of many kinds may run wider than that.
+        qreal titleRoom = kContentWidth;
+        if (worksheet.version != 0) {
+            const QRectF box(kMargin, kTitleTop, kLabelWidth, kTitleHeight);
+            painter_.drawRect(box);
+            painter_.setFont(versionFont_);
+            painter_.drawText(box, Qt::AlignCenter, Text(VersionLabel(worksheet.version)));
+            titleRoom -= 2 * (kLabelWidth + kMarkerGap);
+        }
+        const QString title = Text(Title(worksheet.options));
+        painter_.setFont(FittedFont(titleFont_, title, titleRoom));
+        painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignCenter, title);
+        // The date at the left; year, class, number and name at the right,
+        // running on to the margin.
+        painter_.setFont(fieldsFont_);
+        const std::vector<FieldPiece> date = LayFields(FieldWords(kDateField), kDateBlank, 0);
+        PaintFields(date, kMargin);
+        const std::vector<FieldPiece> name = LayFields(FieldWords(kNameFields), kNumberBlank, kNameBlank);
+        PaintFields(name, kRight - name.back().right);
+        painter_.drawLine(QPointF(kMargin, kRuleY), QPointF(kRight, kRuleY));
+    }
+
+    // A word of a field line, or a blank (no word) to write in.
+    struct FieldPiece {
+        QString word;
+        qreal left;
+        qreal right;
+    };
+
+    // The words along the fields' line from 0, each after a blank of
+    // `blank`; the last after a wider gap and before a blank of `lastBlank`
+    // instead, where that is not 0: 名前 and the name.
+    std::vector<FieldPiece> LayFields(const QStringList& words, qreal blank, qreal lastBlank) const
+    {
+        std::vector<FieldPiece> pieces;
+        qreal x = 0;
+        const auto add = [&pieces, &x](const QString& word, qreal width) {
+            pieces.push_back({word, x, x + width});
+            x += width + kBlankGap;
+        };
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const bool last = i + 1 == words.size() && lastBlank > 0;
+            if (last) {
+                x += kMarkerGap;
+            } else {
+                add({}, blank);
+            }
+            add(words[i], painter_.fontMetrics().horizontalAdvance(words[i]));
+            if (last) {
+                add({}, lastBlank);
+            }
+        }
+        return pieces;
+    }
+
+    void PaintFields(const std::vector<FieldPiece>& pieces, qreal left)
+    {
+        for (const FieldPiece& piece : pieces) {
+            if (piece.word.isEmpty()) {
+                const qreal y = kFieldsBaseline + kUnderlineDrop;
+                painter_.drawLine(QPointF(left + piece.left, y), QPointF(left + piece.right, y));
+            } else {
+                painter_.drawText(QPointF(left + piece.left, kFieldsBaseline), piece.word);
+            }
+        }
+    }
+
+    void PaintKeyHeader(const Worksheet& worksheet)
+    {
+        painter_.setFont(titleFont_);
+        const QString heading = Text(KeyHeading(worksheet));
+        painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          heading);
+        const qreal room = kContentWidth - painter_.fontMetrics().horizontalAdvance(heading) - kMarkerRoom;
+        const QString title = Text(Title(worksheet.options));
+        painter_.setFont(FittedFont(fieldsFont_, title, room));
+        painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignRight | Qt::AlignVCenter,
+                          title);
+        painter_.drawLine(QPointF(kMargin, kKeyRuleY), QPointF(kRight, kKeyRuleY));
     }
 
     // The problems down the column, the room the column has beyond their
-    // own and their least room to work shared out among them.
-    void PaintProblems(const Column& column, qreal left)
+    // own shared out among them to work in, as each needs it.
+    void PaintProblems(const std::vector<ProblemSetting>& problems, const Column& column, qreal left)
     {
-        const auto setting = [this](int i) -> const ProblemSetting& { return problems_[static_cast<std::size_t>(i)]; };
+        const auto setting = [&problems](int i) -> const ProblemSetting& {
+            return problems[static_cast<std::size_t>(i)];
+        };
         qreal used = 0;
+        qreal needed = 0;
         for (int i = column.first; i < column.first + column.count; ++i) {
-            used += setting(i).height + kWorkingRoom;
+            used += setting(i).height;
+            needed += setting(i).workingRoom;
         }
-        const qreal spare = std::max(0.0, (kGridBottom - kGridTop - used) / column.count);
+        const qreal share = std::max(0.0, kGridBottom - kGridTop - used) / needed;
         qreal top = kGridTop;
         for (int i = column.first; i < column.first + column.count; ++i) {
             PaintProblem(setting(i), left, top);
-            top += setting(i).height + kWorkingRoom + spare;
+            top += setting(i).height + setting(i).workingRoom * share;
         }
     }
 
@@ -221,65 +340,76 @@ private:
         }
     }
 
-    // Each entry's lines down the column, a line taking the rows the plan
-    // gives it and standing in the middle of them: a line of text on the
-    // first row's baseline at kKeyTop, one row after another.
-    void PaintAnswers(const Column& column, qreal left)
+    // Each entry down the column: its label in the column's margin, on the
+    // row of a one-line answer or above a working; each line in the middle
+    // of the rows the plan gives it. The answers of the column stand in
+    // columns of their own, every ｙ＝ under the one above it.
+    void PaintAnswers(const std::vector<KeyEntrySetting>& key, const Column& column, qreal left)
     {
+        const auto entries = std::span(key).subspan(static_cast<std::size_t>(column.first),
+                                                    static_cast<std::size_t>(column.count));
         painter_.setFont(keyFont_);
-        // A formula's baseline below its middle; the middle of the first
-        // row's line of text.
-        const auto middleToBaseline = [](const Formula& formula) {
-            return (formula.Ascent() - formula.Descent()) * kKeyTextSize / 2;
-        };
-        const qreal firstMiddle = kKeyTop - (kTextAscent - kTextDescent) * kKeyTextSize / 2;
-        int row = 0;
-        for (int i = column.first; i < column.first + column.count; ++i) {
-            const AnswerEntry& entry = key_[static_cast<std::size_t>(i)];
-            const std::vector<std::string> lines = EntryLines(entry);
-            const int firstRow = row;
-            for (std::size_t line = 0; line < lines.size(); ++line) {
-                const Formula& formula = keyFormulas_[static_cast<std::size_t>(i)][line];
-                const int rows = KeyLineRows(lines[line]);
-                const qreal middle = firstMiddle + (row + (rows - 1) / 2.0) * kKeyLineHeight;
-                PaintWithin(painter_, formula, QPointF(left + kKeyIndent, middle + middleToBaseline(formula)),
-                            kColumnWidth - kKeyIndent - kMarkerGap);
-                row += rows;
+        std::vector<qreal> answerWidths;
+        for (const KeyEntrySetting& entry : entries) {
+            answerWidths.resize(std::max(answerWidths.size(), entry.answers.size()));
+            for (std::size_t i = 0; i < entry.answers.size(); ++i) {
+                answerWidths[i] = std::max(answerWidths[i], entry.answers[i].Width(keyFont_) + kAnswerGap);
             }
-            row = firstRow + KeyRows(entry);
+        }
+        const qreal linesLeft = left + kKeyIndent;
+        const qreal room = kKeyColumnWidth - kKeyIndent - kMarkerGap;
+        qreal top = kKeyTop;
+        for (const KeyEntrySetting& entry : entries) {
+            const bool worked = !entry.lines.empty();
+            painter_.setFont(keyLabelFont_);
+            const int labelRows = worked ? 1 : entry.lineRows.back();
+            painter_.drawText(QPointF(left, KeyBaseline(top, labelRows, SetText(entry.label))), entry.label);
+            painter_.setFont(keyFont_);
+            top += worked ? kKeyRowPitch : 0;
+            for (std::size_t i = 0; i < entry.lines.size(); ++i) {
+                const Formula& line = entry.lines[i];
+                PaintWithin(painter_, line, QPointF(linesLeft, KeyBaseline(top, entry.lineRows[i], line)), room);
+                top += entry.lineRows[i] * kKeyRowPitch;
+            }
+            qreal x = linesLeft;
+            const int rows = entry.lineRows.back();
+            for (std::size_t i = 0; i < entry.answers.size(); ++i) {
+                entry.answers[i].Paint(painter_, QPointF(x, KeyBaseline(top, rows, entry.answers[i])));
+                x += answerWidths[i];
+            }
+            top += (rows + (worked ? 1 : 0)) * kKeyRowPitch;
         }
     }
 
-    void PaintFooter(std::size_t index)
+    void PaintFooter(const Worksheet& worksheet, const PrintedPage& printed)
     {
         painter_.save();
         painter_.setPen(look::kGrey);
         painter_.setFont(footerFont_);
         const QRectF area(kMargin, kFooterBaseline - kFooterSize, kContentWidth, kFooterSize * 1.5);
-        painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop, Text(RemakeNote(worksheet_.options)));
+        painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop,
+                          Text(RemakeNote(worksheet.options) + "　" + LevelNote(worksheet.options.level)));
         painter_.drawText(area, Qt::AlignRight | Qt::AlignTop,
-                          QStringLiteral("%1 / %2").arg(index + 1).arg(pages_.size()));
+                          QStringLiteral("%1 / %2").arg(printed.number).arg(printed.of));
         painter_.restore();
     }
 
     QPainter& painter_;
-    const Worksheet& worksheet_;
-    const std::vector<ProblemSetting> problems_;
-    const std::vector<AnswerEntry> key_;
-    const std::vector<std::vector<Formula>> keyFormulas_;
-    const std::vector<Page> pages_;
-    const QString title_;
+    const std::vector<Worksheet>& sheets_;
+    std::map<std::size_t, SetSheet> set_;
     QFont titleFont_;
+    QFont versionFont_;
     QFont textFont_;
     QFont keyFont_;
     QFont labelFont_;
+    QFont keyLabelFont_;
     QFont headingFont_;
     QFont fieldsFont_;
     QFont footerFont_;
 };
 
-// Maps the A4 drawing onto the device's paper: the painter starts at the
-// device's printable area, the drawing at the paper's corner.
+// Maps the A4 drawing onto the device's paper, in its middle: the painter
+// starts at the device's printable area, the drawing at the paper's corner.
 void MapPaper(QPainter& painter, QPagedPaintDevice& device)
 {
     const QPageLayout layout = device.pageLayout();
@@ -288,32 +418,45 @@ void MapPaper(QPainter& painter, QPagedPaintDevice& device)
     const QRectF printable = layout.paintRectPixels(dpi);
     const qreal scale = std::min(paper.width() / kPaperWidth, paper.height() / kPaperHeight);
     painter.translate(-printable.topLeft());
+    painter.translate((paper.width() - kPaperWidth * scale) / 2, (paper.height() - kPaperHeight * scale) / 2);
     painter.scale(scale, scale);
+}
+
+QPageSize PageSizeOf(Paper paper)
+{
+    switch (paper) {
+    case Paper::A4: break;
+    case Paper::B5: return QPageSize(QPageSize::JisB5);
+    case Paper::B4: return QPageSize(QPageSize::JisB4);
+    }
+    return QPageSize(QPageSize::A4);
 }
 
 }  // namespace
 
-void UseSheetPaper(QPagedPaintDevice& device)
+void UseSheetPaper(QPagedPaintDevice& device, Paper paper)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    device.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
 }
 
-bool PaintSheet(QPagedPaintDevice& device, const Worksheet& worksheet)
+bool PaintSheet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets)
 {
     look::InstallFontSubstitutions();
     QPainter painter;
-    if (!painter.begin(&device)) {
+    if (sheets.empty() || !painter.begin(&device)) {
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     MapPaper(painter, device);
-    PagePainter pages(painter, worksheet);
-    for (std::size_t i = 0; i < pages.Pages().size(); ++i) {
-        if (i > 0 && !device.newPage()) {
+    PagePainter pages(painter, sheets);
+    bool first = true;
+    for (const PrintedPage& printed : PrintOrder(sheets)) {
+        if (!first && !device.newPage()) {
             return false;
         }
-        pages.Paint(i);
+        first = false;
+        pages.Paint(printed);
     }
     return painter.end();
 }

@@ -10,17 +10,20 @@
 
 namespace sheet {
 
-QByteArray WritePdf(const Worksheet& worksheet, const std::optional<QDateTime>& fixedTime)
+QByteArray WritePdf(const std::vector<Worksheet>& sheets, const std::optional<QDateTime>& fixedTime)
 {
+    if (sheets.empty()) {
+        return {};
+    }
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromStdString(Title(worksheet.options)));
+        writer.setTitle(QString::fromStdString(Title(sheets.front().options)));
         writer.setCreator(QStringLiteral("quorlin-sheet"));
-        UseSheetPaper(writer);
-        if (!PaintSheet(writer, worksheet)) {
+        UseSheetPaper(writer, sheets.front().options.paper);
+        if (!PaintSheet(writer, sheets)) {
             return {};
         }
     }

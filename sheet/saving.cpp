@@ -78,8 +78,8 @@ std::optional<QDateTime> SourceDate()
 QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std::optional<QDateTime>& fixedTime)
 {
     switch (format) {
-    case Format::Pdf: return WritePdf(sheets.front(), fixedTime);
-    case Format::Odt: return WriteOdt(sheets.front(), fixedTime);
+    case Format::Pdf: return WritePdf(sheets, fixedTime);
+    case Format::Odt: return WriteOdt(sheets, fixedTime);
     case Format::Text: break;
     }
     return QByteArray::fromStdString(WriteText(sheets));

@@ -420,4 +420,9 @@ Formula Prefixed(const QString& text, const Formula& formula)
     return Formula(RowOf({TextBox(text), formula.Root()}));
 }
 
+Formula Suffixed(const Formula& formula, const QString& text)
+{
+    return Formula(RowOf({formula.Root(), TextBox(text)}));
+}
+
 }  // namespace sheet

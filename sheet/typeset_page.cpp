@@ -3,33 +3,11 @@
 namespace sheet {
 namespace {
 
-constexpr double kHeadingLineHeight = 56;
-constexpr double kHeadingGap = 22;  // between the heading and its first problem
-constexpr double kRowsTop = 18;     // above the first row, within the cell
-constexpr double kRowGap = 18;      // between one row's em box and the next's: rows of text stand 60 apart
-
-// Characters are at most an em wide, so a line of this many fits the
-// column whatever they are; the count alone decides where lines break, so
-// the plan knows the heading's height without a font.
-constexpr auto kHeadingLineLength = static_cast<qsizetype>(kColumnWidth / kHeadingSize);
-
-// The heading broken into lines that fit the column; no line opens with a
-// mark that closes the text before it, as Japanese typesetting keeps them.
-std::vector<QString> HeadingLines(const QString& heading)
+// The baseline of a line that takes `rows` rows from `top`, its em box in
+// their middle.
+double CentredBaseline(double top, int rows, double ascent, double descent, double size)
 {
-    const QString closing = QStringLiteral("。、，）」");
-    std::vector<QString> lines;
-    qsizetype start = 0;
-    while (heading.size() - start > kHeadingLineLength) {
-        qsizetype end = start + kHeadingLineLength;
-        while (end > start + 1 && closing.contains(heading[end])) {
-            --end;
-        }
-        lines.push_back(heading.mid(start, end - start));
-        start = end;
-    }
-    lines.push_back(heading.mid(start));
-    return lines;
+    return top + rows * kRowPitch / 2 + (ascent - descent) * size / 2;
 }
 
 // The values stated as the problem states them: "（χ＝2，ｙ＝1）".
@@ -41,36 +19,34 @@ std::optional<Formula> SetGiven(const drill::Exercise& exercise)
     return SetList(drill::GivenValues(exercise), true);
 }
 
-ProblemSetting SetProblem(int number, const std::string& heading, const drill::Exercise& exercise)
+ProblemSetting SetProblem(int number, const ProblemSpace& space, const drill::Exercise& exercise)
 {
-    ProblemSetting setting{number, {}, {}, {}, SetGiven(exercise), {}, 0, 0};
-    if (!heading.empty()) {
-        setting.heading = HeadingLines(QString::fromStdString(heading));
-        for (std::size_t i = 0; i < setting.heading.size(); ++i) {
-            setting.headingBaselines.push_back(kHeadingSize * kTextAscent +
-                                               static_cast<double>(i) * kHeadingLineHeight);
-        }
-        setting.rowsTop = static_cast<double>(setting.heading.size()) * kHeadingLineHeight + kHeadingGap;
+    ProblemSetting setting{
+        number, {}, {}, {}, SetGiven(exercise), {}, space.Rows() * kRowPitch, space.workingRows * kRowPitch};
+    double top = 0;
+    for (const std::string& line : space.heading) {
+        setting.heading.push_back(QString::fromStdString(line));
+        setting.headingBaselines.push_back(CentredBaseline(top, 1, kTextAscent, kTextDescent, kHeadingSize));
+        top += kRowPitch;
     }
-    setting.rowsTop += kRowsTop;
+    if (!space.heading.empty()) {
+        top += kHeadingGapRows * kRowPitch;
+    }
     for (const drill::Relation& row : exercise.rows) {
         setting.rows.push_back(SetRelation(row));
     }
-    // Each line stands below the one before by their em boxes and a gap,
-    // so a stacked fraction pushes the rows apart just as far as it needs.
-    double bottom = setting.rowsTop - kRowGap;
-    const auto place = [&](const Formula& formula) {
-        const double baseline = bottom + kRowGap + formula.Ascent() * kTextSize;
-        setting.baselines.push_back(baseline);
-        bottom = baseline + formula.Descent() * kTextSize;
-    };
+    std::vector<const Formula*> lines;
     for (const Formula& row : setting.rows) {
-        place(row);
+        lines.push_back(&row);
     }
     if (setting.given) {
-        place(*setting.given);
+        lines.push_back(&*setting.given);
     }
-    setting.height = bottom;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int rows = space.lineRows[i];
+        setting.baselines.push_back(CentredBaseline(top, rows, lines[i]->Ascent(), lines[i]->Descent(), kTextSize));
+        top += rows * kRowPitch;
+    }
     return setting;
 }
 
@@ -78,33 +54,37 @@ ProblemSetting SetProblem(int number, const std::string& heading, const drill::E
 
 std::vector<ProblemSetting> SetProblems(const Worksheet& worksheet)
 {
+    const std::vector<ProblemSpace> spaces = ProblemSpaces(worksheet);
     std::vector<ProblemSetting> problems;
-    for (std::size_t section = 0; section < worksheet.sections.size(); ++section) {
-        const DrawnSection& drawn = worksheet.sections[section];
-        const std::string heading = SectionHeading(static_cast<int>(section), *drawn.kind);
-        for (std::size_t i = 0; i < drawn.exercises.size(); ++i) {
-            problems.push_back(SetProblem(drawn.firstNumber + static_cast<int>(i), i == 0 ? heading : std::string(),
-                                          drawn.exercises[i]));
-        }
+    for (const NumberedExercise& numbered : AllExercises(worksheet)) {
+        problems.push_back(SetProblem(numbered.number, spaces[problems.size()], *numbered.exercise));
     }
     return problems;
 }
 
-std::vector<std::vector<Formula>> SetAnswerKey(const Worksheet& worksheet)
+std::vector<KeyEntrySetting> SetAnswerKey(const Worksheet& worksheet)
 {
-    std::vector<std::vector<Formula>> entries;
+    std::vector<KeyEntrySetting> entries;
     for (const AnswerEntry& entry : AnswerKey(worksheet)) {
-        const QString label = QString::fromStdString(entry.label);
-        if (entry.working.empty()) {
-            entries.push_back({Prefixed(label + QStringLiteral(" "), SetList(entry.answers, false))});
-            continue;
-        }
-        std::vector<Formula>& lines = entries.emplace_back(std::vector<Formula>{SetText(label)});
+        KeyEntrySetting& setting = entries.emplace_back(
+            KeyEntrySetting{QString::fromStdString(entry.label), {}, {}, {}});
         for (const drill::WorkingLine& line : entry.working) {
-            lines.push_back(SetWorkingLine(line));
+            setting.lines.push_back(SetWorkingLine(line));
         }
-        lines.push_back(Prefixed(QString::fromUtf8(drill::kAnswerLabel) + QStringLiteral("　"),
-                                 SetList(entry.answers, false)));
+        for (std::size_t i = 0; i < entry.answers.size(); ++i) {
+            // The comma stays with the answer it follows, as the text writes it.
+            Formula answer = SetList({entry.answers[i]}, false);
+            if (i + 1 < entry.answers.size()) {
+                answer = Suffixed(answer, QStringLiteral("，"));
+            }
+            if (i == 0 && !entry.working.empty()) {
+                answer = Prefixed(QString::fromUtf8(drill::kAnswerLabel) + QStringLiteral("　"), answer);
+            }
+            setting.answers.push_back(answer);
+        }
+        for (const std::string& line : entry.lines) {
+            setting.lineRows.push_back(LineRows(line));
+        }
     }
     return entries;
 }

@@ -149,12 +149,12 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     }
     panelLayout->addStretch(1);
 
-    sheet::UseSheetPaper(previewPrinter_);
+    sheet::UseSheetPaper(previewPrinter_, worksheet_.options.paper);
     preview_ = new QPrintPreviewWidget(&previewPrinter_, this);
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { sheet::PaintSheet(*printer, worksheet_); });
+            [this](QPrinter* printer) { sheet::PaintSheet(*printer, {worksheet_}); });
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(panel);
@@ -254,13 +254,13 @@ void SheetWindow::SaveAs(sheet::Format format)
 void SheetWindow::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    sheet::UseSheetPaper(printer);
+    sheet::UseSheetPaper(printer, worksheet_.options.paper);
     printer.setDocName(QString::fromStdString(sheet::Title(worksheet_.options)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!sheet::PaintSheet(printer, worksheet_)) {
+    if (!sheet::PaintSheet(printer, {worksheet_})) {
         QMessageBox::warning(this, QStringLiteral("印刷できませんでした"),
                              QStringLiteral("プリンターに送れませんでした。"));
     }

@@ -37,7 +37,7 @@ void ExpectCrossReferenceTrue(const QByteArray& pdf)
 
 TEST(PdfTest, EachFaceIsOneTaggedSubsetAndTheTableStaysTrue)
 {
-    const QByteArray pdf = WritePdf(MakeWorksheet(SheetOf("mix", 40, 11)), std::nullopt);
+    const QByteArray pdf = WritePdf({MakeWorksheet(SheetOf("mix", 40, 11))}, std::nullopt);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     const QString text = QString::fromLatin1(pdf);
     const QRegularExpression baseFont(QStringLiteral(R"(/BaseFont /(\S+))"));

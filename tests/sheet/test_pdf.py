@@ -14,18 +14,31 @@ import tempfile
 from sheet_cli import check, run_ok, run_test, text_form
 
 COUNT = 40
-PER_PAGE = 10  # problems on a page, two columns of five
 OPTIONS = ["--method", "mix", "--count", str(COUNT), "--seed", "20240917", "--level", "3"]
 HEADING = re.compile(r"^\s*1\s+次の\S+なさい。")  # the right column's first row may share its line
 ANSWER = re.compile(r"\((\d+)\)\s+χ＝(－?\d+)，\s*ｙ＝(－?\d+)")
 # A4 in points, as pdftotext measures at its default 72 dots per inch, and
-# the band between the header's rule and the footer where the key stands.
+# the band between the key's rule and the footer where the key stands.
 PAGE_WIDTH, PAGE_HEIGHT = 595, 842
-BODY_TOP, BODY_BOTTOM = 100, 805
+BODY_TOP, BODY_BOTTOM = 72, 805
 
 
 def normalise(line):
-    return " ".join(line.replace("　", " ").split())
+    """The words of a line, the answers after a "，" read as one however far
+    apart the key's columns set them."""
+    return " ".join(line.replace("　", " ").split()).replace("， ", "，")
+
+
+def problem_pages(pages):
+    """The page of each problem, by its label, and the last of them."""
+    page_of = {}
+    for index, page in enumerate(pages):
+        for word in page.split():
+            label = re.fullmatch(r"\((\d+)\)", word)
+            if label and int(label.group(1)) not in page_of and "解答" not in page:
+                page_of[int(label.group(1))] = index
+    check(sorted(page_of) == list(range(1, COUNT + 1)), f"problems missing from the pages: {sorted(page_of)}")
+    return page_of, max(page_of.values())
 
 
 def poppler(*command):
@@ -48,9 +61,9 @@ def check_text(pdf, expected, answers):
     check_heading(pages[0])
     # Every equation is a word of its problem's page, as the text form has it
     # less the leading space (pdftotext lays the words out by position).
+    page_of, last_problem_page = problem_pages(pages)
     for number, equations in expected.equations.items():
-        words = pages[(number - 1) // PER_PAGE].split()
-        check(f"({number})" in words, f"problem ({number}) is not on page {(number - 1) // PER_PAGE + 1}")
+        words = pages[page_of[number]].split()
         for equation in equations:
             check(equation.lstrip(" ") in words, f"({number}) {equation!r} is not on its page")
     found = {}
@@ -63,7 +76,6 @@ def check_text(pdf, expected, answers):
         check(not found and "χ＝" not in "".join(pages) and "解答" not in "".join(pages),
               f"answers in a sheet without them: {sorted(found.values())[:3]}")
         return
-    last_problem_page = (COUNT - 1) // PER_PAGE
     check(first_key_page is not None and first_key_page > last_problem_page,
           f"an answer on page {first_key_page and first_key_page + 1}, before the key")
     check(all("χ＝" not in page for page in pages[:last_problem_page + 1]), "an answer among the problems")
@@ -76,7 +88,7 @@ def check_working(pdf, expected):
     text form's key line for line: no working is split, lost or reordered."""
     pages = poppler("pdftotext", pdf, "-").decode("utf-8").split("\f")
     check_heading(poppler("pdftotext", "-layout", "-l", "1", pdf, "-").decode("utf-8"))
-    last_problem_page = (COUNT - 1) // PER_PAGE
+    _, last_problem_page = problem_pages(pages)
     check(all("χ＝" not in page and "代入" not in page for page in pages[:last_problem_page + 1]),
           "working among the problems")
     read = []

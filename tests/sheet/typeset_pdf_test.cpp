@@ -3,6 +3,7 @@
 // the plan gives it under its section's heading, three rows where a problem
 // has three.
 #include "hand_set_sheet.h"
+#include "pdf_words.h"
 #include "sheet/page_plan.h"
 #include "sheet/pdf.h"
 #include "sheet/wording.h"
@@ -24,60 +25,10 @@
 namespace sheet {
 namespace {
 
-struct Word {
-    QString text;
-    double left, top, right, bottom;  // in points, from the page's top left
-
-    [[nodiscard]] double Middle() const { return (left + right) / 2; }
-};
-
-using PageWords = std::vector<Word>;
-
-// The words of each page, as pdftotext -bbox finds them.
-std::vector<PageWords> ReadWords(const QByteArray& pdf)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
-        return {};
-    }
-    file.close();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed: " << pdftotext.readAllStandardError().toStdString();
-        return {};
-    }
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    const QRegularExpression word(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PageWords> pages;
-    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
-        if (match.captured(0) == QStringLiteral("<page ")) {
-            pages.emplace_back();
-        } else if (!pages.empty()) {
-            pages.back().push_back({match.captured(5), match.captured(1).toDouble(), match.captured(2).toDouble(),
-                                    match.captured(3).toDouble(), match.captured(4).toDouble()});
-        }
-    }
-    return pages;
-}
-
-std::vector<const Word*> Find(const PageWords& page, const QString& text)
-{
-    std::vector<const Word*> found;
-    for (const Word& word : page) {
-        if (word.text == text) {
-            found.push_back(&word);
-        }
-    }
-    return found;
-}
-
 // A sheet's PDF read back, with the page the plan gives each problem.
 struct ReadSheet {
-    explicit ReadSheet(Worksheet made) : worksheet(std::move(made)), pages(ReadWords(WritePdf(worksheet, std::nullopt)))
+    explicit ReadSheet(Worksheet made)
+        : worksheet(std::move(made)), pages(ReadWords(WritePdf({worksheet}, std::nullopt)))
     {
         int page = 0;
         for (const Page& planned : PlanPages(worksheet)) {
@@ -162,17 +113,17 @@ TEST_F(TypesetPdfTest, FractionsAreStackedText)
     struct Case {
         const char* numerator;
         const char* denominator;
-        int page;
+        bool key;  // on the key's first page, else on the first page
     };
     const Case cases[] = {
-        {"χ－1", "3", 0},        // （χ－1）/3 of problem (1), its brackets dropped
-        {"3χ", "4", 0},          // 3χ/4 of (2)
-        {"3（ｙ－1）", "5", 0},  // 3（ｙ－1）/5 of (2)
-        {"15", "7", 2},          // ｙ＝15/7 in the key
+        {"χ－1", "3", false},        // （χ－1）/3 of problem (1), its brackets dropped
+        {"3χ", "4", false},          // 3χ/4 of (2)
+        {"3（ｙ－1）", "5", false},  // 3（ｙ－1）/5 of (2)
+        {"15", "7", true},           // ｙ＝15/7 in the key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numerator);
-        const PageWords& page = sheet_.pages.at(static_cast<std::size_t>(c.page));
+        const PageWords& page = sheet_.pages.at(static_cast<std::size_t>(c.key ? sheet_.firstKeyPage : 0));
         const std::vector<const Word*> numerators = Find(page, QString::fromUtf8(c.numerator));
         ASSERT_FALSE(numerators.empty());
         EXPECT_TRUE(StackedOver(page, *numerators.front(), QString::fromUtf8(c.denominator)));

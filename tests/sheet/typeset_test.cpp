@@ -225,17 +225,35 @@ TEST(TypesetTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFract
                 }
             }
             const std::vector<AnswerEntry> key = AnswerKey(worksheet);
-            const std::vector<std::vector<Formula>> formulas = SetAnswerKey(worksheet);
-            ASSERT_EQ(formulas.size(), key.size());
+            const std::vector<KeyEntrySetting> settings = SetAnswerKey(worksheet);
+            ASSERT_EQ(settings.size(), key.size());
             for (std::size_t i = 0; i < key.size(); ++i) {
-                const std::vector<std::string> lines = EntryLines(key[i]);
-                ASSERT_EQ(formulas[i].size(), lines.size());
+                const KeyEntrySetting& setting = settings[i];
+                EXPECT_EQ(setting.label.toStdString(), key[i].label);
+                ASSERT_EQ(setting.lines.size() + 1, key[i].lines.size());
+                ASSERT_EQ(setting.lineRows.size(), key[i].lines.size());
+                // The answer line's pieces, read one after another, are the line.
+                std::string answerLine;
+                bool answersStacked = false;
+                double answersHeight = 0;
+                for (const Formula& answer : setting.answers) {
+                    answerLine += text(answer);
+                    answersStacked = answersStacked || answer.Stacked();
+                    answersHeight = std::max(answersHeight, answer.Ascent() + answer.Descent());
+                }
+                std::vector<std::tuple<std::string, bool, double>> lines;  // text, stacked, height in ems
+                for (const Formula& line : setting.lines) {
+                    lines.emplace_back(text(line), line.Stacked(), line.Ascent() + line.Descent());
+                }
+                lines.emplace_back(answerLine, answersStacked, answersHeight);
                 for (std::size_t j = 0; j < lines.size(); ++j) {
-                    const Formula& formula = formulas[i][j];
-                    EXPECT_EQ(KeyLineRows(lines[j]), formula.Stacked() ? 2 : 1) << lines[j];
-                    EXPECT_LE(formula.Ascent() + formula.Descent(), KeyLineRows(lines[j]) * 2.0) << lines[j];
-                    if (!formula.Stacked()) {
-                        EXPECT_EQ(text(formula), lines[j]);
+                    const auto& [written, stacked, height] = lines[j];
+                    const std::string& line = key[i].lines[j];
+                    EXPECT_EQ(setting.lineRows[j], LineRows(line));
+                    EXPECT_EQ(LineRows(line), stacked ? 2 : 1) << line;
+                    EXPECT_LE(height, LineRows(line) * kRowPitch / kTextSize) << line;
+                    if (!stacked) {
+                        EXPECT_EQ(written, line);
                     }
                 }
             }
@@ -262,34 +280,45 @@ TEST(TypesetTest, ProblemsAreSetInCellsTheirColumnsHaveRoomFor)
         }
         return between;
     };
-    const ProblemSetting& fractions = problems[opening[0]];
-    const ProblemSetting& threeUnknowns = problems[opening[1]];
-    const ProblemSetting& threeSides = problems[opening[2]];
-    const ProblemSetting& coefficients = problems[opening[3]];
-    const ProblemSetting& decimals = problems[opening[4]];
+    // The second problem of each section, which no heading opens.
+    const ProblemSetting& fractions = problems[opening[0] + 1];
+    const ProblemSetting& threeUnknowns = problems[opening[1] + 1];
+    const ProblemSetting& threeSides = problems[opening[2] + 1];
+    const ProblemSetting& coefficients = problems[opening[3] + 1];
+    const ProblemSetting& decimals = problems[opening[4] + 1];
     EXPECT_EQ(threeUnknowns.rows.size(), 3U);
     EXPECT_EQ(threeSides.rows.size(), 1U);
     EXPECT_TRUE(coefficients.given.has_value());
     EXPECT_EQ(coefficients.baselines.size(), 3U);  // its rows, then the given values
     const double textGap = gaps(decimals).at(0);
     for (const double gap : gaps(threeUnknowns)) {
-        EXPECT_EQ(gap, textGap);
+        EXPECT_DOUBLE_EQ(gap, textGap);
     }
     EXPECT_GT(gaps(fractions).at(0), textGap * 1.5);
-    EXPECT_GT(threeUnknowns.height - threeUnknowns.rowsTop, decimals.height - decimals.rowsTop);
-    EXPECT_LT(threeSides.height - threeSides.rowsTop, decimals.height - decimals.rowsTop);
+    EXPECT_GT(threeUnknowns.height, decimals.height);
+    EXPECT_LT(threeSides.height, decimals.height);
 
     for (std::size_t i = 0; i < problems.size(); ++i) {
-        EXPECT_EQ(problems[i].number, static_cast<int>(i) + 1);
+        const ProblemSetting& problem = problems[i];
+        EXPECT_EQ(problem.number, static_cast<int>(i) + 1);
         const bool opens = std::find(opening.begin(), opening.end(), i) != opening.end();
-        EXPECT_EQ(problems[i].heading.empty(), !opens) << i;
-        EXPECT_GE(problems[i].rowsTop, problems[i].headingBaselines.empty()
-                                           ? 0.0
-                                           : problems[i].headingBaselines.back() + kHeadingSize * kTextDescent);
+        EXPECT_EQ(problem.heading.empty(), !opens) << i;
+        // Each line's em box below the one before and within the cell.
+        const double firstTop = problem.baselines.front() - kTextSize * kTextAscent;
+        EXPECT_GE(firstTop, problem.headingBaselines.empty()
+                                ? 0.0
+                                : problem.headingBaselines.back() + kHeadingSize * kTextDescent)
+            << i;
+        EXPECT_LE(problem.baselines.back() + kTextSize * kTextDescent, problem.height) << i;
     }
-    EXPECT_EQ(coefficients.heading.size(), 2U);  // its instruction is longer than a column
+    EXPECT_EQ(problems[opening[3]].heading.size(), 2U);  // its instruction is longer than a column
 
+    // Each column holds its problems and the room each needs to work, and
+    // closes only where the next would not fit.
     int next = 0;
+    const auto needs = [&problems](int i) {
+        return problems[static_cast<std::size_t>(i)].height + problems[static_cast<std::size_t>(i)].workingRoom;
+    };
     for (const Page& page : PlanPages(worksheet)) {
         if (page.kind != Page::Kind::Problems) {
             continue;
@@ -298,14 +327,12 @@ TEST(TypesetTest, ProblemsAreSetInCellsTheirColumnsHaveRoomFor)
             EXPECT_EQ(column.first, next);
             double height = 0;
             for (int i = column.first; i < column.first + column.count; ++i) {
-                height += problems[static_cast<std::size_t>(i)].height + kWorkingRoom;
+                height += needs(i);
             }
             EXPECT_LE(height, kGridBottom - kGridTop) << "column from " << column.first;
             next += column.count;
-            // A column closes when the next problem would not fit, or at five.
-            if (next < static_cast<int>(problems.size()) && column.count < kProblemsPerColumn) {
-                EXPECT_GT(height + problems[static_cast<std::size_t>(next)].height + kWorkingRoom,
-                          kGridBottom - kGridTop);
+            if (next < static_cast<int>(problems.size())) {
+                EXPECT_GT(height + needs(next), kGridBottom - kGridTop);
             }
         }
     }

@@ -93,12 +93,12 @@ struct PagesCase {
     int pages;
 };
 
-// Ten problems a page, the key on its own page(s), sixty one-line answers a
-// page.
+// Six problems of mix a page, each with room for its working; the key on a
+// page of its own, up to ninety-six one-line answers.
 TEST_F(SheetWindowTest, PreviewShowsThePagesOfTheChosenOptions)
 {
     const PagesCase cases[] = {
-        {10, true, 2}, {10, false, 1}, {11, true, 3}, {40, true, 5}, {40, false, 4}, {1, true, 2},
+        {10, true, 3}, {10, false, 2}, {11, true, 3}, {40, true, 8}, {40, false, 7}, {1, true, 2},
     };
     for (const PagesCase& c : cases) {
         Child<QSpinBox>("count_mix").setValue(c.count);

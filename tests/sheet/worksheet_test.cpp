@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <ios>
@@ -17,6 +18,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace sheet {
@@ -125,6 +127,7 @@ TEST(WorksheetTest, ReadsSeedsAsDigitsWithinSixtyFourBits)
 
 struct PlanCase {
     int count;
+    int perPage;
     bool answers;
     std::vector<Page> pages;
 };
@@ -197,38 +200,74 @@ TEST(WorksheetTest, TakesATitleOfOneLineAndSixtyCharacters)
     }
 }
 
-// Two columns of five problems to a page; the key on pages of its own, in
-// two columns of thirty one-line answers each.
-TEST(PagePlanTest, ProblemsFillColumnsOfFiveAndTheKeyFollowsOnItsOwnPages)
+// Mix at level 3 takes some ten lines of working: three problems to a
+// column leave room for it. A teacher's count a page is kept, the left
+// column taking the odd one. The key follows on pages of its own, in two
+// columns of one-line answers.
+TEST(PagePlanTest, ProblemsFillColumnsAsTheWorkingOrTheTeacherAsksAndTheKeyFollows)
 {
     using K = Page::Kind;
     const PlanCase cases[] = {
-        {1, true, {{K::Problems, {{0, 1}}}, {K::Answers, {{0, 1}}}}},
-        {1, false, {{K::Problems, {{0, 1}}}}},
-        {6, false, {{K::Problems, {{0, 5}, {5, 1}}}}},
-        {10, true, {{K::Problems, {{0, 5}, {5, 5}}}, {K::Answers, {{0, 10}}}}},
-        {11, false, {{K::Problems, {{0, 5}, {5, 5}}}, {K::Problems, {{10, 1}}}}},
+        {1, 0, true, {{K::Problems, {{0, 1}}}, {K::Answers, {{0, 1}}}}},
+        {6, 0, false, {{K::Problems, {{0, 3}, {3, 3}}}}},
+        {7, 0, false, {{K::Problems, {{0, 3}, {3, 3}}}, {K::Problems, {{6, 1}}}}},
+        {10, 10, true, {{K::Problems, {{0, 5}, {5, 5}}}, {K::Answers, {{0, 10}}}}},
+        {10, 5, false, {{K::Problems, {{0, 3}, {3, 2}}}, {K::Problems, {{5, 3}, {8, 2}}}}},
+        {5, 2, false, {{K::Problems, {{0, 1}, {1, 1}}}, {K::Problems, {{2, 1}, {3, 1}}}, {K::Problems, {{4, 1}}}}},
         {40,
+         0,
          true,
-         {{K::Problems, {{0, 5}, {5, 5}}},
-          {K::Problems, {{10, 5}, {15, 5}}},
-          {K::Problems, {{20, 5}, {25, 5}}},
-          {K::Problems, {{30, 5}, {35, 5}}},
-          {K::Answers, {{0, 30}, {30, 10}}}}},
+         {{K::Problems, {{0, 3}, {3, 3}}},
+          {K::Problems, {{6, 3}, {9, 3}}},
+          {K::Problems, {{12, 3}, {15, 3}}},
+          {K::Problems, {{18, 3}, {21, 3}}},
+          {K::Problems, {{24, 3}, {27, 3}}},
+          {K::Problems, {{30, 3}, {33, 3}}},
+          {K::Problems, {{36, 3}, {39, 1}}},
+          {K::Answers, {{0, 40}}}}},
     };
     for (const PlanCase& c : cases) {
-        const Options options = SheetOf("mix", c.count, 3, c.answers);
-        EXPECT_EQ(PlanPages(MakeWorksheet(options)), c.pages) << c.count << (c.answers ? " with answers" : " without");
+        Options options = SheetOf("mix", c.count, 3, c.answers);
+        options.perPage = c.perPage;
+        EXPECT_EQ(PlanPages(MakeWorksheet(options)), c.pages)
+            << c.count << " at " << c.perPage << (c.answers ? " with answers" : " without");
     }
 }
 
-// Worked solutions run to a dozen lines: each stands whole in one column,
-// the columns follow one another without a gap in the key, and a column
-// closes only when the next entry would not fit below its last.
+// Problems in three unknowns and with fractions in them have longer
+// workings than the plain kinds, and get fewer to a page; as many as a
+// teacher asks for fit of any kind.
+TEST(PagePlanTest, LongerWorkingsLeaveFewerProblemsToAPage)
+{
+    const auto mostOnAPage = [](const char* kind, int perPage) {
+        Options options = SheetOf(kind, 20, 5, false);
+        options.perPage = perPage;
+        std::size_t most = 0;
+        for (const Page& page : PlanPages(MakeWorksheet(options))) {
+            std::size_t problems = 0;
+            for (const Column& column : page.columns) {
+                problems += static_cast<std::size_t>(column.count);
+            }
+            most = std::max(most, problems);
+        }
+        return most;
+    };
+    EXPECT_EQ(mostOnAPage("mix", 0), 6U);
+    EXPECT_EQ(mostOnAPage("three-unknowns", 0), 4U);
+    EXPECT_EQ(mostOnAPage("fractions", 0), 4U);
+    for (const char* kind : {"three-unknowns", "fractions", "find-coefficients"}) {
+        EXPECT_EQ(mostOnAPage(kind, kMaxPerPage), static_cast<std::size_t>(kMaxPerPage)) << kind;
+    }
+}
+
+// Worked solutions run to a dozen lines and more: each stands whole in one
+// column, the columns follow one another without a gap in the key, and a
+// column closes only when the next entry would not fit below its last.
 TEST(PagePlanTest, WorkedSolutionsAreNeverSplitAcrossColumns)
 {
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
         Options options = SheetOf("mix", kMaxCount, seed);
+        options.sections = {{drill::FindKind("mix"), 30}, {drill::FindKind("three-unknowns"), 10}};
         options.steps = true;
         const Worksheet worksheet = MakeWorksheet(options);
         const std::vector<AnswerEntry> key = AnswerKey(worksheet);
@@ -239,22 +278,45 @@ TEST(PagePlanTest, WorkedSolutionsAreNeverSplitAcrossColumns)
                 continue;
             }
             ASSERT_FALSE(page.columns.empty());
-            EXPECT_LE(page.columns.size(), 2U);
+            EXPECT_LE(page.columns.size(), static_cast<std::size_t>(kKeyColumns));
             for (const Column& column : page.columns) {
                 EXPECT_EQ(column.first, next) << "seed " << seed;
                 int rows = 0;
                 for (int entry = column.first; entry < column.first + column.count; ++entry) {
                     rows += rowsOf(entry);
                 }
-                EXPECT_LE(rows, kAnswerRowsPerColumn) << "seed " << seed << ", entry " << column.first;
+                EXPECT_LE(rows, kKeyColumnRows) << "seed " << seed << ", entry " << column.first;
                 next = column.first + column.count;
                 if (next < kMaxCount) {
-                    EXPECT_GT(rows + rowsOf(next), kAnswerRowsPerColumn) << "seed " << seed;
+                    EXPECT_GT(rows + rowsOf(next), kKeyColumnRows) << "seed " << seed;
                 }
             }
         }
         EXPECT_EQ(next, kMaxCount) << "seed " << seed;
     }
+}
+
+// A class set prints every sheet's problems, then every sheet's key, each
+// numbered among its own kind of pages.
+TEST(PagePlanTest, AClassSetPrintsEverySheetsProblemsThenEveryKeyEachNumberedByItself)
+{
+    Options options = SheetOf("mix", 8, 4);
+    options.versions = 3;
+    const std::vector<Worksheet> sheets = MakeClassSet(options);
+    using K = Page::Kind;
+    std::vector<std::tuple<std::size_t, Page::Kind, int, int>> printed;
+    for (const PrintedPage& page : PrintOrder(sheets)) {
+        // Each sheet's plan: two pages of problems, then one of the key.
+        const int planned = (page.page.kind == K::Problems ? 0 : 2) + page.number - 1;
+        EXPECT_EQ(page.page, PlanPages(sheets.at(page.sheet)).at(static_cast<std::size_t>(planned)));
+        printed.emplace_back(page.sheet, page.page.kind, page.number, page.of);
+    }
+    const std::vector<std::tuple<std::size_t, Page::Kind, int, int>> expected = {
+        {0, K::Problems, 1, 2}, {0, K::Problems, 2, 2}, {1, K::Problems, 1, 2},
+        {1, K::Problems, 2, 2}, {2, K::Problems, 1, 2}, {2, K::Problems, 2, 2},
+        {0, K::Answers, 1, 1},  {1, K::Answers, 1, 1},  {2, K::Answers, 1, 1},
+    };
+    EXPECT_EQ(printed, expected);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The worksheet as an OpenDocument text (.odt), for editing in a word
-// processor: one paragraph per line of the text form, in the same notation:
-// each section's heading, every row of every problem and the values it
-// states.
+// A class set as an OpenDocument text (.odt), for editing in a word
+// processor: every sheet's problems, each from a new page, then every
+// sheet's key; one paragraph per line of the text form, in the same
+// notation: each section's heading, every row of every problem and the
+// values it states.
 //
 // OpenDocument drops a paragraph's leading U+0020 unless it is written as
 // <text:s/>, and Qt's writer writes a single leading space as a plain one,
@@ -16,6 +17,7 @@
 #include <QDateTime>
 
 #include <optional>
+#include <vector>
 
 namespace sheet {
 
@@ -23,6 +25,6 @@ namespace sheet {
 // not be written. Its entries carry `fixedTime` where given, else now. As
 // for the PDF, the bytes repeat only where Qt's hash seed is fixed: Qt
 // writes the styles in the order of a hash.
-QByteArray WriteOdt(const Worksheet& worksheet, const std::optional<QDateTime>& fixedTime);
+QByteArray WriteOdt(const std::vector<Worksheet>& sheets, const std::optional<QDateTime>& fixedTime);
 
 }  // namespace sheet

@@ -1,26 +1,63 @@
 // Which problems and answers go on which printed page, and in which of its
-// two columns. The plan depends on the worksheet alone, so the PDF, the
-// printer and the preview agree on it.
+// columns. The plan depends on the worksheet alone and counts in rows, not
+// in millimetres: a row is one line of text, the line a pupil writes a step
+// of the working on; a stacked fraction takes two. The painter maps a row to
+// the paper, so the PDF, the printer and the preview agree on the pages, and
+// a front end without Qt can plan the same ones.
+//
+// A4, B5 and B4 share the plan: their sides stand in the same ratio, and a
+// sheet on B4 is the A4 sheet enlarged, as a school copier enlarges it
+// (122 %), with more room to write in.
 #pragma once
 
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 namespace sheet {
 
-// Two columns of at most five problems, each with room to work below it
-// (kWorkingRoom at least); taller problems, and a section's heading, leave
-// room for fewer.
-inline constexpr int kProblemsPerColumn = 5;
-// Rows of the answer key in one of a page's two columns.
-inline constexpr int kAnswerRowsPerColumn = 30;
+inline constexpr int kProblemColumns = 2;
+inline constexpr double kProblemColumnRows = 40;  // rows down a column of problems
+inline constexpr int kKeyColumns = 2;
+inline constexpr int kKeyColumnRows = 48;  // rows down a column of the key
+// Characters of a section's heading on one line of a column: characters are
+// at most an em wide, so a line of this many fits whatever they are.
+inline constexpr int kHeadingLineLength = 23;
+inline constexpr double kHeadingGapRows = 0.5;  // between a heading and the problem under it
+// The least room to work below a problem where the teacher chooses how many
+// problems a page holds: a problem that leaves less goes on to the next column.
+inline constexpr double kLeastWorkingRows = 3;
 
-// The rows a line of the key takes: two for a line with a fraction, which
-// stands stacked ("/" is the linear notation's fraction bar and nothing
+// The rows a line of the linear notation takes: two for a line with a
+// fraction, which stands stacked ("/" is its fraction bar and nothing
 // else), one for any other.
-int KeyLineRows(const std::string& line);
+int LineRows(const std::string& line);
+
+// The heading broken into lines of at most kHeadingLineLength characters; no
+// line opens with a mark that closes the text before it, as Japanese
+// typesetting keeps them.
+std::vector<std::string> HeadingLines(const std::string& heading);
+
+// A problem as the plan sees it.
+struct ProblemSpace {
+    std::vector<std::string> heading;  // its section's heading, line by line, where it opens its section
+    std::vector<int> lineRows;         // the rows of each of its lines: its rows, then the values it states
+    // The least room to work below it: its section's need, or
+    // kLeastWorkingRows where the teacher chooses how many a page holds.
+    double workingRows;
+
+    // Its heading and lines, without the room to work.
+    [[nodiscard]] double Rows() const;
+};
+
+// Every problem of the sheet, in order. A section needs room below each of
+// its problems for its median working and the answer line, a row each: the
+// kind and the level decide how long a working runs, from eight lines to
+// seventeen.
+std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 
 // The rows an entry of the key takes in its column: its printed lines and,
 // after a worked solution, an empty row that sets it apart from the next.
@@ -37,14 +74,27 @@ struct Column {
 struct Page {
     enum class Kind { Problems, Answers };
     Kind kind;
-    std::vector<Column> columns;  // the left column, then the right one if any
+    std::vector<Column> columns;  // from the left
 
     friend bool operator==(const Page&, const Page&) = default;
 };
 
 // The problem pages, then (if the sheet has answers) the key's pages, each
-// filling its left column before its right. Neither a problem nor an entry
-// of the key is ever split across columns.
+// filling its columns from the left. Neither a problem nor an entry of the
+// key is ever split across columns. With options.perPage, a page holds that
+// many problems, its left column the odd one, where they fit; else a column
+// holds as many as leave each the room its working needs.
 std::vector<Page> PlanPages(const Worksheet& worksheet);
+
+// A page of a class set as printed: every sheet's problem pages in the
+// order of the sheets, then every sheet's key. Each sheet's problem pages
+// are numbered by themselves, and so are its key's.
+struct PrintedPage {
+    std::size_t sheet;  // index into the class set
+    Page page;
+    int number;  // from 1, among the sheet's pages of its kind
+    int of;      // the sheet's pages of its kind
+};
+std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets);
 
 }  // namespace sheet

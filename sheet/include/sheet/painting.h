@@ -4,18 +4,21 @@
 
 #include "sheet/worksheet.h"
 
+#include <vector>
+
 class QPagedPaintDevice;
 
 namespace sheet {
 
-// Sets the sheet's paper on `device`: A4 portrait, with no margins of the
-// device's own (the pages keep their own inside the paper). A printer may
-// keep wider margins; the pages then shrink to fit.
-void UseSheetPaper(QPagedPaintDevice& device);
+// Sets `paper` on `device`, portrait, with no margins of the device's own
+// (the pages keep their own inside the paper). A printer may keep wider
+// margins; the pages then shrink to fit.
+void UseSheetPaper(QPagedPaintDevice& device, Paper paper);
 
-// Paints every page of the worksheet on `device`, each after the first on a
-// new page. The pages are laid out on A4 and scaled to the device's paper.
-// False if the device cannot be painted on.
-bool PaintSheet(QPagedPaintDevice& device, const Worksheet& worksheet);
+// Paints the class set on `device`, each page after the first on a new page,
+// in the order of PrintOrder (page_plan.h): every sheet's problems, then
+// every sheet's key. The pages are laid out on A4 and scaled to the device's
+// paper. False if the device cannot be painted on or there is no sheet.
+bool PaintSheet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets);
 
 }  // namespace sheet

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace sheet {
 
@@ -27,9 +28,8 @@ std::optional<Format> FormatForPath(const QString& path);
 // anything but a whole number of seconds from 0 to 253402300799 (9999-12-31).
 std::optional<QDateTime> SourceDate();
 
-// The sheets of a class set (one or more) in `format`, their inner dates set
-// to `fixedTime` where given; empty if they could not be made. PDF and ODT
-// need a QGuiApplication.
+// The class set in `format`, its inner dates set to `fixedTime` where given;
+// empty if it could not be made. PDF and ODT need a QGuiApplication.
 QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std::optional<QDateTime>& fixedTime);
 
 // A file saved whole or not at all. The bytes go to a temporary file beside

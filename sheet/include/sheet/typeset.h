@@ -70,7 +70,10 @@ Formula SetList(const std::vector<drill::Relation>& relations, bool bracketed);
 // Text alone, as a formula: the label over a working.
 Formula SetText(const QString& text);
 
-// Text before a formula, in its font: "(1) " before a one-line answer.
+// Text before a formula, in its font: "答　" before the answers.
 Formula Prefixed(const QString& text, const Formula& formula);
+
+// Text after a formula: the "，" after an answer that others follow.
+Formula Suffixed(const Formula& formula, const QString& text);
 
 }  // namespace sheet

@@ -1,9 +1,10 @@
 // The problems and the key's entries set for the page: which formulas a
 // problem's cell holds and where they stand in it, and the formulas of an
-// entry of the key. The heights are known without a font (see typeset.h),
-// so the page plan and the painting place everything alike.
+// entry of the key. Everything stands in the rows the page plan gives it
+// (page_plan.h), so the plan and the painting place everything alike.
 #pragma once
 
+#include "sheet/page_plan.h"
 #include "sheet/typeset.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
@@ -13,22 +14,25 @@
 
 namespace sheet {
 
-// The page is drawn in tenths of a millimetre on A4: a font's pixel size is
-// a whole number of these units, fine enough for any text size.
+// The page is drawn in tenths of a millimetre on A4, and scaled to the
+// paper: a font's pixel size is a whole number of these units, fine enough
+// for any text size.
 inline constexpr double kPaperWidth = 2100;
+inline constexpr double kPaperHeight = 2970;
 inline constexpr double kMargin = 150;
-inline constexpr double kColumnWidth = (kPaperWidth - 2 * kMargin) / 2;
+inline constexpr double kColumnWidth = (kPaperWidth - 2 * kMargin) / kProblemColumns;
+
+// A row of the plan on the problem pages: 6 mm, the ruled line of a school
+// notebook, on A4.
+inline constexpr double kRowPitch = 60;
 
 // The band of the problem pages that holds the problems' columns.
 inline constexpr double kGridTop = 400;
-inline constexpr double kGridBottom = 2820;
+inline constexpr double kGridBottom = kGridTop + kProblemColumnRows * kRowPitch;
 
 inline constexpr int kTextSize = 42;     // ≈ 12 pt, the drill window's equation size
 inline constexpr int kHeadingSize = 38;  // a section's instruction, a little below the equations
-
-// The room below a problem left for working: a column takes no more
-// problems than leave each this much at least.
-inline constexpr double kWorkingRoom = 300;
+static_assert(kHeadingLineLength * kHeadingSize <= kColumnWidth, "a heading's line runs wider than its column");
 
 // A problem as its cell holds it, in the page's units from the cell's top.
 struct ProblemSetting {
@@ -38,16 +42,25 @@ struct ProblemSetting {
     std::vector<Formula> rows;      // ①, ② (, ③); one for an A＝B＝C problem
     std::optional<Formula> given;   // the values the problem states, under its rows
     std::vector<double> baselines;  // of each row, then of the given values
-    double rowsTop;                 // the top of the first row
-    double height;                  // heading and problem, without the room to work
+    double height;                  // heading and problem, without the room to work: its rows in the plan
+    double workingRoom;             // the least room to work below it
 };
 
 // Every problem of the sheet, in order.
 std::vector<ProblemSetting> SetProblems(const Worksheet& worksheet);
 
-// The formulas of the key's entries, one for each line of EntryLines: the
-// answers on the label's line, or the label alone over the working's lines.
-// None when the sheet has no key.
-std::vector<std::vector<Formula>> SetAnswerKey(const Worksheet& worksheet);
+// An entry of the key: its label, and the formulas of its lines
+// (AnswerEntry::lines): the working's, then the answer line as one formula
+// for each answer, "答　χ＝2，" and "ｙ＝－3", so that the painter can stand
+// the answers of a column under one another.
+struct KeyEntrySetting {
+    QString label;
+    std::vector<Formula> lines;    // the working's
+    std::vector<Formula> answers;  // the answer line's pieces
+    std::vector<int> lineRows;     // of each line, the answer line last
+};
+
+// The entries of the key; none when the sheet has no key.
+std::vector<KeyEntrySetting> SetAnswerKey(const Worksheet& worksheet);
 
 }  // namespace sheet
