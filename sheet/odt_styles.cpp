@@ -78,7 +78,6 @@ void NamedStyles(QXmlStreamWriter& xml, const Measures& measures)
     ParagraphStyle(xml, QStringLiteral("Heading"), measures.textSize, true, 1 * s, 2 * s);
     ParagraphStyle(xml, QStringLiteral("Label"), measures.textSize, false, 0, 0);
     ParagraphStyle(xml, QStringLiteral("Row"), measures.textSize, false, 0, 0);
-    ParagraphStyle(xml, QStringLiteral("Marker"), measures.textSize * 0.85, false, 0, 0);
     ParagraphStyle(xml, QStringLiteral("Given"), measures.textSize, false, 1 * s, 0);
     ParagraphStyle(xml, QStringLiteral("KeyHeading"), 14 * s, true, 0, 3 * s);
     ParagraphStyle(xml, QStringLiteral("KeyLine"), measures.keySize, false, 0, 0);
@@ -158,14 +157,21 @@ void MasterPage(QXmlStreamWriter& xml, const QString& name, const QString& note,
 
 int PagesOf(const std::vector<Page>& plan, Page::Kind kind)
 {
-    return static_cast<int>(std::count_if(plan.begin(), plan.end(), [kind](const Page& page) { return page.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(plan.begin(), plan.end(), [kind](const Page& page) { return page.kind == kind; }));
 }
 
 }  // namespace
 
+// A word processor lays the text out by its own measure: the rows are kept
+// a little short of the page's room, so that no column ever runs over.
+constexpr double kSlack = 0.94;
+
 Measures::Measures(Paper chosen)
     : paper(SizeOf(chosen)), scale(paper.width / kA4Width), margin(15 * scale), footer(8 * scale),
-      contentWidth(paper.width - 2 * margin), textSize(11 * scale), keySize(9 * scale), rowHeight(6.5 * scale)
+      contentWidth(paper.width - 2 * margin), textSize(11 * scale), keySize(9 * scale), headerHeight(22 * scale),
+      problemRow((paper.height - 2 * margin - footer - headerHeight) / kProblemColumnRows * kSlack),
+      keyRow((paper.height - 2 * margin - footer - 12 * scale) / kKeyColumnRows * kSlack)
 {
 }
 

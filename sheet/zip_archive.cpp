@@ -73,8 +73,9 @@ QByteArray ZipArchive(const std::vector<ZipEntry>& entries, const QDateTime& tim
         // The bytes stay in `entries` until zip_close reads them.
         zip_source_t* bytes = zip_source_buffer(archive, entry.bytes.constData(),
                                                 static_cast<zip_uint64_t>(entry.bytes.size()), 0);
-        const zip_int64_t index =
-            bytes == nullptr ? -1 : zip_file_add(archive, entry.name.toUtf8().constData(), bytes, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = bytes == nullptr
+                                      ? -1
+                                      : zip_file_add(archive, entry.name.toUtf8().constData(), bytes, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(bytes);
             added = false;

@@ -27,7 +27,9 @@ struct Measures {
     double contentWidth;  // mm
     double textSize;      // the problems' rows, pt
     double keySize;       // the key's lines, pt
-    double rowHeight;     // a problem's row, mm
+    double headerHeight;  // the title and the blanks above a page's problems, mm
+    double problemRow;    // a row of the page plan on a page of problems, mm
+    double keyRow;        // a row of the page plan in the key, mm
 };
 
 // "12.50mm", "10.5pt": a length as ODF writes it.
@@ -48,6 +50,11 @@ void DeclareFonts(QXmlStreamWriter& xml);
 // sheet's pages, in the order of `sheets`.
 QByteArray StylesXml(const std::vector<Worksheet>& sheets, const std::vector<std::vector<Page>>& plans,
                      const Measures& measures);
+
+// content.xml: the pages of PrintOrder, each a table of its columns, under
+// the header of the sheet (title and blanks) or the key's heading.
+QByteArray ContentXml(const std::vector<Worksheet>& sheets, const std::vector<std::vector<Page>>& plans,
+                      const Measures& measures);
 
 // The master pages' names, which the first paragraph of a version's
 // problems and of its key call for.
