@@ -68,7 +68,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${maintainer})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${homepage})
-# Qt's libraries and the C++ runtime, as dpkg-shlibdeps reads them off the binary.
+# Qt's libraries, libzip and the C++ runtime, as dpkg-shlibdeps reads them off the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every caption and button is Japanese: without a Japanese face the window
 # shows only empty boxes. IPA Gothic is the face the window is laid out for;

@@ -17,9 +17,16 @@ constexpr std::size_t kGroup = 4;
 
 // The kinds a format 1 code can name, in the order it numbers them. A kind
 // added later needs a new format, which numbers the sections anew.
-constexpr std::array<std::string_view, 10> kKindNames = {
-    "add",       "sub",         "mix",          "brackets", "decimals", "fractions", "three-sides", "fraction-answers",
-    "find-coefficients", "three-unknowns"};
+constexpr std::array<std::string_view, 10> kKindNames = {"add",
+                                                         "sub",
+                                                         "mix",
+                                                         "brackets",
+                                                         "decimals",
+                                                         "fractions",
+                                                         "three-sides",
+                                                         "fraction-answers",
+                                                         "find-coefficients",
+                                                         "three-unknowns"};
 constexpr int kKindCount = kKindNames.size();
 
 // The format a code's number holds above all its options: 0 for this one.
@@ -321,8 +328,8 @@ CodeReading ReadSheetCode(std::string_view code)
     }
     const auto value = [&digits](std::size_t i) { return digits[i].value; };
     const std::uint64_t sectionNumber = (std::uint64_t{value(6)} << kLowBits) | value(7);
-    std::optional<std::vector<Section>> sections =
-        sectionNumber < SectionNumbers() ? SectionsOfNumber(sectionNumber) : std::nullopt;
+    std::optional<std::vector<Section>> sections = sectionNumber < SectionNumbers() ? SectionsOfNumber(sectionNumber)
+                                                                                    : std::nullopt;
     if (!sections) {
         return Refused(code, "holds no sheet: check it against the printed sheet");
     }

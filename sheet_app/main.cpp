@@ -41,8 +41,8 @@ int RunWindow(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Qt orders a PDF's fonts and an ODT's styles by hashes; with the seed
-    // fixed, the same sheet gives the same bytes in every run.
+    // Qt orders a PDF's fonts by hashes; with the seed fixed, the same sheet
+    // gives the same bytes in every run.
     QHashSeed::setDeterministicGlobalSeed();
     return argc <= 1 ? RunWindow(argc, argv) : sheet_app::RunCommandLine(argc, argv);
 }

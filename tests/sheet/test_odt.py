@@ -1,58 +1,147 @@
-"""The ODT opened by a real word processor: LibreOffice, headless, with a
-profile of its own, turns the documents into text, which must give back the
-text form's problems and answers. Each equation's leading space comes back
-as the no-break space (U+00A0) the document keeps it as (see sheet/odt.h);
-a plain space would be dropped. Both documents go through one LibreOffice
-run, which takes most of this test's time.
+"""The ODT as a real word processor opens it: LibreOffice, headless, with a
+profile of its own, turns each document into text and into PDF.
+- The text gives back the text form's problems and answers: every equation
+  exactly, its leading space included; a row's mark (……①) stands apart from
+  it at a tab, and so do the answers alone, lined up.
+- The PDF's words, read with pdftotext -bbox, show the layout: the
+  instruction lines, the problem numbers in two columns, a ……① beside every
+  problem, the code in the footer, the key after a page break, and no entry
+  of the key split across pages.
+- The archive is a valid package: the mimetype first and stored, every XML
+  part well-formed, and the manifest listing every entry.
+All documents go through one LibreOffice run for each format.
 Usage: test_odt.py PROGRAM"""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
+import zipfile
+from xml.dom import minidom
 
 from sheet_cli import TIMEOUT, TextForm, bare_environment, check, kinds, run_ok, run_test, text_form
+
+MARK = re.compile(r"\t……[①-⑳]$")
+LABEL = re.compile(r"\((\d+)\)")
+
 
 def documents_of(program):
     """The options of each document: two problems of every kind among them,
     so each kind's rows and stated values come through the word processor."""
     return {
-        "mixed": ["--method", "mix", "--count", "12", "--seed", "31337"],
+        "mixed": ["--method", "mix", "--count", "12", "--seed", "31337", "--steps"],
         "every-kind": ["--kinds", ",".join(kinds(program)), "--count", "2", "--seed", "12", "--level", "1"],
-        "substitution": ["--method", "sub", "--count", "3", "--seed", "5", "--no-answers"],
+        "substitution": ["--method", "sub", "--count", "3", "--seed", "5", "--no-answers", "--paper", "b5"],
     }
 
 
-def convert(folder, documents):
-    """LibreOffice's text of each document, by name."""
+def convert(folder, documents, target):
+    """LibreOffice's `target` ("txt" or "pdf") of each document: its path, by name."""
     profile = os.path.join(folder, "profile")
+    filters = {"txt": "txt:Text (encoded):UTF8", "pdf": "pdf"}
+    out = os.path.join(folder, target)
     command = ["soffice", f"-env:UserInstallation=file://{profile}", "--headless", "--norestore",
-               "--convert-to", "txt:Text (encoded):UTF8", "--outdir", folder, *documents.values()]
+               "--convert-to", filters[target], "--outdir", out, *documents.values()]
     result = subprocess.run(command, env=bare_environment(HOME=folder), capture_output=True,
                             timeout=4 * TIMEOUT, check=False)
-    texts = {}
+    converted = {}
     for name, document in documents.items():
-        converted = os.path.splitext(document)[0] + ".txt"
-        check(os.path.exists(converted),
-              f"LibreOffice made no text of {name} ({result.returncode}): {result.stderr.decode(errors='replace')}")
-        with open(converted, encoding="utf-8-sig") as text:  # LibreOffice starts it with a BOM
-            texts[name] = text.read()
-    return texts
+        path = os.path.join(out, os.path.splitext(os.path.basename(document))[0] + "." + target)
+        check(os.path.exists(path),
+              f"LibreOffice made no {target} of {name} ({result.returncode}): {result.stderr.decode(errors='replace')}")
+        converted[name] = path
+    return converted
 
 
-def check_document(name, converted, expected):
-    read = TextForm("\n".join(line.rstrip("\r") for line in converted.split("\n")))
-    check(read.title == expected.title and expected.note in converted.split("\n"),
-          f"{name}: title {read.title!r}, no {expected.note!r}")
+def as_text_form(converted):
+    """The word processor's text in the text form's lines: a row's mark and
+    the answers' tabs taken out."""
+    lines = []
+    for line in converted.split("\n"):
+        line = MARK.sub("", line.rstrip("\r"))
+        if LABEL.match(line) and "\t" in line:
+            label, answers = line.split("\t", 1)
+            line = f"{label} {answers.replace(chr(9), '')}"
+        lines.append(line)
+    return "\n".join(lines)
+
+
+def check_text(name, converted, expected):
+    marks = [line for line in converted.split("\n") if MARK.search(line.rstrip("\r"))]
+    check(len(marks) == sum(len(rows) for rows in expected.equations.values()),
+          f"{name}: {len(marks)} rows with a mark apart at a tab")
+    read = TextForm(as_text_form(converted))
+    check(read.title == expected.title, f"{name}: title {read.title!r}")
     check(read.headings == expected.headings and read.first == expected.first,
           f"{name}: sections {read.headings!r} from {read.first!r}, not {expected.headings!r} from {expected.first!r}")
-    check(read.equations.keys() == expected.equations.keys(), f"{name}: problems {sorted(read.equations)}")
-    for number, equations in expected.equations.items():
-        kept = ["\u00a0" + equation[1:] for equation in equations]
-        check(read.equations[number] == kept,
-              f"{name} ({number}): {read.equations[number]!r}, not {kept!r}")
+    check(read.equations == expected.equations,
+          f"{name}: rows {[(n, r) for n, r in read.equations.items() if r != expected.equations.get(n)][:2]}")
     check(read.given == expected.given, f"{name}: given values {read.given!r}, not {expected.given!r}")
-    check(read.answers == expected.answers, f"{name}: answers {read.answers[:2]!r}, not {expected.answers[:2]!r}")
+    check(read.answers == expected.answers, f"{name}: answers {read.answers[:3]!r}, not {expected.answers[:3]!r}")
+
+
+def words_of(pdf):
+    """Each page's words: (text, x, y), from pdftotext -bbox."""
+    html = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True, check=True).stdout
+    pages = []
+    for page in html.split("<page ")[1:]:
+        pages.append([(m.group(5), float(m.group(1)), float(m.group(2))) for m in re.finditer(
+            r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', page)])
+    return pages
+
+
+def check_pages(name, pdf, expected):
+    pages = words_of(pdf)
+    key_pages = [i for i, words in enumerate(pages) if any(w[0] == "解答" and w[2] < 100 for w in words)]
+    problem_pages = pages[:key_pages[0]] if key_pages else pages
+    labels = [(int(LABEL.fullmatch(w[0]).group(1)), w[1], w[2], i)
+              for i, words in enumerate(problem_pages) for w in words if LABEL.fullmatch(w[0])]
+    check(sorted(n for n, *_ in labels) == sorted(expected.equations),
+          f"{name}: problem numbers {sorted(n for n, *_ in labels)} on the problem pages")
+    # A column holds at most five problems, so eight and more fill both.
+    lefts = sorted({round(x) for _, x, _, _ in labels})
+    check(len(lefts) <= 2, f"{name}: problem numbers at x {lefts}, more than two columns")
+    if len(labels) >= 8:
+        check(len(lefts) == 2 and lefts[1] - lefts[0] > 150, f"{name}: problem numbers at x {lefts}, not two columns")
+    for number, x, y, page in labels:
+        marks = [w for w in problem_pages[page] if w[0].endswith("……①") and abs(w[2] - y) < 12 and 0 < w[1] - x < 300]
+        check(marks, f"{name}: no ……① beside ({number})")
+    for heading in expected.headings:
+        first = heading.split("　", 1)[1][:6]
+        check(any(first in w[0] for words in problem_pages for w in words), f"{name}: no instruction {heading!r}")
+    code = expected.note.split("コード ")[1]
+    check(all(any(w[0] == code for w in words) for words in problem_pages), f"{name}: the code {code} is not on every page")
+    if not expected.answers:
+        check(not key_pages, f"{name}: a key without answers")
+        return
+    check(key_pages and key_pages[0] == len(problem_pages), f"{name}: the key does not start on a page of its own")
+    # Each entry whole on one page: its label, and its last line (the 答
+    # line, or the answers themselves) on the same page.
+    key_words = [[w[0] for w in words] for words in pages[key_pages[0]:]]
+    for number in expected.equations:
+        where = [i for i, words in enumerate(key_words) if f"({number})" in words]
+        check(len(where) == 1, f"{name}: the key's ({number}) on pages {where}")
+    if any(line.startswith("答") for line in expected.answers):
+        answer_lines = [i for i, words in enumerate(key_words) for w in words if w == "答"]
+        labels_at = sorted(i for number in expected.equations for i, words in enumerate(key_words)
+                           if f"({number})" in words)
+        check(answer_lines == labels_at, f"{name}: the 答 lines on key pages {answer_lines}, labels on {labels_at}")
+
+
+def check_package(name, path):
+    with zipfile.ZipFile(path) as odt:
+        entries = odt.infolist()
+        check(entries[0].filename == "mimetype" and entries[0].compress_type == zipfile.ZIP_STORED and
+              odt.read("mimetype") == b"application/vnd.oasis.opendocument.text",
+              f"{name}: the mimetype is not the first entry, stored")
+        for entry in entries:
+            if entry.filename.endswith(".xml"):
+                minidom.parseString(odt.read(entry.filename))  # raises on XML that is not well-formed
+        manifest = minidom.parseString(odt.read("META-INF/manifest.xml"))
+        listed = {e.getAttribute("manifest:full-path") for e in manifest.getElementsByTagName("manifest:file-entry")}
+        stored = {e.filename for e in entries} - {"mimetype", "META-INF/manifest.xml"}
+        check(listed == stored | {"/"}, f"{name}: the manifest lists {sorted(listed)}, the archive has {sorted(stored)}")
 
 
 def main():
@@ -63,9 +152,15 @@ def main():
         for name, options in options_of.items():
             documents[name] = os.path.join(folder, f"{name}.odt")
             run_ok(program, *options, "--output", documents[name])
-        for name, converted in convert(folder, documents).items():
-            print(f"--- {name}\n{converted}")
-            check_document(name, converted, text_form(program, *options_of[name]))
+            check_package(name, documents[name])
+        texts = convert(folder, documents, "txt")
+        pdfs = convert(folder, documents, "pdf")
+        for name in documents:
+            expected = text_form(program, *options_of[name])
+            with open(texts[name], encoding="utf-8-sig") as text:  # LibreOffice starts it with a BOM
+                check_text(name, text.read(), expected)
+            check_pages(name, pdfs[name], expected)
+            print(f"{name}: the text form's rows and key, and the PDF's layout")
 
 
 if __name__ == "__main__":

@@ -41,8 +41,8 @@ using Working = std::vector<WorkingLine>;
 // The exercise's working: its kind's reduction to equations in standard form,
 // then its method, line by line, up to the line that finds the last value.
 // No line repeats the line before it. Every equation holds at the answer.
-// The answer line that closes it, with every value, is FormatAnswerLine's. Throws std::invalid_argument for an exercise its method cannot
-// work (no single solution, a number beyond 64 bits on the way).
+// The answer line that closes it, with every value, is FormatAnswerLine's. Throws std::invalid_argument for an exercise
+// its method cannot work (no single solution, a number beyond 64 bits on the way).
 Working Work(const Exercise& exercise);
 
 // The largest whole number the working writes, a fraction's numerator or

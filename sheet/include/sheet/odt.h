@@ -1,14 +1,16 @@
-// A class set as an OpenDocument text (.odt), for editing in a word
-// processor: every sheet's problems, each from a new page, then every
-// sheet's key; one paragraph per line of the text form, in the same
-// notation: each section's heading, every row of every problem and the
-// values it states.
+// The worksheet as an OpenDocument text (.odt), for teachers who edit a
+// sheet before they print it: the same pages as the PDF, as a word
+// processor's own tables, paragraphs and page styles.
 //
-// OpenDocument drops a paragraph's leading U+0020 unless it is written as
-// <text:s/>, and Qt's writer writes a single leading space as a plain one,
-// so a word processor would show " 2χ＋3ｙ＝－5" as "2χ＋3ｙ＝－5". The
-// equations therefore start with a no-break space (U+00A0), which no reader
-// collapses and which looks the same.
+// Each page is a table of its columns; each problem a small table of its
+// label, its rows and their marks (……①), with a brace drawn over the rows
+// and an empty paragraph below as tall as the room the PDF leaves to work.
+// The equations stay in the linear form (3/2 for a fraction), the one form
+// a word processor edits well and that reads back as the text form does:
+// their leading space is written as <text:s/>, which no reader drops. Each
+// sheet's problems and its key have master pages of their own, whose
+// footers carry the sheet's code and number its pages from 1. Every style
+// names one Japanese face (IPAGothic) for Latin and Japanese text alike.
 #pragma once
 
 #include "sheet/worksheet.h"
@@ -21,10 +23,11 @@
 
 namespace sheet {
 
-// Needs a QGuiApplication (QTextDocument does). Empty if the document could
-// not be written. Its entries carry `fixedTime` where given, else now. As
-// for the PDF, the bytes repeat only where Qt's hash seed is fixed: Qt
-// writes the styles in the order of a hash.
+// The document of a class set (one or more sheets); empty if the archive
+// could not be made. The same sheets give the same bytes where `fixedTime`
+// is given: the creation date and the archive's entry times are that time.
+// Without it the creation date is now and the entries carry a constant
+// time.
 QByteArray WriteOdt(const std::vector<Worksheet>& sheets, const std::optional<QDateTime>& fixedTime);
 
 }  // namespace sheet
