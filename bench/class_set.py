@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from startup import display_environment, parse_run_options, quartiles, run_once, start_xvfb
+from startup import against_window, parse_run_options, quartiles
 
 SIZE_GOAL_KB = 400
 TIME_GOAL = 3.0
@@ -49,28 +49,15 @@ def main():
     parser.add_argument("--window", required=True, help="the drill window, quitting after its first paint")
     args = parse_run_options(parser)
 
-    server, display = start_xvfb()
-    env = display_environment(display)
-    set_times, window_times = [], []
-    series = {}
-    try:
-        with tempfile.TemporaryDirectory() as scratch:
-            output = os.path.join(scratch, "set.pdf")
-            report = os.path.join(scratch, "time.txt")
-            for _ in range(args.warm_up):
-                run_set(args.sheet, VERSIONS, output)
-                run_once(args.window, env, report)
-            for _ in range(args.runs):
-                set_times.append(run_set(args.sheet, VERSIONS, output))
-                window_times.append(run_once(args.window, env, report)[0])
-            size_kb = os.path.getsize(output) / 1000
-            set_pages = pages(output)
-            for versions in SERIES:
-                times = [run_set(args.sheet, versions, output) for _ in range(args.runs)]
-                series[versions] = (statistics.median(times), pages(output))
-    finally:
-        server.terminate()
-        server.wait()
+    with tempfile.TemporaryDirectory() as scratch:
+        output = os.path.join(scratch, "set.pdf")
+        set_times, window_times = against_window(args.window, args, lambda: run_set(args.sheet, VERSIONS, output))
+        size_kb = os.path.getsize(output) / 1000
+        set_pages = pages(output)
+        series = {}
+        for versions in SERIES:
+            times = [run_set(args.sheet, versions, output) for _ in range(args.runs)]
+            series[versions] = (statistics.median(times), pages(output))
 
     print(f"class set of {VERSIONS} versions x 10 problems, keys included: {set_pages} pages, {size_kb:.1f} kB")
     print(f"whole process of the class set and drill window to first paint, {args.runs} alternating runs each, ms:")

@@ -24,7 +24,7 @@ import re
 import subprocess
 import time
 
-from startup import display_environment, parse_run_options, quartiles, run_once, start_xvfb
+from startup import against_window, parse_run_options, quartiles
 
 SIZE_GOAL_KB = 150
 TIME_GOAL = 1.5
@@ -58,24 +58,11 @@ def main():
     parser.add_argument("--kinds", help="the sheet's --kinds, in place of every kind --help lists")
     args = parse_run_options(parser)
 
-    server, display = start_xvfb()
-    env = display_environment(display)
     kinds = args.kinds or every_kind(args.sheet)
-    sheet_times, window_times = [], []
-    try:
-        with tempfile.TemporaryDirectory() as scratch:
-            output = os.path.join(scratch, "sheet.pdf")
-            report = os.path.join(scratch, "time.txt")
-            for _ in range(args.warm_up):
-                run_sheet(args.sheet, kinds, output)
-                run_once(args.window, env, report)
-            for _ in range(args.runs):
-                sheet_times.append(run_sheet(args.sheet, kinds, output))
-                window_times.append(run_once(args.window, env, report)[0])
-            size_kb = os.path.getsize(output) / 1000
-    finally:
-        server.terminate()
-        server.wait()
+    with tempfile.TemporaryDirectory() as scratch:
+        output = os.path.join(scratch, "sheet.pdf")
+        sheet_times, window_times = against_window(args.window, args, lambda: run_sheet(args.sheet, kinds, output))
+        size_kb = os.path.getsize(output) / 1000
 
     print(f"sheet.pdf of --kinds {kinds}: {size_kb:.1f} kB")
     print(f"whole process of quorlin-sheet --kinds ... and drill window to first paint, {args.runs} "

@@ -79,6 +79,29 @@ def display_environment(display):
     return env
 
 
+def against_window(window, args, measure):
+    """Runs `measure()` (one run of another program, returning its
+    milliseconds) and the drill window `window` to its first paint
+    alternately, the window under one Xvfb: --warm-up unmeasured rounds, then
+    --runs measured ones. Returns (measure's times, the window's times)."""
+    server, display = start_xvfb()
+    env = display_environment(display)
+    times, window_times = [], []
+    try:
+        with tempfile.TemporaryDirectory() as scratch:
+            report = os.path.join(scratch, "time.txt")
+            for _ in range(args.warm_up):
+                measure()
+                run_once(window, env, report)
+            for _ in range(args.runs):
+                times.append(measure())
+                window_times.append(run_once(window, env, report)[0])
+    finally:
+        server.terminate()
+        server.wait()
+    return times, window_times
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--real", required=True, help="the real window, quitting after its first paint")

@@ -234,7 +234,7 @@ private:
     // The words along the fields' line from 0, each after a blank of
     // `blank`; the last after a wider gap and before a blank of `lastBlank`
     // instead, where that is not 0: 名前 and the name.
-    std::vector<FieldPiece> LayFields(const QStringList& words, qreal blank, qreal lastBlank) const
+    [[nodiscard]] std::vector<FieldPiece> LayFields(const QStringList& words, qreal blank, qreal lastBlank) const
     {
         std::vector<FieldPiece> pieces;
         qreal x = 0;
@@ -426,10 +426,10 @@ QPageSize PageSizeOf(Paper paper)
 {
     switch (paper) {
     case Paper::A4: break;
-    case Paper::B5: return QPageSize(QPageSize::JisB5);
-    case Paper::B4: return QPageSize(QPageSize::JisB4);
+    case Paper::B5: return {QPageSize::JisB5};
+    case Paper::B4: return {QPageSize::JisB4};
     }
-    return QPageSize(QPageSize::A4);
+    return {QPageSize::A4};
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
+#include <utility>
 
 namespace sheet_app {
 namespace {
@@ -43,18 +45,22 @@ std::optional<int> ParseCount(const QString& text)
     return ParseNumber(text, sheet::kMinCount, sheet::kMaxCount);
 }
 
-std::optional<sheet::Paper> ParsePaper(const QString& text)
+// The value `text` names among `choices`, each a word and its value.
+template <typename Value>
+std::optional<Value> ParseChoice(const QString& text, std::initializer_list<std::pair<const char16_t*, Value>> choices)
 {
-    if (text == u"a4") {
-        return sheet::Paper::A4;
-    }
-    if (text == u"b5") {
-        return sheet::Paper::B5;
-    }
-    if (text == u"b4") {
-        return sheet::Paper::B4;
+    for (const auto& [word, value] : choices) {
+        if (text == QStringView(word)) {
+            return value;
+        }
     }
     return std::nullopt;
+}
+
+std::optional<sheet::Paper> ParsePaper(const QString& text)
+{
+    return ParseChoice<sheet::Paper>(text,
+                                     {{u"a4", sheet::Paper::A4}, {u"b5", sheet::Paper::B5}, {u"b4", sheet::Paper::B4}});
 }
 
 QString Utf8(std::string_view text)
@@ -144,16 +150,8 @@ const drill::Kind* ParseMethod(const QString& text)
 
 std::optional<drill::Level> ParseLevel(const QString& text)
 {
-    if (text == u"1") {
-        return drill::Level::Basic;
-    }
-    if (text == u"2") {
-        return drill::Level::Standard;
-    }
-    if (text == u"3") {
-        return drill::Level::Advanced;
-    }
-    return std::nullopt;
+    return ParseChoice<drill::Level>(
+        text, {{u"1", drill::Level::Basic}, {u"2", drill::Level::Standard}, {u"3", drill::Level::Advanced}});
 }
 
 // Every option of the command line, made once for the parser and the checks.

@@ -41,8 +41,7 @@ QString PageOfPages(int page, int pages)
     return QStringLiteral("%1 / %2 ページ").arg(page).arg(pages);
 }
 
-QString ReadPage(const std::vector<sheet::Worksheet>& sheets, const std::vector<sheet::PrintedPage>& order,
-                 int index)
+QString ReadPage(const std::vector<sheet::Worksheet>& sheets, const std::vector<sheet::PrintedPage>& order, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= order.size()) {
         return {};

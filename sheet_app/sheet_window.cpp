@@ -1,6 +1,7 @@
 #include "sheet_app/sheet_window.h"
 
 #include "drill/kinds.h"
+#include "look/enter_key.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
 #include "sheet/painting.h"
@@ -321,20 +322,10 @@ void SheetWindow::showEvent(QShowEvent* event)
     }
 }
 
-// Return and keypad Enter press the focused button, as Space does. A button
-// passes them on to the window unless it is a default button, which would
-// also be drawn with the default button's frame.
 void SheetWindow::keyPressEvent(QKeyEvent* event)
 {
-    auto* const button = qobject_cast<QPushButton*>(focusWidget());
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (button == nullptr || !enter || !plain) {
+    if (!look::PressFocusedButton(*this, *event)) {
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat()) {
-        button->click();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "look/colours.h"
+#include "look/enter_key.h"
 #include "look/fonts.h"
 #include "ui/fitted_label.h"
 #include "ui/form1_layout_qt.h"
@@ -166,22 +167,10 @@ void Form1::showEvent(QShowEvent* event)
     DrawPictures();
 }
 
-// Return and keypad Enter press the focused button, as on the desktops the
-// tool's users come from. A button passes them on to the window unless it is
-// a default button, and QPushButton's autoDefault, which would make it one
-// while it has the focus, would also draw it with the default button's frame.
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    auto* const button = qobject_cast<QPushButton*>(focusWidget());
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (button == nullptr || !enter || !plain) {
+    if (!look::PressFocusedButton(*this, *event)) {
         QWidget::keyPressEvent(event);
-        return;
-    }
-    // One press per keystroke, as Space gives: a held key does not repeat it.
-    if (!event->isAutoRepeat()) {
-        button->click();
     }
 }
 

@@ -32,17 +32,27 @@ struct Word {
 
 using PageWords = std::vector<Word>;
 
-// The words of each page, as pdftotext -bbox finds them; the pages' sizes
-// in points too, where `sizes` is given.
-inline std::vector<PageWords> ReadWords(const QByteArray& pdf, std::vector<QSizeF>* sizes = nullptr)
+// The PDF written to sheet.pdf in `folder`, for poppler's tools to read;
+// empty if it could not be written.
+inline QString WrittenPdf(const QTemporaryDir& folder, const QByteArray& pdf)
 {
-    QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
         return {};
     }
-    file.close();
+    return path;
+}
+
+// The words of each page, as pdftotext -bbox finds them; the pages' sizes
+// in points too, where `sizes` is given.
+inline std::vector<PageWords> ReadWords(const QByteArray& pdf, std::vector<QSizeF>* sizes = nullptr)
+{
+    QTemporaryDir folder;
+    const QString path = WrittenPdf(folder, pdf);
+    if (path.isEmpty()) {
+        return {};
+    }
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {

@@ -82,12 +82,10 @@ const Word* Only(const PageWords& page, const QString& text)
 QImage FirstPage(const QByteArray& pdf, int dpi)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+    const QString path = WrittenPdf(folder, pdf);
+    if (path.isEmpty()) {
         return {};
     }
-    file.close();
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
                    {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
