@@ -294,7 +294,10 @@ TEST(PrintedPagesTest, TheAnswersOfAKeyColumnStandUnderOneAnother)
             if (Find(page, QString::fromUtf8(kAnswerHeading)).empty()) {
                 continue;
             }
-            for (const auto& [left, right] : {std::pair{0.0, 292.0}, std::pair{292.0, 600.0}}) {
+            for (const auto& bounds : {std::pair{0.0, 292.0}, std::pair{292.0, 600.0}}) {
+                // Named, not bound: clang 14 cannot capture a structured binding.
+                const double left = bounds.first;
+                const double right = bounds.second;
                 // The answers' pieces after the first, on a line opened by a
                 // label or by 答: not the working's lines, which start
                 // with ｙ＝ as well.
