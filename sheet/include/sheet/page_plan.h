@@ -90,10 +90,10 @@ std::vector<Page> PlanPages(const Worksheet& worksheet);
 // order of the sheets, then every sheet's key. Each sheet's problem pages
 // are numbered by themselves, and so are its key's.
 struct PrintedPage {
-    std::size_t sheet;  // index into the class set
+    std::size_t sheet = 0;  // index into the class set
     Page page;
-    int number;  // from 1, among the sheet's pages of its kind
-    int of;      // the sheet's pages of its kind
+    int number = 0;  // from 1, among the sheet's pages of its kind
+    int of = 0;      // the sheet's pages of its kind
 };
 std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets);
 

@@ -38,6 +38,7 @@ public:
     // else the defaults, and `seed`.
     explicit SheetWindow(std::uint64_t seed, QWidget* parent = nullptr);
     ~SheetWindow() override;
+    Q_DISABLE_COPY_MOVE(SheetWindow)
 
     // The sheets made of the options shown (one, or a class set): what the
     // copy button copies.
