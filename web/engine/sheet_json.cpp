@@ -171,6 +171,8 @@ void WriteProblems(JsonWriter& json, const sheet::Worksheet& worksheet)
             json.Number(std::int64_t{rows});
         }
         json.EndArray();
+        json.Key("rowCount");
+        json.Number(spaces[i].Rows());
         json.Key("workingRows");
         json.Number(spaces[i].workingRows);
         json.EndObject();
@@ -194,7 +196,7 @@ void WriteKey(JsonWriter& json, const sheet::Worksheet& worksheet)
     for (const sheet::AnswerEntry& entry : sheet::AnswerKey(worksheet)) {
         const std::vector<std::string> lines = sheet::EntryLines(entry);
         json.BeginObject();
-        json.Key("rows");
+        json.Key("rowCount");
         json.Number(std::int64_t{sheet::KeyRows(entry)});
         json.Key("lines");
         json.BeginArray();
