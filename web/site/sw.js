@@ -3,7 +3,7 @@
 // list and a version that changes with the files, so a new build is fetched
 // whole and the old copy dropped.
 const VERSION = '@VERSION@';
-const FILES = [@FILES@];
+const FILES = /* @FILES@ */ [];
 const CACHE = `quorlin-${VERSION}`;
 
 self.addEventListener('install', (event) => {
