@@ -34,6 +34,8 @@ async function choose(page, { kinds = {}, level = 2, seed = '', code = '', answe
   }, { kinds, level, seed, code, answers, steps, perPage, paper, versions, title });
 }
 
+// The page draws the sections in the order of its list of kinds, the order a
+// unit teaches them: `kinds` names them in that order here too.
 function commandLine({ kinds, level = 2, seed, answers = true, steps = false, perPage = 0, paper = 'a4',
   versions = 1, title = '' }) {
   const kindList = Object.entries(kinds).map(([name, count]) => `${name}:${count}`).join(',');
@@ -41,6 +43,13 @@ function commandLine({ kinds, level = 2, seed, answers = true, steps = false, pe
     ...(answers ? [] : ['--no-answers']), ...(steps ? ['--steps'] : []),
     ...(perPage ? ['--per-page', String(perPage)] : []), '--paper', paper, '--versions', String(versions),
     ...(title ? ['--title', title] : []), '--output', '-'];
+}
+
+// A PDF page size in points is the paper's in millimetres, to a point.
+function assertPaper(points, millimetres) {
+  points.forEach((side, index) => {
+    assert.ok(Math.abs(side - (millimetres[index] * 72) / 25.4) < 1, `${points} pt is not ${millimetres} mm`);
+  });
 }
 
 async function copiedText(page) {
@@ -85,7 +94,7 @@ describe('sheet page', () => {
     const cases = [
       { kinds: { add: 3, fractions: 4, 'find-coefficients': 2 }, level: 3, seed: '12345', steps: true },
       { kinds: { mix: 10 }, level: 1, seed: '99', answers: false },
-      { kinds: { 'three-sides': 2, decimals: 5 }, seed: '18446744073709551615', perPage: 4, paper: 'b5',
+      { kinds: { decimals: 5, 'three-sides': 2 }, seed: '18446744073709551615', perPage: 4, paper: 'b5',
         versions: 3, title: '二学期　小テスト' },
     ];
     for (const options of cases) {
@@ -112,7 +121,7 @@ describe('sheet page', () => {
     await choose(page, { kinds: { add: 2, sub: 2 }, seed: '5' });
     const text = await copiedText(page);
     const pdf = await printed('a4');
-    assert.deepEqual(pdf.size.map(Math.round), [595, 842]);
+    assertPaper(pdf.size, [210, 297]);
     const all = pdf.text(1, pdf.pages).replace(/\s+/g, '');
     const equations = text.split('\n').filter((line) => line.startsWith(' ')).map((line) => line.trim());
     assert.equal(equations.length, 8);
@@ -124,9 +133,9 @@ describe('sheet page', () => {
   });
 
   it('prints on JIS B4 and B5', async () => {
-    for (const [paper, size] of [['b4', [728, 1032]], ['b5', [516, 729]]]) {
+    for (const [paper, size] of [['b4', [257, 364]], ['b5', [182, 257]]]) {
       await choose(page, { kinds: { add: 2 }, seed: '5', paper });
-      assert.deepEqual((await printed(paper)).size.map(Math.round), size, paper);
+      assertPaper((await printed(paper)).size, size);
     }
   });
 

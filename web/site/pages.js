@@ -70,6 +70,8 @@ export function pageNodes(plan, form) {
     const sheet = plan.sheets[printed.sheet];
     const page = element('article', `page ${printed.kind}`);
     page.style.setProperty('--scale', String(scale));
+    page.style.setProperty('--width', `${plan.width}mm`);
+    page.style.setProperty('--height', `${plan.height}mm`);
     page.setAttribute('aria-label', `${sheet.label || ''}${printed.kind === 'answers' ? '解答' : '問題'} ${printed.number}/${printed.of}`);
     const columns = element('div', 'columns');
     for (const column of printed.columns) {

@@ -76,7 +76,8 @@ function update() {
   if (code === '' && $('seed').value.trim() === '') {
     $('seed').value = plan.seed;
   }
-  $('paper-size').textContent = `@page { size: ${plan.paper}; margin: 0; }`;
+  // In millimetres: CSS's keywords B5 and B4 are ISO sizes, not JIS.
+  $('paper-size').textContent = `@page { size: ${plan.width}mm ${plan.height}mm; margin: 0; }`;
   $('preview').replaceChildren(...pageNodes(plan, form));
   const codes = plan.sheets.map((sheet) => sheet.code).filter(Boolean);
   document.body.dataset.pages = String(plan.pages.length);
