@@ -1,6 +1,6 @@
 // The trees the sheet page sets in MathML: a fraction stands stacked only
 // where the notation writes a "/", and a bracket grows tall only around one.
-#include "formula_tree.h"
+#include "formula_json.h"
 
 #include "drill/expression.h"
 
@@ -19,7 +19,7 @@ using drill::Relation;
 using drill::Times;
 using drill::Unknown;
 
-std::string TreeOf(const web::Box& box)
+std::string TreeOf(const sheet::FormulaBox& box)
 {
     web::JsonWriter json;
     web::WriteBox(json, box);
@@ -55,19 +55,19 @@ TEST(FormulaTree, StacksFractionsAndBracketsThemAsTheNotationWritesThem)
          R"({"row":["0.3χ＝3"]})"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TreeOf(web::SetRelation(c.relation)), c.tree) << c.what;
+        EXPECT_EQ(TreeOf(sheet::RelationTree(c.relation)), c.tree) << c.what;
     }
 }
 
 TEST(FormulaTree, ListsAndWorkingLinesCarryTheirMarks)
 {
     const std::vector<Relation> values{drill::Answer(Unknown::X, Rational(3, 2)), drill::Answer(Unknown::Y, -1)};
-    EXPECT_EQ(TreeOf(web::SetList(values, false)), R"({"row":["χ＝",{"frac":["3","2"]},"，ｙ＝－1"]})");
-    EXPECT_EQ(TreeOf(web::SetList({drill::Answer(Unknown::X, 2), drill::Answer(Unknown::Y, 1)}, true)),
+    EXPECT_EQ(TreeOf(sheet::ListTree(values, false)), R"({"row":["χ＝",{"frac":["3","2"]},"，ｙ＝－1"]})");
+    EXPECT_EQ(TreeOf(sheet::ListTree({drill::Answer(Unknown::X, 2), drill::Answer(Unknown::Y, 1)}, true)),
               R"({"row":["（χ＝2，ｙ＝1）"]})");
-    EXPECT_EQ(TreeOf(web::SetList(values, true)), R"({"br":{"row":["χ＝",{"frac":["3","2"]},"，ｙ＝－1"]}})");
+    EXPECT_EQ(TreeOf(sheet::ListTree(values, true)), R"({"br":{"row":["χ＝",{"frac":["3","2"]},"，ｙ＝－1"]}})");
     const drill::WorkingLine line{"①×6", drill::StandardForm(3, 2, 6), 3};
-    EXPECT_EQ(TreeOf(web::SetWorkingLine(line)), R"({"row":["①×6　3χ＋2ｙ＝6……③"]})");
+    EXPECT_EQ(TreeOf(sheet::WorkingLineTree(line)), R"({"row":["①×6　3χ＋2ｙ＝6……③"]})");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "sheet_json.h"
 
-#include "formula_tree.h"
+#include "formula_json.h"
 #include "json_writer.h"
 
 #include "drill/kinds.h"
@@ -17,6 +17,8 @@
 
 namespace web {
 namespace {
+
+using Box = sheet::FormulaBox;
 
 // A bad field of the form, said to the teacher.
 class FormError : public std::runtime_error {
@@ -155,7 +157,7 @@ void WriteProblems(JsonWriter& json, const sheet::Worksheet& worksheet)
         json.Key("rows");
         json.BeginArray();
         for (const drill::Relation& row : exercise.rows) {
-            WriteFormula(json, " " + drill::FormatRelation(row), SetRelation(row));
+            WriteFormula(json, " " + drill::FormatRelation(row), sheet::RelationTree(row));
         }
         json.EndArray();
         json.Key("given");
@@ -163,7 +165,7 @@ void WriteProblems(JsonWriter& json, const sheet::Worksheet& worksheet)
         if (given.empty()) {
             json.Null();
         } else {
-            WriteFormula(json, given, SetList(drill::GivenValues(exercise), true));
+            WriteFormula(json, given, sheet::ListTree(drill::GivenValues(exercise), true));
         }
         json.Key("lineRows");
         json.BeginArray();
@@ -187,7 +189,7 @@ Box Led(const std::string& line, const std::vector<drill::Relation>& answers)
     const std::string list = drill::FormatList(answers);
     return {Box::Kind::Row,
             {},
-            {Box{Box::Kind::Text, line.substr(0, line.size() - list.size()), {}}, SetList(answers, false)}};
+            {Box{Box::Kind::Text, line.substr(0, line.size() - list.size()), {}}, sheet::ListTree(answers, false)}};
 }
 
 void WriteKey(JsonWriter& json, const sheet::Worksheet& worksheet)
@@ -205,7 +207,7 @@ void WriteKey(JsonWriter& json, const sheet::Worksheet& worksheet)
         } else {
             WriteFormula(json, lines.front(), Box{Box::Kind::Text, lines.front(), {}});
             for (std::size_t i = 0; i < entry.working.size(); ++i) {
-                WriteFormula(json, lines[i + 1], SetWorkingLine(entry.working[i]));
+                WriteFormula(json, lines[i + 1], sheet::WorkingLineTree(entry.working[i]));
             }
             WriteFormula(json, lines.back(), Led(lines.back(), entry.answers));
         }

@@ -1,4 +1,4 @@
-#include "formula_tree.h"
+#include "sheet/formula_tree.h"
 
 #include "drill/linear_notation.h"
 
@@ -6,9 +6,10 @@
 #include <optional>
 #include <utility>
 
-namespace web {
+namespace sheet {
 namespace {
 
+using Box = FormulaBox;
 using drill::NumberForm;
 using drill::Rational;
 
@@ -17,8 +18,9 @@ Box TextBox(std::string text)
     return {Box::Kind::Text, std::move(text), {}};
 }
 
-// Appends `piece` to `row`, text joined to the text before it, so a line
-// without a fraction stays one run of text as the notation writes it.
+// Appends `piece` to the row `row`, text joined to the text before it: a line
+// without a fraction is one run of text, as the linear notation writes it,
+// and is read back as one word.
 void Append(Box& row, Box piece)
 {
     if (piece.kind == Box::Kind::Row) {
@@ -41,13 +43,8 @@ Box RowOf(std::vector<Box> pieces)
     return row;
 }
 
-bool IsStacked(const Box& box)
-{
-    return box.kind == Box::Kind::Fraction ||
-           std::any_of(box.pieces.begin(), box.pieces.end(), [](const Box& piece) { return IsStacked(piece); });
-}
-
-// Brackets in the text around text; a tall pair around a stacked fraction.
+// "（" and "）" about `inside`: text like any other around text, a pair of
+// tall brackets around a stacked fraction.
 Box Bracketed(Box inside)
 {
     if (IsStacked(inside)) {
@@ -61,6 +58,8 @@ Box FractionOf(Box numerator, Box denominator)
     return {Box::Kind::Fraction, {}, {std::move(numerator), std::move(denominator)}};
 }
 
+// Every character is written by the linear notation itself, a piece at a
+// time, so the typeset text and the text form cannot drift apart.
 std::string Written(const drill::Addend& addend)
 {
     return drill::FormatSide({addend});
@@ -76,6 +75,7 @@ bool StacksAsFraction(const Rational& magnitude, NumberForm form)
     return form.kind == NumberForm::Kind::Fraction && !magnitude.IsInteger();
 }
 
+// A magnitude standing as a number of its own: "3", "0.25", or 3 over 2.
 Box Number(const Rational& magnitude, NumberForm form)
 {
     if (StacksAsFraction(magnitude, form)) {
@@ -108,6 +108,7 @@ std::optional<Signed> SetTerm(const drill::Term& term)
         positive.coefficient = magnitude;
         return Signed{negative, letters ? TextBox(Written(positive)) : Number(magnitude, term.form)};
     }
+    // 3χ over 4: the numerator is the term of the fraction's numerator.
     drill::Term numerator = term;
     numerator.coefficient = magnitude.Numerator();
     numerator.form = NumberForm::Integer();
@@ -140,7 +141,7 @@ std::optional<Signed> SetBracket(const drill::Bracket& bracket)
     const Rational factor = Magnitude(bracket.factor);
     Box inside = SetSide(bracket.inside);
     if (StacksAsFraction(factor, bracket.form)) {
-        // (χ－1)/3 stands as χ－1 over 3: the bar groups the numerator, and
+        // (χ－1)/3 prints as χ－1 over 3: the bar groups the numerator, and
         // only a factor before the bracket keeps it.
         Box numerator = factor.Numerator() == 1 ? std::move(inside)
                                                 : RowOf({Digits(factor.Numerator()), Bracketed(std::move(inside))});
@@ -183,9 +184,7 @@ Box SetSide(const drill::Side& side)
     return row.pieces.empty() ? TextBox("0") : row;
 }
 
-}  // namespace
-
-Box SetRelation(const drill::Relation& relation)
+Box SetSides(const drill::Relation& relation)
 {
     std::vector<Box> pieces;
     for (const drill::Side& side : relation.sides) {
@@ -197,62 +196,53 @@ Box SetRelation(const drill::Relation& relation)
     return RowOf(std::move(pieces));
 }
 
-Box SetWorkingLine(const drill::WorkingLine& line)
+}  // namespace
+
+FormulaBox RowTree(std::vector<FormulaBox> pieces)
+{
+    return RowOf(std::move(pieces));
+}
+
+FormulaBox TextTree(std::string text)
+{
+    return RowOf({TextBox(std::move(text))});
+}
+
+FormulaBox RelationTree(const drill::Relation& relation)
+{
+    return SetSides(relation);
+}
+
+FormulaBox WorkingLineTree(const drill::WorkingLine& line)
 {
     std::vector<Box> pieces;
     if (!line.label.empty()) {
-        pieces.push_back(TextBox(line.label + "　"));
+        pieces.push_back(TextBox(line.label + "\u3000"));
     }
-    pieces.push_back(SetRelation(line.relation));
+    pieces.push_back(SetSides(line.relation));
     if (line.names != 0) {
         pieces.push_back(TextBox("……" + drill::RowName(line.names)));
     }
     return RowOf(std::move(pieces));
 }
 
-Box SetList(const std::vector<drill::Relation>& relations, bool bracketed)
+FormulaBox ListTree(const std::vector<drill::Relation>& relations, bool bracketed)
 {
     std::vector<Box> pieces;
     for (const drill::Relation& relation : relations) {
         if (!pieces.empty()) {
             pieces.push_back(TextBox("，"));
         }
-        pieces.push_back(SetRelation(relation));
+        pieces.push_back(SetSides(relation));
     }
     Box list = RowOf(std::move(pieces));
     return bracketed ? Bracketed(std::move(list)) : list;
 }
 
-void WriteBox(JsonWriter& json, const Box& box)
+bool IsStacked(const Box& box)
 {
-    switch (box.kind) {
-    case Box::Kind::Text: json.String(box.text); return;
-    case Box::Kind::Row:
-        json.BeginObject();
-        json.Key("row");
-        json.BeginArray();
-        for (const Box& piece : box.pieces) {
-            WriteBox(json, piece);
-        }
-        json.EndArray();
-        json.EndObject();
-        return;
-    case Box::Kind::Fraction:
-        json.BeginObject();
-        json.Key("frac");
-        json.BeginArray();
-        WriteBox(json, box.pieces[0]);
-        WriteBox(json, box.pieces[1]);
-        json.EndArray();
-        json.EndObject();
-        return;
-    case Box::Kind::Bracket:
-        json.BeginObject();
-        json.Key("br");
-        WriteBox(json, box.pieces[0]);
-        json.EndObject();
-        return;
-    }
+    return box.kind == Box::Kind::Fraction ||
+           std::any_of(box.pieces.begin(), box.pieces.end(), [](const Box& piece) { return IsStacked(piece); });
 }
 
-}  // namespace web
+}  // namespace sheet
