@@ -157,7 +157,14 @@ void WriteProblems(JsonWriter& json, const sheet::Worksheet& worksheet)
         json.Key("rows");
         json.BeginArray();
         for (const drill::Relation& row : exercise.rows) {
-            WriteFormula(json, " " + drill::FormatRelation(row), sheet::RelationTree(row));
+            WriteFormula(json, drill::FormatProblemEquation(row), sheet::RelationTree(row));
+        }
+        json.EndArray();
+        // "……①": the name each row is worked by, beside it.
+        json.Key("marks");
+        json.BeginArray();
+        for (std::size_t row = 0; row < exercise.rows.size(); ++row) {
+            json.String("……" + drill::RowName(static_cast<int>(row) + 1));
         }
         json.EndArray();
         json.Key("given");
