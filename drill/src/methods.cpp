@@ -317,7 +317,11 @@ Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unk
     for (const std::size_t i : plan->lacking) {
         pair.push_back(rows[i]);
     }
-    int number = std::ranges::max(rows, {}, &Row::number).number;
+    // std::max_element rather than std::ranges::max, which the WebAssembly
+    // toolchain's libc++ lacks.
+    int number = std::max_element(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+                     return a.number < b.number;
+                 })->number;
     for (const auto& [i, j] : plan->pairs) {
         const Elimination step = Eliminate(rows[i], rows[j], eliminated, unknowns, ++number);
         Append(lines, step.lines);

@@ -210,7 +210,7 @@ TEST(TypesetTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFract
     const auto text = [](const Formula& formula) {
         const Formula::Box& root = formula.Root();
         return root.pieces.size() == 1 && root.pieces.front().kind == Formula::Box::Kind::Text
-                   ? root.pieces.front().text.toStdString()
+                   ? root.pieces.front().text
                    : std::string("(not one text)");
     };
     for (const drill::Kind* kind : drill::Kinds()) {

@@ -7,6 +7,8 @@
 // only its width and its painting need the font it is painted in.
 #pragma once
 
+#include "sheet/formula_tree.h"
+
 #include "drill/exercise.h"
 
 #include <QFont>
@@ -26,16 +28,10 @@ namespace sheet {
 inline constexpr double kTextAscent = 0.88;
 inline constexpr double kTextDescent = 0.12;
 
+// A formula's tree (sheet/formula_tree.h), with its measures in a font.
 class Formula {
 public:
-    // A piece of a formula: text, a row of pieces, a stacked fraction
-    // (numerator, denominator) or a bracketed piece.
-    struct Box {
-        enum class Kind { Text, Row, Fraction, Bracket };
-        Kind kind = Kind::Text;
-        QString text;
-        std::vector<Box> pieces;
-    };
+    using Box = FormulaBox;
 
     explicit Formula(Box box) : box_(std::move(box)) {}
 

@@ -1,0 +1,61 @@
+// What every browser test needs: the built site served on 127.0.0.1 at a
+// free port by a server the test can stop, and Debian's Chromium driven
+// headless by puppeteer-core.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const repository = fileURLToPath(new URL('../..', import.meta.url));
+export const site = process.env.QUORLIN_WEB_SITE ?? join(repository, 'build/web/site');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// Serves the site until stopped; `port` keeps the origin the same across a
+// restart (the offline test's service worker belongs to one origin).
+export async function serveSite(port = 0) {
+  const server = createServer(async (request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '');
+    try {
+      const body = await readFile(join(site, path === '' ? 'index.html' : path));
+      response.writeHead(200, { 'Content-Type': types[extname(path || 'index.html')] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const stop = () => new Promise((resolve) => {
+    server.closeAllConnections();
+    server.close(resolve);
+  });
+  return { origin, port: server.address().port, stop };
+}
+
+// The browser binary of Debian's chromium package, not its wrapper script.
+export const chromiumBinary = process.env.QUORLIN_CHROMIUM ?? '/usr/lib/chromium/chromium';
+
+export function launchBrowser() {
+  const args = ['--font-render-hinting=none'];
+  if (process.getuid?.() === 0) {
+    args.push('--no-sandbox'); // Chromium's sandbox refuses to run as root
+  }
+  return puppeteer.launch({ executablePath: chromiumBinary, headless: 'new', args });
+}
+
+// A page of the site, loaded and with its engine ready.
+export async function openPage(browser, origin, path) {
+  const page = await browser.newPage();
+  await page.goto(`${origin}/${path}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}

@@ -1,0 +1,164 @@
+// The sheet page in Chromium: the same text as quorlin-sheet for the same
+// options, the pages printed to PDF as the preview shows them, on the
+// sheet's paper, fractions stacked, and a bad code refused in words.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchBrowser, openPage, repository, serveSite } from './harness.mjs';
+
+const quorlinSheet = process.env.QUORLIN_SHEET ?? join(repository, 'build/release/sheet_app/quorlin-sheet');
+
+// Fills the form: `kinds` maps a kind's name to its count, every other kind 0.
+async function choose(page, { kinds = {}, level = 2, seed = '', code = '', answers = true, steps = false,
+  perPage = 0, paper = 'a4', versions = 1, title = '' }) {
+  await page.evaluate((o) => {
+    const set = (id, value) => {
+      const field = document.getElementById(id);
+      if (field.type === 'checkbox') {
+        field.checked = value;
+      } else {
+        field.value = String(value);
+      }
+    };
+    for (const input of document.querySelectorAll('#kinds input')) {
+      input.value = String(o.kinds[input.dataset.kind] ?? 0);
+    }
+    for (const [id, value] of Object.entries({ level: o.level, seed: o.seed, code: o.code, answers: o.answers,
+      steps: o.steps, 'per-page': o.perPage, paper: o.paper, versions: o.versions, title: o.title })) {
+      set(id, value);
+    }
+    document.getElementById('options').dispatchEvent(new Event('input'));
+  }, { kinds, level, seed, code, answers, steps, perPage, paper, versions, title });
+}
+
+// The page draws the sections in the order of its list of kinds, the order a
+// unit teaches them: `kinds` names them in that order here too.
+function commandLine({ kinds, level = 2, seed, answers = true, steps = false, perPage = 0, paper = 'a4',
+  versions = 1, title = '' }) {
+  const kindList = Object.entries(kinds).map(([name, count]) => `${name}:${count}`).join(',');
+  return ['--kinds', kindList, '--level', String(level), '--seed', seed,
+    ...(answers ? [] : ['--no-answers']), ...(steps ? ['--steps'] : []),
+    ...(perPage ? ['--per-page', String(perPage)] : []), '--paper', paper, '--versions', String(versions),
+    ...(title ? ['--title', title] : []), '--output', '-'];
+}
+
+// A PDF page size in points is the paper's in millimetres, to a point.
+function assertPaper(points, millimetres) {
+  points.forEach((side, index) => {
+    assert.ok(Math.abs(side - (millimetres[index] * 72) / 25.4) < 1, `${points} pt is not ${millimetres} mm`);
+  });
+}
+
+async function copiedText(page) {
+  await page.click('#copy-text');
+  await page.waitForFunction(() => /テキストをコピーしました/.test(document.getElementById('status').textContent));
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+describe('sheet page', () => {
+  let server;
+  let browser;
+  let page;
+  let folder;
+  before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+    await browser.defaultBrowserContext().overridePermissions(server.origin, ['clipboard-read', 'clipboard-write']);
+    page = await openPage(browser, server.origin, 'sheet.html');
+    folder = mkdtempSync(join(tmpdir(), 'quorlin-web-'));
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+    rmSync(folder, { recursive: true, force: true });
+  });
+
+  // Prints the page to PDF as the print dialog would, on the CSS page size.
+  async function printed(name) {
+    const file = join(folder, `${name}.pdf`);
+    writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+    return {
+      file,
+      pages: Number(/^Pages:\s+(\d+)/m.exec(info)[1]),
+      size: /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(info).slice(1).map(Number),
+      text: (first, last = first) => execFileSync('pdftotext', ['-f', String(first), '-l', String(last), '-layout',
+        file, '-'], { encoding: 'utf8' }),
+    };
+  }
+
+  it('gives the text quorlin-sheet writes for the same options', async () => {
+    const cases = [
+      { kinds: { add: 3, fractions: 4, 'find-coefficients': 2 }, level: 3, seed: '12345', steps: true },
+      { kinds: { mix: 10 }, level: 1, seed: '99', answers: false },
+      { kinds: { decimals: 5, 'three-sides': 2 }, seed: '18446744073709551615', perPage: 4, paper: 'b5',
+        versions: 3, title: '二学期　小テスト' },
+    ];
+    for (const options of cases) {
+      await choose(page, options);
+      const expected = execFileSync(quorlinSheet, commandLine(options), { encoding: 'utf8' });
+      assert.equal(await copiedText(page), expected, JSON.stringify(options));
+    }
+  });
+
+  it('makes a sheet again from its code, and refuses a mistyped one', async () => {
+    const options = { kinds: { sub: 4, brackets: 2 }, level: 2, seed: '4242', steps: true };
+    await choose(page, options);
+    const code = await page.evaluate(() => /コード (\S+)/.exec(document.getElementById('status').textContent)[1]);
+    const expected = execFileSync(quorlinSheet, ['--code', code, '--output', '-'], { encoding: 'utf8' });
+    await choose(page, { code: code.toLowerCase().replaceAll('-', ' ') });
+    assert.equal(await copiedText(page), expected);
+    const mistyped = code[0] === '2' ? `3${code.slice(1)}` : `2${code.slice(1)}`;
+    await choose(page, { code: mistyped });
+    assert.equal(await page.$eval('#error', (error) => error.hidden), false);
+    assert.match(await page.$eval('#error', (error) => error.textContent), /コードが読めません/);
+  });
+
+  it('prints the problems and the key on A4, as text a PDF reader finds', async () => {
+    await choose(page, { kinds: { add: 2, sub: 2 }, seed: '5' });
+    const text = await copiedText(page);
+    const pdf = await printed('a4');
+    assertPaper(pdf.size, [210, 297]);
+    const all = pdf.text(1, pdf.pages).replace(/\s+/g, '');
+    const equations = text.split('\n').filter((line) => line.startsWith(' ')).map((line) => line.trim());
+    assert.equal(equations.length, 8);
+    const key = text.slice(text.indexOf('解答\n')).split('\n').filter((line) => line.startsWith('('));
+    assert.equal(key.length, 4);
+    for (const line of [...equations, '解答', ...key]) {
+      assert.ok(all.includes(line.replace(/\s+/g, '')), `${line} is printed`);
+    }
+  });
+
+  it('prints on JIS B4 and B5', async () => {
+    for (const [paper, size] of [['b4', [257, 364]], ['b5', [182, 257]]]) {
+      await choose(page, { kinds: { add: 2 }, seed: '5', paper });
+      assertPaper((await printed(paper)).size, size);
+    }
+  });
+
+  it('stacks fractions, numerator over denominator', async () => {
+    await choose(page, { kinds: { fractions: 2 }, seed: '8' });
+    const fractions = await page.$$eval('.page mfrac', (all) => all.map((fraction) => {
+      const [numerator, denominator] = [...fraction.children].map((part) => part.getBoundingClientRect());
+      return { over: numerator.bottom <= denominator.top, width: fraction.getBoundingClientRect().width };
+    }));
+    assert.ok(fractions.length > 0, 'the problems have fractions');
+    assert.ok(fractions.every((fraction) => fraction.over), JSON.stringify(fractions));
+  });
+
+  it('prints a sheet of 40 problems on the pages the preview shows', async () => {
+    await choose(page, { kinds: { mix: 40 }, seed: '40', steps: true });
+    const preview = await page.$$eval('.page', (pages) => pages.map((shown) =>
+      [...shown.querySelectorAll('.problem .label, .key-entry .line:first-child')]
+        .map((label) => /^\(\d+\)/.exec(label.textContent.trim())?.[0]).filter(Boolean)));
+    const pdf = await printed('forty');
+    assert.equal(pdf.pages, preview.length);
+    preview.forEach((labels, index) => {
+      const printedLabels = pdf.text(index + 1).match(/\(\d+\)/g) ?? [];
+      assert.deepEqual(printedLabels.sort(), [...labels].sort(), `page ${index + 1}`);
+    });
+  });
+});

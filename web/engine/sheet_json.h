@@ -1,0 +1,32 @@
+// The worksheet as the sheet page shows and prints it, made by the model
+// (sheet/) from the options the page's form holds, and written as JSON: the
+// sheets of the class set, their codes, the text form, every problem and
+// entry of the key as text and as a formula tree, and the printed pages.
+#pragma once
+
+#include <string>
+
+namespace web {
+
+// The form's fields, as typed or chosen.
+struct SheetRequest {
+    std::string kinds;  // "add:5,sub:5": each kind's command-line name and count, in order
+    int level = 2;
+    std::string seed;  // decimal; empty: a fresh seed
+    std::string code;  // a sheet code; when given it holds every option but the title
+    bool answers = true;
+    bool steps = false;
+    int perPage = 0;
+    std::string paper = "a4";  // a4, b5 or b4
+    int versions = 1;
+    std::string title;
+};
+
+// {"error": "…"} for options no sheet can have, in Japanese.
+std::string SheetJson(const SheetRequest& request);
+
+// The choices the form offers: the kinds with their Japanese names, the
+// levels, and the limits of counts, problems a page, versions and titles.
+std::string FormJson();
+
+}  // namespace web
