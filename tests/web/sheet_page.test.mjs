@@ -130,6 +130,11 @@ describe('sheet page', () => {
     for (const line of [...equations, '解答', ...key]) {
       assert.ok(all.includes(line.replace(/\s+/g, '')), `${line} is printed`);
     }
+    // The Japanese text in a TrueType face, embedded as a subset: a CFF face
+    // or a synthetic bold would print as Type 3 glyphs instead.
+    const fonts = execFileSync('pdffonts', [pdf.file], { encoding: 'utf8' }).split('\n').slice(2).filter(Boolean);
+    assert.ok(fonts.some((font) => /\+IPA\S*Gothic\s+CID TrueType\s.*\byes\s+yes\b/.test(font)), fonts.join('\n'));
+    assert.ok(!fonts.some((font) => /Type 3/.test(font)), fonts.join('\n'));
   });
 
   it('prints on JIS B4 and B5', async () => {
