@@ -1,11 +1,11 @@
 // The drill page in Chromium: both buttons by mouse and by keyboard, the
 // copied texts read back from the clipboard and compared with the native
 // engine's for the same seed, and what the page looks like.
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { launchBrowser, openPage, repository, serveSite } from './harness.mjs';
+import { browseSite, openPage, repository } from './harness.mjs';
 import { colourShare, hasTofu } from './pixels.mjs';
 
 const drillTexts = process.env.QUORLIN_DRILL_TEXTS ?? join(repository, 'build/release/tests/web/drill_texts');
@@ -26,18 +26,10 @@ async function clipboard(page) {
 }
 
 describe('drill page', () => {
-  let server;
-  let browser;
+  const browsing = browseSite({ clipboard: true });
   let page;
   before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-    await browser.defaultBrowserContext().overridePermissions(server.origin, ['clipboard-read', 'clipboard-write']);
-    page = await openPage(browser, server.origin, 'index.html');
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
+    page = await openPage(browsing.browser, browsing.server.origin, 'index.html');
   });
 
   it('shows and copies the native problems, pressed by mouse', async () => {

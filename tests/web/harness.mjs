@@ -1,6 +1,7 @@
 // What every browser test needs: the built site served on 127.0.0.1 at a
 // free port by a server the test can stop, and Debian's Chromium driven
 // headless by puppeteer-core.
+import { after, before } from 'node:test';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -58,4 +59,24 @@ export async function openPage(browser, origin, path) {
   await page.goto(`${origin}/${path}`);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
+}
+
+// The site served and Chromium launched before a suite's tests, and both
+// stopped after them, as `browsing.server` and `browsing.browser`; with
+// `clipboard`, the site's pages may read and write the clipboard.
+export function browseSite({ clipboard = false } = {}) {
+  const browsing = { server: null, browser: null };
+  before(async () => {
+    browsing.server = await serveSite();
+    browsing.browser = await launchBrowser();
+    if (clipboard) {
+      await browsing.browser.defaultBrowserContext()
+        .overridePermissions(browsing.server.origin, ['clipboard-read', 'clipboard-write']);
+    }
+  });
+  after(async () => {
+    await browsing.browser?.close();
+    await browsing.server?.stop();
+  });
+  return browsing;
 }

@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, openPage, repository, serveSite } from './harness.mjs';
+import { browseSite, openPage, repository } from './harness.mjs';
 
 const quorlinSheet = process.env.QUORLIN_SHEET ?? join(repository, 'build/release/sheet_app/quorlin-sheet');
 
@@ -59,22 +59,14 @@ async function copiedText(page) {
 }
 
 describe('sheet page', () => {
-  let server;
-  let browser;
+  const browsing = browseSite({ clipboard: true });
   let page;
   let folder;
   before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-    await browser.defaultBrowserContext().overridePermissions(server.origin, ['clipboard-read', 'clipboard-write']);
-    page = await openPage(browser, server.origin, 'sheet.html');
+    page = await openPage(browsing.browser, browsing.server.origin, 'sheet.html');
     folder = mkdtempSync(join(tmpdir(), 'quorlin-web-'));
   });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-    rmSync(folder, { recursive: true, force: true });
-  });
+  after(() => rmSync(folder, { recursive: true, force: true }));
 
   // Prints the page to PDF as the print dialog would, on the CSS page size.
   async function printed(name) {

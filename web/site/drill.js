@@ -1,7 +1,7 @@
 // The drill page: the drill window's four buttons. The engine draws and
 // writes every problem; the page shows and copies its texts as they are.
-import { canWriteClipboard, copyText } from './clipboard.js';
-import { keepOffline, loadEngine } from './engine.js';
+import { copyText } from './clipboard.js';
+import { startPage } from './engine.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -25,14 +25,8 @@ async function copyRow(id, caption) {
 }
 
 async function start() {
-  $('plain-http').hidden = canWriteClipboard();
-  keepOffline();
-  let engine;
-  try {
-    engine = await loadEngine();
-  } catch (error) {
-    $('engine-error').hidden = false;
-    $('engine-error').textContent = `問題を作る部分が読み込めませんでした（${error.message}）`;
+  const engine = await startPage($('plain-http'), $('engine-error'));
+  if (engine === null) {
     return;
   }
   const session = new engine.DrillSession();

@@ -1,8 +1,10 @@
+import { canWriteClipboard } from './clipboard.js';
+
 // Loads the engine (the WebAssembly module) once for the page. The glue is a
 // classic script, quorlin-engine.js, which defines the global QuorlinEngine.
 let loading = null;
 
-export function loadEngine() {
+function loadEngine() {
   if (loading === null) {
     loading = new Promise((resolve, reject) => {
       const start = () => globalThis.QuorlinEngine().then(resolve, reject);
@@ -24,8 +26,23 @@ export function loadEngine() {
 
 // Registers the service worker that keeps the site working offline. Browsers
 // allow one only over HTTPS or from this machine (a secure context).
-export function keepOffline() {
+function keepOffline() {
   if (window.isSecureContext && 'serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+// What every page does first: the plain-HTTP notice shown where the
+// clipboard cannot be written, the offline copy kept, and the engine loaded.
+// Null, with the reason shown in `error` (an element), if it cannot load.
+export async function startPage(plainHttpNotice, error) {
+  plainHttpNotice.hidden = canWriteClipboard();
+  keepOffline();
+  try {
+    return await loadEngine();
+  } catch (failure) {
+    error.hidden = false;
+    error.textContent = `問題を作る部分が読み込めませんでした（${failure.message}）`;
+    return null;
   }
 }

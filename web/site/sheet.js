@@ -1,8 +1,8 @@
 // The sheet page: the form's options go to the engine, which makes the class
 // set; the page shows its pages as the plan lays them out, prints them on the
 // sheet's paper and copies the text form.
-import { canWriteClipboard, copyText } from './clipboard.js';
-import { keepOffline, loadEngine } from './engine.js';
+import { copyText } from './clipboard.js';
+import { startPage } from './engine.js';
 import { pageNodes } from './pages.js';
 
 const $ = (id) => document.getElementById(id);
@@ -85,13 +85,8 @@ function update() {
 }
 
 async function start() {
-  $('plain-http').hidden = canWriteClipboard();
-  keepOffline();
-  try {
-    engine = await loadEngine();
-  } catch (error) {
-    $('error').hidden = false;
-    $('error').textContent = `問題を作る部分が読み込めませんでした（${error.message}）`;
+  engine = await startPage($('plain-http'), $('error'));
+  if (engine === null) {
     return;
   }
   form = JSON.parse(engine.formChoices());
