@@ -20,7 +20,6 @@ QString PageOfPages(int page, int pages);
 // sheet::PrintOrder), counted through the whole document as the preview
 // shows them; a sheet of a class set reads its number after the title, and
 // a key's page "解答" and its entries. Empty for an index outside the order.
-QString ReadPage(const std::vector<sheet::Worksheet>& sheets, const std::vector<sheet::PrintedPage>& order,
-                 int index);
+QString ReadPage(const std::vector<sheet::Worksheet>& sheets, const std::vector<sheet::PrintedPage>& order, int index);
 
 }  // namespace sheet_app
