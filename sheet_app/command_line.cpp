@@ -89,59 +89,6 @@ QString KindsHelp()
     return help;
 }
 
-// The sections --kinds lists, "add:5,brackets:5,fractions"; a kind without a
-// count takes `count`. The error names the item at fault.
-struct ParsedKinds {
-    std::vector<sheet::Section> sections;
-    QString error;
-};
-
-ParsedKinds ParseKinds(const QString& text, int count)
-{
-    ParsedKinds parsed;
-    int total = 0;
-    for (const QString& item : text.split(u',')) {
-        const qsizetype colon = item.indexOf(u':');
-        const QString name = item.first(colon < 0 ? item.size() : colon);
-        if (name.isEmpty()) {
-            parsed.error = QStringLiteral(
-                               "an empty item '%1' in --kinds '%2': write NAME or NAME:COUNT, apart by commas")
-                               .arg(item, text);
-            return parsed;
-        }
-        const drill::Kind* kind = drill::FindKind(name.toStdString());
-        if (kind == nullptr) {
-            parsed.error = QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(name, KindNames());
-            return parsed;
-        }
-        const bool repeated = std::any_of(parsed.sections.begin(), parsed.sections.end(),
-                                          [kind](const sheet::Section& section) { return section.kind == kind; });
-        if (repeated) {
-            parsed.error =
-                QStringLiteral("the kind '%1' is listed more than once in --kinds: give each once").arg(name);
-            return parsed;
-        }
-        const std::optional<int> itemCount = colon < 0 ? count : ParseCount(item.sliced(colon + 1));
-        if (!itemCount) {
-            parsed.error = QStringLiteral("the count of '%1' in --kinds must be a whole number from %2 to %3")
-                               .arg(item)
-                               .arg(sheet::kMinCount)
-                               .arg(sheet::kMaxCount);
-            return parsed;
-        }
-        parsed.sections.push_back({kind, *itemCount});
-        total += *itemCount;
-    }
-    if (total > sheet::kMaxCount) {
-        parsed.error = QStringLiteral("--kinds '%1' asks for %2 problems: a sheet has %3 to %4")
-                           .arg(text)
-                           .arg(total)
-                           .arg(sheet::kMinCount)
-                           .arg(sheet::kMaxCount);
-    }
-    return parsed;
-}
-
 // The kinds --method names: the drill window's two and their mixture.
 const drill::Kind* ParseMethod(const QString& text)
 {
@@ -323,6 +270,52 @@ QString ReadCode(const QCommandLineParser& parser, const Flags& flags, Request& 
 }
 
 }  // namespace
+
+ParsedKinds ParseKinds(const QString& text, int count)
+{
+    ParsedKinds parsed;
+    int total = 0;
+    for (const QString& item : text.split(u',')) {
+        const qsizetype colon = item.indexOf(u':');
+        const QString name = item.first(colon < 0 ? item.size() : colon);
+        if (name.isEmpty()) {
+            parsed.error = QStringLiteral(
+                               "an empty item '%1' in --kinds '%2': write NAME or NAME:COUNT, apart by commas")
+                               .arg(item, text);
+            return parsed;
+        }
+        const drill::Kind* kind = drill::FindKind(name.toStdString());
+        if (kind == nullptr) {
+            parsed.error = QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(name, KindNames());
+            return parsed;
+        }
+        const bool repeated = std::any_of(parsed.sections.begin(), parsed.sections.end(),
+                                          [kind](const sheet::Section& section) { return section.kind == kind; });
+        if (repeated) {
+            parsed.error =
+                QStringLiteral("the kind '%1' is listed more than once in --kinds: give each once").arg(name);
+            return parsed;
+        }
+        const std::optional<int> itemCount = colon < 0 ? count : ParseCount(item.sliced(colon + 1));
+        if (!itemCount) {
+            parsed.error = QStringLiteral("the count of '%1' in --kinds must be a whole number from %2 to %3")
+                               .arg(item)
+                               .arg(sheet::kMinCount)
+                               .arg(sheet::kMaxCount);
+            return parsed;
+        }
+        parsed.sections.push_back({kind, *itemCount});
+        total += *itemCount;
+    }
+    if (total > sheet::kMaxCount) {
+        parsed.error = QStringLiteral("--kinds '%1' asks for %2 problems: a sheet has %3 to %4")
+                           .arg(text)
+                           .arg(total)
+                           .arg(sheet::kMinCount)
+                           .arg(sheet::kMaxCount);
+    }
+    return parsed;
+}
 
 Request ParseCommandLine(const QStringList& arguments)
 {

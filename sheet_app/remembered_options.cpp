@@ -1,16 +1,19 @@
 #include "sheet_app/remembered_options.h"
 
+#include "sheet_app/command_line.h"
+
 #include <QSettings>
 #include <QStringList>
 
-#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace sheet_app {
 namespace {
 
-// The sections as "mix:10,add:4": by the kinds' command-line names, which
-// stay the same when the table of kinds grows or is reordered.
+// The sections as --kinds takes them, "mix:10,add:4": by the kinds'
+// command-line names, which stay the same when the table of kinds grows or
+// is reordered.
 QString WriteSections(const std::vector<sheet::Section>& sections)
 {
     QStringList written;
@@ -25,26 +28,11 @@ QString WriteSections(const std::vector<sheet::Section>& sections)
 
 std::optional<std::vector<sheet::Section>> ReadSections(const QString& text)
 {
-    std::vector<sheet::Section> sections;
-    for (const QString& item : text.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList parts = item.split(u':');
-        bool number = false;
-        const int count = parts.size() == 2 ? parts[1].toInt(&number) : 0;
-        const drill::Kind* kind = parts.size() == 2 ? drill::FindKind(parts[0].toStdString()) : nullptr;
-        const bool again = std::any_of(sections.begin(), sections.end(),
-                                       [kind](const sheet::Section& section) { return section.kind == kind; });
-        if (kind == nullptr || !number || count < 1 || again) {
-            return std::nullopt;
-        }
-        sections.push_back({kind, count});
-    }
-    sheet::Options options;
-    options.sections = sections;
-    const int total = sheet::ProblemCount(options);
-    if (sections.empty() || total < sheet::kMinCount || total > sheet::kMaxCount) {
+    ParsedKinds parsed = ParseKinds(text, sheet::kDefaultCount);
+    if (!parsed.error.isEmpty()) {
         return std::nullopt;
     }
-    return sections;
+    return std::move(parsed.sections);
 }
 
 // The integer under `key` if it is one within `lowest` ... `highest`.

@@ -194,9 +194,8 @@ void WriteProblems(JsonWriter& json, const sheet::Worksheet& worksheet)
 Box Led(const std::string& line, const std::vector<drill::Relation>& answers)
 {
     const std::string list = drill::FormatList(answers);
-    return {Box::Kind::Row,
-            {},
-            {Box{Box::Kind::Text, line.substr(0, line.size() - list.size()), {}}, sheet::ListTree(answers, false)}};
+    return sheet::RowTree(
+        {sheet::TextTree(line.substr(0, line.size() - list.size())), sheet::ListTree(answers, false)});
 }
 
 void WriteKey(JsonWriter& json, const sheet::Worksheet& worksheet)
@@ -212,7 +211,7 @@ void WriteKey(JsonWriter& json, const sheet::Worksheet& worksheet)
         if (lines.size() == 1) {
             WriteFormula(json, lines.front(), Led(lines.front(), entry.answers));
         } else {
-            WriteFormula(json, lines.front(), Box{Box::Kind::Text, lines.front(), {}});
+            WriteFormula(json, lines.front(), sheet::TextTree(lines.front()));
             for (std::size_t i = 0; i < entry.working.size(); ++i) {
                 WriteFormula(json, lines[i + 1], sheet::WorkingLineTree(entry.working[i]));
             }

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace sheet_app {
 
 struct Request {
@@ -25,6 +27,15 @@ struct Request {
     sheet::Format format = sheet::Format::Text;
     QString text;  // Kind::Help: the help; Kind::Error: the one-line reason
 };
+
+// The sections a list gives, as --kinds takes it: "add:5,brackets:5,fractions",
+// each kind once, 1 ... 40 problems in all; a kind without a count takes
+// `count`. On a fault, no sections and the one line that names the item.
+struct ParsedKinds {
+    std::vector<sheet::Section> sections;
+    QString error;
+};
+ParsedKinds ParseKinds(const QString& text, int count);
 
 // What `arguments` (the program's name first) ask for. Checks everything
 // that can be checked without writing, so a bad command fails before any
