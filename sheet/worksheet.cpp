@@ -30,9 +30,9 @@ Options DefaultOptions()
     return OneKind(*drill::FindKind("mix"), kDefaultCount);
 }
 
-int ProblemCount(const Options& options)
+std::int64_t ProblemCount(const Options& options)
 {
-    int count = 0;
+    std::int64_t count = 0;
     for (const Section& section : options.sections) {
         count += section.count;
     }
@@ -41,12 +41,16 @@ int ProblemCount(const Options& options)
 
 Worksheet MakeWorksheet(const Options& options)
 {
-    for (const Section& section : options.sections) {
-        if (section.kind == nullptr || section.count < 1) {
+    for (auto section = options.sections.begin(); section != options.sections.end(); ++section) {
+        if (section->kind == nullptr || section->count < 1) {
             throw std::invalid_argument("each section has a kind and at least one problem");
         }
+        // A sheet code holds each kind once, as the command line takes them.
+        if (std::any_of(options.sections.begin(), section, [&](const Section& s) { return s.kind == section->kind; })) {
+            throw std::invalid_argument("each kind makes one section");
+        }
     }
-    const int count = ProblemCount(options);
+    const std::int64_t count = ProblemCount(options);
     if (count < kMinCount || count > kMaxCount) {
         throw std::invalid_argument("a worksheet has 1 to 40 problems");
     }
@@ -106,21 +110,6 @@ std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet)
     return all;
 }
 
-bool IsValidTitle(std::string_view title)
-{
-    int characters = 0;
-    for (std::size_t i = 0; i < title.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(title[i]);
-        // C1 controls are U+0080 ... U+009F: C2 80 ... C2 9F in UTF-8.
-        const bool c1 = byte == 0xC2 && i + 1 < title.size() && static_cast<unsigned char>(title[i + 1]) < 0xA0;
-        if (byte < 0x20 || byte == 0x7F || c1) {
-            return false;
-        }
-        characters += (byte & 0xC0U) != 0x80U ? 1 : 0;  // continuation bytes are not characters
-    }
-    return characters <= kMaxTitleLength;
-}
-
 std::uint64_t FreshSeed()
 {
     // random_device alone may be a fixed sequence on some platforms; mixing
@@ -131,20 +120,40 @@ std::uint64_t FreshSeed()
     return (std::uint64_t{device()} ^ static_cast<std::uint64_t>(now)) & kMaxCodedSeed;
 }
 
-std::optional<std::uint64_t> ParseSeed(std::string_view text)
+namespace {
+
+// Digits only, checked first: from_chars would take "12abc" as 12, and a
+// signed number "-5".
+bool AllDigits(std::string_view text)
 {
-    // Digits only, checked first: from_chars would take "12abc" as 12.
-    const bool digitsOnly = !text.empty() &&
-                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <typename Number>
+std::optional<Number> ParseDigits(std::string_view text)
+{
+    Number number = 0;
+    if (!AllDigits(text)) {
         return std::nullopt;
     }
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }
-    return seed;
+    return number;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text)
+{
+    return ParseDigits<std::uint64_t>(text);
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text, int least, int most)
+{
+    const std::optional<int> number = ParseDigits<int>(text);
+    return number && *number >= least && *number <= most ? number : std::nullopt;
 }
 
 }  // namespace sheet

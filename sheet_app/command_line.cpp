@@ -1,12 +1,13 @@
 #include "sheet_app/command_line.h"
 
 #include "drill/kinds.h"
+#include "sheet/kinds_list.h"
 #include "sheet/sheet_code.h"
+#include "sheet/title_rule.h"
 
 #include <QCommandLineParser>
 
 #include <algorithm>
-#include <charconv>
 #include <initializer_list>
 #include <utility>
 
@@ -27,17 +28,9 @@ Request Error(const QString& reason)
     return request;
 }
 
-// A whole number as typed: digits only, within `least` ... `most`.
 std::optional<int> ParseNumber(const QString& text, int least, int most)
 {
-    const std::string digits = text.toStdString();
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < least ||
-        number > most) {
-        return std::nullopt;
-    }
-    return number;
+    return sheet::ParseWholeNumber(text.toStdString(), least, most);
 }
 
 std::optional<int> ParseCount(const QString& text)
@@ -273,48 +266,32 @@ QString ReadCode(const QCommandLineParser& parser, const Flags& flags, Request& 
 
 ParsedKinds ParseKinds(const QString& text, int count)
 {
-    ParsedKinds parsed;
-    int total = 0;
-    for (const QString& item : text.split(u',')) {
-        const qsizetype colon = item.indexOf(u':');
-        const QString name = item.first(colon < 0 ? item.size() : colon);
-        if (name.isEmpty()) {
-            parsed.error = QStringLiteral(
-                               "an empty item '%1' in --kinds '%2': write NAME or NAME:COUNT, apart by commas")
-                               .arg(item, text);
-            return parsed;
-        }
-        const drill::Kind* kind = drill::FindKind(name.toStdString());
-        if (kind == nullptr) {
-            parsed.error = QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(name, KindNames());
-            return parsed;
-        }
-        const bool repeated = std::any_of(parsed.sections.begin(), parsed.sections.end(),
-                                          [kind](const sheet::Section& section) { return section.kind == kind; });
-        if (repeated) {
-            parsed.error =
-                QStringLiteral("the kind '%1' is listed more than once in --kinds: give each once").arg(name);
-            return parsed;
-        }
-        const std::optional<int> itemCount = colon < 0 ? count : ParseCount(item.sliced(colon + 1));
-        if (!itemCount) {
-            parsed.error = QStringLiteral("the count of '%1' in --kinds must be a whole number from %2 to %3")
-                               .arg(item)
-                               .arg(sheet::kMinCount)
-                               .arg(sheet::kMaxCount);
-            return parsed;
-        }
-        parsed.sections.push_back({kind, *itemCount});
-        total += *itemCount;
+    sheet::KindsReading reading = sheet::ReadKinds(text.toStdString(), count);
+    const QString item = Utf8(reading.item);
+    switch (reading.fault) {
+    case sheet::KindsFault::None: return {std::move(reading.sections), {}};
+    case sheet::KindsFault::EmptyItem:
+        return {{},
+                QStringLiteral("an empty item '%1' in --kinds '%2': write NAME or NAME:COUNT, apart by commas")
+                    .arg(item, text)};
+    case sheet::KindsFault::UnknownKind:
+        return {{}, QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(item, KindNames())};
+    case sheet::KindsFault::Repeated:
+        return {{}, QStringLiteral("the kind '%1' is listed more than once in --kinds: give each once").arg(item)};
+    case sheet::KindsFault::BadCount:
+        return {{},
+                QStringLiteral("the count of '%1' in --kinds must be a whole number from %2 to %3")
+                    .arg(item)
+                    .arg(sheet::kMinCount)
+                    .arg(sheet::kMaxCount)};
+    case sheet::KindsFault::TooMany: break;
     }
-    if (total > sheet::kMaxCount) {
-        parsed.error = QStringLiteral("--kinds '%1' asks for %2 problems: a sheet has %3 to %4")
-                           .arg(text)
-                           .arg(total)
-                           .arg(sheet::kMinCount)
-                           .arg(sheet::kMaxCount);
-    }
-    return parsed;
+    return {{},
+            QStringLiteral("--kinds '%1' asks for %2 problems: a sheet has %3 to %4")
+                .arg(text)
+                .arg(reading.total)
+                .arg(sheet::kMinCount)
+                .arg(sheet::kMaxCount)};
 }
 
 Request ParseCommandLine(const QStringList& arguments)

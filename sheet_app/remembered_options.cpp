@@ -1,6 +1,7 @@
 #include "sheet_app/remembered_options.h"
 
-#include "sheet_app/command_line.h"
+#include "sheet/kinds_list.h"
+#include "sheet/title_rule.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -14,33 +15,23 @@ namespace {
 // The sections as --kinds takes them, "mix:10,add:4": by the kinds'
 // command-line names, which stay the same when the table of kinds grows or
 // is reordered.
-QString WriteSections(const std::vector<sheet::Section>& sections)
-{
-    QStringList written;
-    for (const sheet::Section& section : sections) {
-        written << QStringLiteral("%1:%2")
-                       .arg(QString::fromUtf8(section.kind->name.data(),
-                                              static_cast<qsizetype>(section.kind->name.size())))
-                       .arg(section.count);
-    }
-    return written.join(u',');
-}
-
 std::optional<std::vector<sheet::Section>> ReadSections(const QString& text)
 {
-    ParsedKinds parsed = ParseKinds(text, sheet::kDefaultCount);
-    if (!parsed.error.isEmpty()) {
+    sheet::KindsReading reading = sheet::ReadKinds(text.toStdString(), sheet::kDefaultCount);
+    if (reading.fault != sheet::KindsFault::None) {
         return std::nullopt;
     }
-    return std::move(parsed.sections);
+    return std::move(reading.sections);
 }
 
 // The integer under `key` if it is one within `lowest` ... `highest`.
 std::optional<int> ReadNumber(const QSettings& settings, const QString& key, int lowest, int highest)
 {
+    // Read wide: a value beyond int's range is out of range, never wrapped
+    // into it.
     bool number = false;
-    const int value = settings.value(key).toInt(&number);
-    return number && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
+    const qlonglong value = settings.value(key).toLongLong(&number);
+    return number && value >= lowest && value <= highest ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
 }
 
 std::optional<bool> ReadFlag(const QSettings& settings, const QString& key)
@@ -59,7 +50,7 @@ std::unique_ptr<QSettings> OpenWindowSettings()
 
 void RememberOptions(QSettings& settings, const sheet::Options& options)
 {
-    settings.setValue(QStringLiteral("sections"), WriteSections(options.sections));
+    settings.setValue(QStringLiteral("sections"), QString::fromStdString(sheet::WriteKinds(options.sections)));
     settings.setValue(QStringLiteral("level"), static_cast<int>(options.level));
     settings.setValue(QStringLiteral("answers"), options.answers);
     settings.setValue(QStringLiteral("steps"), options.steps);
@@ -89,8 +80,11 @@ sheet::Options RememberedOptions(const QSettings& settings, const sheet::Options
     }
     options.versions =
         ReadNumber(settings, QStringLiteral("versions"), 1, sheet::kMaxVersions).value_or(fallback.versions);
-    if (settings.contains(QStringLiteral("title"))) {
-        options.title = settings.value(QStringLiteral("title")).toString().toStdString();
+    // A title that breaks the rule (edited by hand, or by another program)
+    // falls back rather than break the page.
+    const QString title = settings.value(QStringLiteral("title")).toString();
+    if (sheet::CheckTitle(title.toStdU16String()) == sheet::TitleFault::None) {
+        options.title = title.toStdString();
     }
     return options;
 }

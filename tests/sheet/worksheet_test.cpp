@@ -1,6 +1,7 @@
 // The worksheet's options: counts and seeds as teachers type them, and the
 // pages a sheet is printed on.
 #include "sheet/page_plan.h"
+#include "sheet/title_rule.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 #include "sheet_options.h"
@@ -180,23 +181,60 @@ TEST(WorksheetTest, TakesATitleOfOneLineAndSixtyCharacters)
     for (int i = 0; i < 60; ++i) {
         kanji += "漢";
     }
+    using F = TitleFault;
     struct Case {
         std::string title;
-        bool valid;
+        F fault;
     };
     const Case cases[] = {
-        {"", true},
-        {"2年3組　連立方程式の小テスト", true},
-        {kanji, true},
-        {kanji + "字", false},
-        {"一行目\n二行目", false},
-        {"tab\there", false},
-        {"del\x7f", false},
-        {"c1\xc2\x85", false},
-        {"nbsp\xc2\xa0ok", true},
+        {"", F::None},
+        {"2年3組　連立方程式の小テスト", F::None},
+        {kanji, F::None},
+        {kanji + "字", F::TooLong},
+        {"一行目\n二行目", F::LineBreak},
+        {"tab\there", F::LineBreak},
+        {"esc\x1b[31mred", F::LineBreak},
+        {"del\x7f", F::LineBreak},
+        {"c1\xc2\x85", F::LineBreak},
+        {"line\u2028separator", F::LineBreak},
+        {"paragraph\u2029separator", F::LineBreak},
+        {"nbsp\xc2\xa0ok", F::None},
+        {"\U0001F600\U00020BB7 ಘ é", F::None},  // emoji, CJK Extension B, Kannada, a diacritic
+        {"lone \xed\xa0\x80 surrogate", F::Malformed},
+        {"stray \xff byte", F::Malformed},
+        {"cut \xe6\xbc", F::Malformed},
+        {"overlong \xc0\xaf", F::Malformed},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsValidTitle(c.title), c.valid) << c.title;
+        EXPECT_EQ(CheckTitle(c.title), c.fault) << c.title;
+    }
+    // Characters, not bytes or UTF-16 units: sixty emoji fit, sixty-one do not.
+    std::string emoji;
+    for (int i = 0; i < kMaxTitleLength; ++i) {
+        emoji += "\U0001F600";
+    }
+    EXPECT_EQ(CheckTitle(emoji), F::None);
+    EXPECT_EQ(CheckTitle(emoji + "!"), F::TooLong);
+}
+
+// The same rule read from UTF-16, as the window and the browser hold text:
+// a surrogate pair is one character, an unpaired one is refused.
+TEST(WorksheetTest, TitlesInUtf16KeepTheSameRule)
+{
+    struct Case {
+        std::u16string title;
+        TitleFault fault;
+    };
+    const Case cases[] = {
+        {u"連立方程式\U0001F600", TitleFault::None},
+        {u"a\u2028b", TitleFault::LineBreak},
+        {std::u16string(u"lone ") + char16_t{0xD83D} + u" high", TitleFault::Malformed},
+        {std::u16string(u"lone ") + char16_t{0xDE00} + u" low", TitleFault::Malformed},
+        {std::u16string(u"cut ") + char16_t{0xD83D}, TitleFault::Malformed},
+        {std::u16string(static_cast<std::size_t>(kMaxTitleLength) + 1, u'字'), TitleFault::TooLong},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckTitle(c.title), c.fault) << c.title.size();
     }
 }
 

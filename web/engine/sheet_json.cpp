@@ -5,13 +5,14 @@
 
 #include "drill/kinds.h"
 #include "drill/linear_notation.h"
+#include "sheet/kinds_list.h"
 #include "sheet/page_plan.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
+#include "sheet/title_rule.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,29 +27,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The form sends only the kinds with a count; each is read as the command
+// line reads --kinds, so the page refuses what the command line refuses.
 std::vector<sheet::Section> ParseKinds(std::string_view kinds)
 {
-    std::vector<sheet::Section> sections;
-    while (!kinds.empty()) {
-        const std::size_t comma = kinds.find(',');
-        const std::string_view item = kinds.substr(0, comma);
-        kinds = comma == std::string_view::npos ? std::string_view{} : kinds.substr(comma + 1);
-        const std::size_t colon = item.find(':');
-        const drill::Kind* kind = drill::FindKind(item.substr(0, colon));
-        int count = 0;
-        const std::string_view digits = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-        if (kind == nullptr || digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-            throw FormError("問題の種類と数が読めません");
-        }
-        if (count > 0) {
-            sections.push_back({kind, count});
-        }
-    }
-    if (sections.empty()) {
+    if (kinds.empty()) {
         throw FormError("問題の種類を一つ以上選んでください");
     }
-    return sections;
+    sheet::KindsReading reading = sheet::ReadKinds(kinds, sheet::kDefaultCount);
+    switch (reading.fault) {
+    case sheet::KindsFault::None: return std::move(reading.sections);
+    case sheet::KindsFault::Repeated: throw FormError("同じ種類が二度あります（" + reading.item + "）");
+    case sheet::KindsFault::BadCount:
+        throw FormError("問題の数は1から" + std::to_string(sheet::kMaxCount) + "までの整数です（" + reading.item +
+                        "）");
+    case sheet::KindsFault::TooMany: break;
+    case sheet::KindsFault::EmptyItem:
+    case sheet::KindsFault::UnknownKind: throw FormError("問題の種類と数が読めません（" + reading.item + "）");
+    }
+    throw FormError("問題の数は合わせて" + std::to_string(sheet::kMinCount) + "から" +
+                    std::to_string(sheet::kMaxCount) + "までです");
 }
 
 sheet::Paper ParsePaper(std::string_view paper)
@@ -86,11 +84,6 @@ sheet::Options OptionsOf(const SheetRequest& request)
         options = *reading.options;
     } else {
         options.sections = ParseKinds(request.kinds);
-        const int total = sheet::ProblemCount(options);
-        if (total < sheet::kMinCount || total > sheet::kMaxCount) {
-            throw FormError("問題の数は合わせて" + std::to_string(sheet::kMinCount) + "から" +
-                            std::to_string(sheet::kMaxCount) + "までです");
-        }
         if (request.level < 1 || request.level > 3) {
             throw FormError("レベルは1、2、3のどれかです");
         }

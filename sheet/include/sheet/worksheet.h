@@ -83,13 +83,15 @@ Options OneKind(const drill::Kind& kind, int count);
 // at kDefaultLevel, seed 0.
 Options DefaultOptions();
 
-// How many problems the options ask for, all sections together.
-int ProblemCount(const Options& options);
+// How many problems the options ask for, all sections together: summed in
+// 64 bits, so that no count of any section can wrap the total into range.
+std::int64_t ProblemCount(const Options& options);
 
 // The worksheet of `options`: one random source, seeded once, draws the
 // sections in order. Throws std::invalid_argument for no sections, a
-// section without a kind or of no problems, a total outside kMinCount ...
-// kMaxCount, or perPage neither 0 nor within kMinPerPage ... kMaxPerPage.
+// section without a kind or of no problems, a kind in two sections, a total
+// outside kMinCount ... kMaxCount, or perPage neither 0 nor within
+// kMinPerPage ... kMaxPerPage.
 Worksheet MakeWorksheet(const Options& options);
 
 // The sheets of a class set: options.versions worksheets with the same
@@ -110,10 +112,6 @@ struct NumberedExercise {
 };
 std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet);
 
-// Whether `title` (UTF-8) can head a sheet: at most kMaxTitleLength
-// characters, and no control character (a line break would split it).
-bool IsValidTitle(std::string_view title);
-
 // A seed for a sheet nobody asked to repeat, different on every call, at
 // most kMaxCodedSeed.
 std::uint64_t FreshSeed();
@@ -121,5 +119,9 @@ std::uint64_t FreshSeed();
 // A seed as a teacher types it: decimal digits only, 0 ... 2^64 - 1. Signs,
 // spaces and anything out of range give nothing, never a wrapped value.
 std::optional<std::uint64_t> ParseSeed(std::string_view text);
+
+// A whole number as typed, within `least` ... `most`: ASCII digits only, so
+// a sign, a space, a fraction or a number out of range gives nothing.
+std::optional<int> ParseWholeNumber(std::string_view text, int least, int most);
 
 }  // namespace sheet
