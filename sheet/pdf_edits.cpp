@@ -72,11 +72,14 @@ QByteArray Apply(const QByteArray& pdf, const Layout& layout, std::vector<Edit> 
     }
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
     // How far an offset moves: by the growth of every edit before it.
+    // Each edit is compared with the offset as it was, never with one that
+    // earlier edits have already moved.
     const auto moved = [&edits](qsizetype offset) {
+        qsizetype growth = 0;
         for (const Edit& edit : edits) {
-            offset += edit.at < offset ? edit.bytes.size() - edit.length : 0;
+            growth += edit.at < offset ? edit.bytes.size() - edit.length : 0;
         }
-        return offset;
+        return offset + growth;
     };
 
     QByteArray result;
