@@ -2,6 +2,10 @@
 
 #include "json_writer.h"
 
+#include "sheet/worksheet.h"
+
+#include <exception>
+
 namespace web {
 
 std::optional<drill::Method> MethodNamed(std::string_view name)
@@ -30,6 +34,31 @@ std::string ProblemJson(drill::Method method, drill::RandomSource& source)
     json.String(texts.AnswerY);
     json.EndObject();
     return json.Text();
+}
+
+DrillSession::DrillSession() : source_(drill::RandomSource::FromClock()) {}
+
+std::string DrillSession::Seed(const std::string& seed)
+{
+    const std::optional<std::uint64_t> value = sheet::ParseSeed(seed);
+    if (!value) {
+        return ErrorJson("シードは0以上の整数です（" + seed + "）");
+    }
+    source_ = drill::RandomSource::WithSeed(*value);
+    return "{}";
+}
+
+std::string DrillSession::Next(const std::string& method)
+{
+    const std::optional<drill::Method> chosen = MethodNamed(method);
+    if (!chosen) {
+        return ErrorJson("解き方は add（加減法）か sub（代入法）です（" + method + "）");
+    }
+    try {
+        return ProblemJson(*chosen, source_);
+    } catch (const std::exception& error) {
+        return ErrorJson(std::string("この問題は作れません（") + error.what() + "）");
+    }
 }
 
 }  // namespace web

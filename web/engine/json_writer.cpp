@@ -125,4 +125,18 @@ void JsonWriter::Null()
     out_ += "null";
 }
 
+std::string ErrorJson(std::string_view message, std::string_view field)
+{
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("error");
+    json.String(message);
+    if (!field.empty()) {
+        json.Key("field");
+        json.String(field);
+    }
+    json.EndObject();
+    return json.Text();
+}
+
 }  // namespace web

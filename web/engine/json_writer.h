@@ -40,4 +40,10 @@ private:
 // `text` as a JSON string, quotes included; UTF-8 passes through as it is.
 std::string Quoted(std::string_view text);
 
+// How every entry point of the engine says no: {"error": message}, and
+// with `field`, {"error": message, "field": field}, naming what the page
+// should mark. Nothing is thrown to the page: a C++ exception that crosses
+// into JavaScript arrives as a bare number, and its memory is never freed.
+std::string ErrorJson(std::string_view message, std::string_view field = {});
+
 }  // namespace web

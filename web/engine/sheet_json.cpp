@@ -13,18 +13,25 @@
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace web {
 namespace {
 
 using Box = sheet::FormulaBox;
 
-// A bad field of the form, said to the teacher.
+// A bad field of the form, said to the teacher, and the field it is about.
 class FormError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    FormError(std::string field, const std::string& message) : std::runtime_error(message), field_(std::move(field)) {}
+    [[nodiscard]] const std::string& Field() const { return field_; }
+
+private:
+    std::string field_;
 };
 
 // The form sends only the kinds with a count; each is read as the command
@@ -32,21 +39,33 @@ public:
 std::vector<sheet::Section> ParseKinds(std::string_view kinds)
 {
     if (kinds.empty()) {
-        throw FormError("問題の種類を一つ以上選んでください");
+        throw FormError("kinds", "問題の種類を一つ以上選んでください");
     }
     sheet::KindsReading reading = sheet::ReadKinds(kinds, sheet::kDefaultCount);
     switch (reading.fault) {
     case sheet::KindsFault::None: return std::move(reading.sections);
-    case sheet::KindsFault::Repeated: throw FormError("同じ種類が二度あります（" + reading.item + "）");
+    case sheet::KindsFault::Repeated: throw FormError("kinds", "同じ種類が二度あります（" + reading.item + "）");
     case sheet::KindsFault::BadCount:
-        throw FormError("問題の数は1から" + std::to_string(sheet::kMaxCount) + "までの整数です（" + reading.item +
-                        "）");
+        throw FormError("count:" + reading.item.substr(0, reading.item.find(':')),
+                        "問題の数は1から" + std::to_string(sheet::kMaxCount) + "までの整数です（" + reading.item +
+                            "）");
     case sheet::KindsFault::TooMany: break;
     case sheet::KindsFault::EmptyItem:
-    case sheet::KindsFault::UnknownKind: throw FormError("問題の種類と数が読めません（" + reading.item + "）");
+    case sheet::KindsFault::UnknownKind: throw FormError("kinds", "問題の種類と数が読めません（" + reading.item + "）");
     }
-    throw FormError("問題の数は合わせて" + std::to_string(sheet::kMinCount) + "から" +
-                    std::to_string(sheet::kMaxCount) + "までです");
+    throw FormError("kinds", "問題の数は合わせて" + std::to_string(sheet::kMinCount) + "から" +
+                                 std::to_string(sheet::kMaxCount) + "までです");
+}
+
+// A number of the form within least ... most, or nothing for one that is
+// not whole (2.7, NaN) or out of range (-1, 2^32 + 1, Infinity): checked
+// as the double it came as, since converting first would wrap or truncate.
+std::optional<int> WholeNumber(double number, int least, int most)
+{
+    if (!(number >= least && number <= most) || number != std::floor(number)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
 }
 
 sheet::Paper ParsePaper(std::string_view paper)
@@ -60,7 +79,7 @@ sheet::Paper ParsePaper(std::string_view paper)
     if (paper == "b4") {
         return sheet::Paper::B4;
     }
-    throw FormError("用紙は A4、B5、B4 から選んでください");
+    throw FormError("paper", "用紙は A4、B5、B4 から選んでください");
 }
 
 std::string PaperName(sheet::Paper paper)
@@ -79,37 +98,43 @@ sheet::Options OptionsOf(const SheetRequest& request)
     if (!request.code.empty()) {
         sheet::CodeReading reading = sheet::ReadSheetCode(request.code);
         if (!reading.options) {
-            throw FormError("コードが読めません（" + reading.error + "）");
+            throw FormError("code", "コードが読めません（" + reading.error + "）");
         }
         options = *reading.options;
     } else {
         options.sections = ParseKinds(request.kinds);
-        if (request.level < 1 || request.level > 3) {
-            throw FormError("レベルは1、2、3のどれかです");
+        const std::optional<int> level = WholeNumber(request.level, 1, 3);
+        if (!level) {
+            throw FormError("level", "レベルは1、2、3のどれかです");
         }
-        options.level = static_cast<drill::Level>(request.level);
+        options.level = static_cast<drill::Level>(*level);
         if (request.seed.empty()) {
             options.seed = sheet::FreshSeed();
         } else if (const std::optional<std::uint64_t> seed = sheet::ParseSeed(request.seed)) {
             options.seed = *seed;
         } else {
-            throw FormError("シードは0以上の整数です");
+            throw FormError("seed", "シードは0以上の整数です");
         }
         options.answers = request.answers;
         options.steps = request.answers && request.steps;
-        if (request.perPage != 0 && (request.perPage < sheet::kMinPerPage || request.perPage > sheet::kMaxPerPage)) {
-            throw FormError("1ページの問題数は" + std::to_string(sheet::kMinPerPage) + "から" +
-                            std::to_string(sheet::kMaxPerPage) + "までです");
+        // 0: as many a page as leave room to work.
+        const std::optional<int> perPage = request.perPage == 0
+                                               ? 0
+                                               : WholeNumber(request.perPage, sheet::kMinPerPage, sheet::kMaxPerPage);
+        if (!perPage) {
+            throw FormError("perPage", "1ページの問題数は" + std::to_string(sheet::kMinPerPage) + "から" +
+                                           std::to_string(sheet::kMaxPerPage) + "までの整数です");
         }
-        options.perPage = request.perPage;
+        options.perPage = *perPage;
         options.paper = ParsePaper(request.paper);
-        if (request.versions < 1 || request.versions > sheet::kMaxVersions) {
-            throw FormError("枚数は1から" + std::to_string(sheet::kMaxVersions) + "までです");
+        const std::optional<int> versions = WholeNumber(request.versions, 1, sheet::kMaxVersions);
+        if (!versions) {
+            throw FormError("versions", "枚数は1から" + std::to_string(sheet::kMaxVersions) + "までの整数です");
         }
-        options.versions = request.versions;
+        options.versions = *versions;
     }
     if (!sheet::IsValidTitle(request.title)) {
-        throw FormError("タイトルは" + std::to_string(sheet::kMaxTitleLength) + "文字までの一行です");
+        throw FormError("title", "タイトルは" + std::to_string(sheet::kMaxTitleLength) + "文字までの一行です");
     }
     options.title = request.title;
     return options;
@@ -271,16 +296,6 @@ void WritePages(JsonWriter& json, const std::vector<sheet::Worksheet>& sheets)
     json.EndArray();
 }
 
-std::string ErrorJson(const std::string& message)
-{
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("error");
-    json.String(message);
-    json.EndObject();
-    return json.Text();
-}
-
 }  // namespace
 
 std::string SheetJson(const SheetRequest& request)
@@ -316,7 +331,7 @@ std::string SheetJson(const SheetRequest& request)
         json.EndObject();
         return json.Text();
     } catch (const FormError& error) {
-        return ErrorJson(error.what());
+        return ErrorJson(error.what(), error.Field());
     } catch (const std::exception& error) {
         return ErrorJson(std::string("この問題は作れません（") + error.what() + "）");
     }

@@ -8,21 +8,26 @@
 
 namespace web {
 
-// The form's fields, as typed or chosen.
+// The form's fields, as typed or chosen. The numbers are JavaScript's, as
+// the page sends them: doubles, checked here to be whole and in range, so
+// that 2.7 or 2^32 + 1 is refused instead of becoming 2 or 1 on the way in.
 struct SheetRequest {
     std::string kinds;  // "add:5,sub:5": each kind's command-line name and count, in order
-    int level = 2;
+    double level = 2;
     std::string seed;  // decimal; empty: a fresh seed
     std::string code;  // a sheet code; when given it holds every option but the title
     bool answers = true;
     bool steps = false;
-    int perPage = 0;
+    double perPage = 0;
     std::string paper = "a4";  // a4, b5 or b4
-    int versions = 1;
+    double versions = 1;
     std::string title;
 };
 
-// {"error": "…"} for options no sheet can have, in Japanese.
+// {"error": "…", "field": "…"} for options no sheet can have, in Japanese,
+// never thrown. The field is the member of SheetRequest at fault ("kinds",
+// "level", "seed", "code", "perPage", "paper", "versions", "title"), or
+// "count:NAME" for the count of the kind NAME.
 std::string SheetJson(const SheetRequest& request);
 
 // The choices the form offers: the kinds with their Japanese names, the
