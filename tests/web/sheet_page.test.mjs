@@ -1,6 +1,7 @@
 // The sheet page in Chromium: the same text as quorlin-sheet for the same
 // options, the pages printed to PDF as the preview shows them, on the
-// sheet's paper, fractions stacked, and a bad code refused in words.
+// sheet's paper, fractions stacked, a bad code refused in words, and a
+// number typed out of range refused beside its field.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -107,6 +108,56 @@ describe('sheet page', () => {
     await choose(page, { code: mistyped });
     assert.equal(await page.$eval('#error', (error) => error.hidden), false);
     assert.match(await page.$eval('#error', (error) => error.textContent), /コードが読めません/);
+  });
+
+  it('refuses a count or number of sheets typed out of range beside its field, making no sheet of it', async () => {
+    const cases = [
+      // Truncated, 2.7 was 2 sheets; wrapped at 32 bits, 4294967297 was 1.
+      ['versions', '2.7', '枚数は1から50までの整数です'],
+      ['versions', '4294967297', '枚数は1から50までの整数です'],
+      ['versions', '51', '枚数は1から50までの整数です'],
+      ['versions', '1e2', '枚数は1から50までの整数です'],
+      ['kind-add', '-1', '問題の数は1から40までの整数です（add:-1）'],
+      ['kind-add', '2.5', '問題の数は1から40までの整数です（add:2.5）'],
+      ['kind-add', '1e', '問題の数は1から40までの整数です（add:NaN）'],
+      ['kind-sub', '4294967297', '問題の数は1から40までの整数です（sub:4294967297）'],
+      ['kind-mix', '41', '問題の数は1から40までの整数です（mix:41）'],
+    ];
+    const preview = () => page.$eval('#preview', (shown) => shown.innerHTML);
+    for (const [id, typed, message] of cases) {
+      await choose(page, { kinds: { add: 2 }, seed: '5' });
+      await page.$eval(`#${id}`, (field) => {
+        field.value = '';
+        field.focus();
+      });
+      // Each key makes the sheet again: what the value before the last key
+      // made must still be shown once the last key makes it bad.
+      await page.keyboard.type(typed.slice(0, -1));
+      const before = await preview();
+      await page.keyboard.type(typed.slice(-1));
+      const said = await page.$eval(`#${id}`, (field) => ({
+        invalid: field.getAttribute('aria-invalid'),
+        beside: document.getElementById(field.getAttribute('aria-describedby'))?.textContent,
+        shown: !document.getElementById(field.getAttribute('aria-describedby'))?.hidden,
+      }));
+      assert.deepEqual(said, { invalid: 'true', beside: message, shown: true }, `${id} ${typed}`);
+      assert.equal(await page.$eval('#error', (error) => error.hidden), true, `${id} ${typed}`);
+      assert.equal(await preview(), before, `${id} ${typed} made a sheet`);
+    }
+    // Mended, the field's refusal goes and the sheet follows it.
+    await choose(page, { kinds: { add: 2 }, seed: '5' });
+    await page.$eval('#versions', (field) => {
+      field.value = '';
+      field.focus();
+    });
+    await page.keyboard.type('0');
+    assert.equal(await page.$eval('#versions-error', (line) => line.hidden), false);
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('3');
+    assert.equal(await page.$eval('#versions-error', (line) => line.hidden), true);
+    assert.equal(await page.$eval('#versions', (field) => field.hasAttribute('aria-invalid')), false);
+    assert.deepEqual(await page.$$eval('.page.problems', (pages) => pages.map((shown) => shown.getAttribute('aria-label'))),
+      ['No.1問題 1/1', 'No.2問題 1/1', 'No.3問題 1/1']);
   });
 
   it('prints the problems and the key on A4, as text a PDF reader finds', async () => {

@@ -29,9 +29,9 @@ async function start() {
   if (engine === null) {
     return;
   }
-  const session = new engine.DrillSession();
-  $('add').addEventListener('click', () => show(JSON.parse(session.next('add'))));
-  $('sub').addEventListener('click', () => show(JSON.parse(session.next('sub'))));
+  const session = engine.drillSession();
+  $('add').addEventListener('click', () => show(session.next('add')));
+  $('sub').addEventListener('click', () => show(session.next('sub')));
   $('copy1').addEventListener('click', () => copyRow('equation1', '式①'));
   $('copy2').addEventListener('click', () => copyRow('equation2', '式②'));
   // For the browser tests: the window has no seed to type, and neither has

@@ -24,6 +24,38 @@ function loadEngine() {
   return loading;
 }
 
+// An answer of the engine, which is JSON text; a refusal, {"error": …},
+// becomes an Error with the engine's reason as its message.
+function accepted(answer) {
+  const result = JSON.parse(answer);
+  if (result.error !== undefined) {
+    throw new Error(result.error);
+  }
+  return result;
+}
+
+// The engine as the pages use it, over the module's bindings: answers
+// parsed, and the drill session's refusals thrown as Errors. The sheet's
+// refusals stay results ({error, field}), which the form shows beside the
+// field at fault. The numbers go over as they are: the engine refuses any
+// that is not whole or out of range rather than rounding it.
+export function pageEngine(module) {
+  return {
+    formChoices: () => JSON.parse(module.formChoices()),
+    makeSheet: ({ kinds, level, seed, code, answers, steps, perPage, paper, versions, title }) =>
+      JSON.parse(module.makeSheet(kinds, level, seed, code, answers, steps, perPage, paper, versions, title)),
+    drillSession() {
+      const session = new module.DrillSession();
+      return {
+        seed: (seed) => {
+          accepted(session.seed(seed));
+        },
+        next: (method) => accepted(session.next(method)),
+      };
+    },
+  };
+}
+
 // Registers the service worker that keeps the site working offline. Browsers
 // allow one only over HTTPS or from this machine (a secure context).
 function keepOffline() {
@@ -39,7 +71,7 @@ export async function startPage(plainHttpNotice, error) {
   plainHttpNotice.hidden = canWriteClipboard();
   keepOffline();
   try {
-    return await loadEngine();
+    return pageEngine(await loadEngine());
   } catch (failure) {
     error.hidden = false;
     error.textContent = `問題を作る部分が読み込めませんでした（${failure.message}）`;

@@ -10,6 +10,19 @@ let engine = null;
 let form = null;
 let plan = null;
 
+// A line beside `field` that says why its value is refused, hidden while
+// there is nothing to say; placed after `after` (the field itself, or the
+// row that holds it).
+function addErrorLine(field, after = field) {
+  const line = document.createElement('span');
+  line.className = 'field-error';
+  line.id = `${field.id}-error`;
+  line.setAttribute('role', 'alert');
+  line.hidden = true;
+  field.setAttribute('aria-describedby', line.id);
+  after.after(line);
+}
+
 function buildForm() {
   for (const kind of form.kinds) {
     const id = `kind-${kind.name}`;
@@ -26,6 +39,7 @@ function buildForm() {
     count.value = String(form.defaultKinds.find((chosen) => chosen.name === kind.name)?.count ?? 0);
     label.append(count);
     $('kinds').append(label);
+    addErrorLine(count, label);
   }
   for (const level of form.levels) {
     $('level').append(new Option(level.name, String(level.value), false, level.value === form.defaultLevel));
@@ -36,23 +50,57 @@ function buildForm() {
   }
   $('versions').max = String(form.maxVersions);
   $('title').maxLength = form.maxTitleLength;
+  for (const id of ['total', 'level', 'per-page', 'versions']) {
+    addErrorLine($(id));
+  }
 }
 
+const countFields = () => [...document.querySelectorAll('#kinds input')];
+
+// Each kind with a count other than 0, as the browser reads the number typed
+// (valueAsNumber: 1e1 is 10, an empty field NaN); an empty field counts 0.
+// The engine refuses, beside its field, a count that is not a whole number
+// in range, and one the browser cannot read, which goes as NaN.
 function kindsField() {
-  return [...document.querySelectorAll('#kinds input')]
-    .filter((input) => input.value.trim() !== '' && input.value.trim() !== '0')
-    .map((input) => `${input.dataset.kind}:${input.value.trim()}`)
+  return countFields()
+    .filter((input) => input.validity.badInput || (input.value !== '' && input.valueAsNumber !== 0))
+    .map((input) => `${input.dataset.kind}:${input.valueAsNumber}`)
     .join(',');
 }
 
 function showTotal() {
-  const total = [...document.querySelectorAll('#kinds input')]
-    .reduce((sum, input) => sum + (Number.parseInt(input.value, 10) || 0), 0);
+  const total = countFields().map((input) => input.valueAsNumber)
+    .filter((count) => Number.isInteger(count) && count > 0)
+    .reduce((sum, count) => sum + count, 0);
   $('total').textContent = `合わせて ${total} 問（${form.maxCount} 問まで）`;
 }
 
-function integer(id) {
-  return Number.parseInt($(id).value, 10) || 0;
+// The field the engine names in a refusal, if it has an error line of its
+// own; other refusals are said under the form.
+function fieldNamed(name) {
+  const id = name.startsWith('count:')
+    ? `kind-${name.slice('count:'.length)}`
+    : { kinds: 'total', level: 'level', perPage: 'per-page', versions: 'versions' }[name];
+  const field = id === undefined ? null : $(id);
+  return field !== null && $(`${field.id}-error`) !== null ? field : null;
+}
+
+function showRefusal(refusal) {
+  for (const line of document.querySelectorAll('.field-error')) {
+    line.hidden = true;
+    line.textContent = '';
+  }
+  for (const field of document.querySelectorAll('[aria-invalid]')) {
+    field.removeAttribute('aria-invalid');
+  }
+  const field = refusal ? fieldNamed(refusal.field ?? '') : null;
+  if (field !== null) {
+    field.setAttribute('aria-invalid', 'true');
+    $(`${field.id}-error`).hidden = false;
+    $(`${field.id}-error`).textContent = refusal.error;
+  }
+  $('error').hidden = !refusal || field !== null;
+  $('error').textContent = refusal && field === null ? refusal.error : '';
 }
 
 function update() {
@@ -64,12 +112,13 @@ function update() {
     }
   }
   $('steps').disabled ||= !$('answers').checked;
-  const made = JSON.parse(engine.makeSheet(kindsField(), integer('level'), $('seed').value.trim(), code,
-    $('answers').checked, $('steps').checked, integer('per-page'), $('paper').value, integer('versions'),
-    $('title').value));
-  $('error').hidden = !made.error;
+  const made = engine.makeSheet({
+    kinds: kindsField(), level: Number($('level').value), seed: $('seed').value.trim(), code,
+    answers: $('answers').checked, steps: $('steps').checked, perPage: Number($('per-page').value),
+    paper: $('paper').value, versions: $('versions').valueAsNumber, title: $('title').value,
+  });
+  showRefusal(made.error ? made : null);
   if (made.error) {
-    $('error').textContent = made.error;
     return;
   }
   plan = made;
@@ -89,7 +138,7 @@ async function start() {
   if (engine === null) {
     return;
   }
-  form = JSON.parse(engine.formChoices());
+  form = engine.formChoices();
   buildForm();
   $('options').addEventListener('input', update);
   $('options').addEventListener('submit', (event) => event.preventDefault());

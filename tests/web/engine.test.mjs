@@ -1,0 +1,116 @@
+// The built engine (the site's WebAssembly and its glue) in node, through
+// the pages' own wrapper, engine.js: what the form may send that no sheet can
+// have is refused in words, numbers are never wrapped or truncated on the
+// way in, refusals reach JavaScript as Errors with the engine's reason, and
+// refusing costs no memory.
+import { before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { site } from './harness.mjs';
+
+// The glue fetches the .wasm in node too, by a path fetch cannot read: it
+// is handed the bytes instead.
+async function loadEngine() {
+  const QuorlinEngine = createRequire(import.meta.url)(join(site, 'quorlin-engine.js'));
+  const module = await QuorlinEngine({ wasmBinary: readFileSync(join(site, 'quorlin-engine.wasm')) });
+  const { pageEngine } = await import(pathToFileURL(join(site, 'engine.js')).href);
+  return { module, engine: pageEngine(module) };
+}
+
+const form = { kinds: 'add:2', level: 2, seed: '7', code: '', answers: true, steps: false, perPage: 0, paper: 'a4',
+  versions: 1, title: '' };
+
+describe('engine in node', () => {
+  let module;
+  let engine;
+  before(async () => {
+    ({ module, engine } = await loadEngine());
+  });
+
+  it('refuses kinds lists beyond their limits, and takes those within', () => {
+    const cases = [
+      // The counts summed in an int wrapped to 2, and the engine hung.
+      ['add:2147483647,sub:2147483647,mix:4', '問題の数は1から40までの整数です（add:2147483647）', 'count:add'],
+      ['add:-1', '問題の数は1から40までの整数です（add:-1）', 'count:add'],
+      ['add:3,sub:-3', '問題の数は1から40までの整数です（sub:-3）', 'count:sub'],
+      ['mix:41', '問題の数は1から40までの整数です（mix:41）', 'count:mix'],
+      ['add:4294967297', '問題の数は1から40までの整数です（add:4294967297）', 'count:add'],
+      ['add:5,sub:5,add:5', '同じ種類が二度あります（add）', 'kinds'],
+      ['add:20,sub:20,mix:1', '問題の数は合わせて1から40までです', 'kinds'],
+    ];
+    for (const [kinds, error, field] of cases) {
+      assert.deepEqual(engine.makeSheet({ ...form, kinds }), { error, field }, kinds);
+    }
+    for (const kinds of ['add:40', 'add:20,sub:20']) {
+      assert.equal(engine.makeSheet({ ...form, kinds }).sheets?.length, 1, kinds);
+    }
+  });
+
+  it('refuses numbers that are not whole or are out of range, never wrapping them', () => {
+    // Each would become a number in range if converted first: 2^32 + 1 wraps
+    // to 1, 2^32 + 5 to 5, 2.7 truncates to 2, NaN to 0.
+    const neverTaken = [2 ** 32 + 1, 2 ** 32 + 2, 2 ** 32 + 5, 2.7, 0.5, -1, NaN, Infinity, -Infinity, 1e2, 1e300];
+    const fields = [
+      { name: 'level', error: 'レベルは1、2、3のどれかです', refused: [0, 4, 1.5], taken: [1, 3] },
+      { name: 'perPage', error: '1ページの問題数は2から10までの整数です', refused: [1, 11, 9.99], taken: [0, 2, 10] },
+      { name: 'versions', error: '枚数は1から50までの整数です', refused: [0, 51, 1 + 1e-9], taken: [1, 50] },
+    ];
+    for (const { name, error, refused, taken } of fields) {
+      for (const number of [...neverTaken, ...refused]) {
+        assert.deepEqual(engine.makeSheet({ ...form, [name]: number }), { error, field: name }, `${name} ${number}`);
+      }
+      for (const number of taken) {
+        const made = engine.makeSheet({ ...form, [name]: number });
+        assert.equal(made.sheets?.length, name === 'versions' ? number : 1, `${name} ${number}: ${made.error}`);
+      }
+    }
+  });
+
+  it('throws the drill session\'s refusals as Errors with the engine\'s reason', () => {
+    const session = engine.drillSession();
+    assert.throws(() => session.seed('x'), { name: 'Error', message: 'シードは0以上の整数です（x）' });
+    assert.throws(() => session.seed('18446744073709551616'),
+      { name: 'Error', message: 'シードは0以上の整数です（18446744073709551616）' });
+    assert.throws(() => session.next('mix'), { name: 'Error', message: '解き方は add（加減法）か sub（代入法）です（mix）' });
+    session.seed('7');
+    assert.match(session.next('add').equation1, /^ .*＝/);
+  });
+
+  it('refuses 200,000 bad calls without its memory growing', () => {
+    const session = engine.drillSession();
+    const refusal = (call) => {
+      try {
+        const made = call();
+        return made.error;
+      } catch (error) {
+        assert.ok(error instanceof Error, `a bare ${typeof error} was thrown: ${error}`);
+        return error.message;
+      }
+    };
+    const badCalls = [
+      [() => session.seed('-1'), 'シードは0以上の整数です（-1）'],
+      [() => session.next('div'), '解き方は add（加減法）か sub（代入法）です（div）'],
+      // Inside the engine these throw and are caught again.
+      [() => engine.makeSheet({ ...form, versions: 2 ** 32 + 1 }), '枚数は1から50までの整数です'],
+      [() => engine.makeSheet({ ...form, kinds: 'add:2147483647,sub:2147483647,mix:4' }),
+        '問題の数は1から40までの整数です（add:2147483647）'],
+      [() => engine.makeSheet({ ...form, code: '2222-2222-2222-2222-2223' }), /^コードが読めません/],
+    ];
+    const check = (count) => {
+      for (let i = 0; i < count; i += 1) {
+        const [call, expected] = badCalls[i % badCalls.length];
+        const message = refusal(call);
+        if (typeof expected === 'string' ? message !== expected : !expected.test(message)) {
+          assert.fail(`call ${i}: ${message}`);
+        }
+      }
+    };
+    check(badCalls.length); // whatever the first calls set up once
+    const heap = module.HEAP8.length;
+    check(200_000);
+    assert.equal(module.HEAP8.length, heap, `the heap grew from ${heap} to ${module.HEAP8.length} bytes`);
+  });
+});
