@@ -4,6 +4,7 @@
 #include "sheet/wording.h"
 #include "sheet_app/checked_field.h"
 #include "sheet_app/sheet_window.h"
+#include "sheet_app/title_validator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,8 @@ void SheetWindow::MakePanel()
 
     title_ = new QLineEdit(panel);
     title_->setObjectName(QStringLiteral("title"));
+    title_->setValidator(new TitleValidator(title_));
+    titleProblem_ = warning("titleProblem");
 
     // A count for each kind of the table, so a new kind is offered by itself.
     auto* kinds = new QFormLayout;
@@ -146,6 +149,7 @@ void SheetWindow::MakePanel()
     seedRow->addWidget(newSeed_);
     auto* form = new QFormLayout;
     form->addRow(Caption(QStringLiteral("タイトル(&T)"), title_, panel), title_);
+    form->addRow(titleProblem_);
     // The counts' row is a form of its own: its caption points at the first.
     form->addRow(Caption(QStringLiteral("問題数(&N)"), counts_.front(), panel), kinds);
     form->addRow(total_);

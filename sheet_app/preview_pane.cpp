@@ -1,16 +1,16 @@
 #include "sheet_app/preview_pane.h"
 
 #include "sheet_app/page_reading.h"
+#include "sheet_app/page_view.h"
 
-#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -35,12 +35,9 @@ QPushButton* Control(QWidget* pane, const QString& caption, const char* name, st
 
 }  // namespace
 
-PreviewPane::PreviewPane(QPrinter* printer, QWidget* parent)
-    : QWidget(parent), preview_(new QPrintPreviewWidget(printer, this)), pageNumber_(new QLabel(this))
+PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent), pages_(new PageView(this)), pageNumber_(new QLabel(this))
 {
-    preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    pages_ = preview_->findChild<QGraphicsView*>();
+    setObjectName(QStringLiteral("preview"));
     pages_->setObjectName(QStringLiteral("previewPages"));
     pages_->setFocusPolicy(Qt::StrongFocus);
 
@@ -56,13 +53,12 @@ PreviewPane::PreviewPane(QPrinter* printer, QWidget* parent)
     next_ = Control(this, QStringLiteral("次のページ"), "nextPage", {QKeySequence(Qt::Key_PageDown)});
     pageNumber_->setObjectName(QStringLiteral("pageNumber"));
 
-    connect(fitWidth, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitToWidth);
-    connect(wholePage, &QPushButton::clicked, preview_, &QPrintPreviewWidget::fitInView);
-    connect(zoomIn, &QPushButton::clicked, preview_, [this] { preview_->zoomIn(kZoomStep); });
-    connect(zoomOut, &QPushButton::clicked, preview_, [this] { preview_->zoomOut(kZoomStep); });
-    connect(previous_, &QPushButton::clicked, this, [this] { ShowPage(preview_->currentPage() - 1); });
-    connect(next_, &QPushButton::clicked, this, [this] { ShowPage(preview_->currentPage() + 1); });
-    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PreviewPane::UpdateReading);
+    connect(fitWidth, &QPushButton::clicked, this, [this] { pages_->SetZoom(PageView::Zoom::PageWidth); });
+    connect(wholePage, &QPushButton::clicked, this, [this] { pages_->SetZoom(PageView::Zoom::WholePage); });
+    connect(zoomIn, &QPushButton::clicked, this, [this] { pages_->ZoomBy(kZoomStep); });
+    connect(zoomOut, &QPushButton::clicked, this, [this] { pages_->ZoomBy(1 / kZoomStep); });
+    connect(previous_, &QPushButton::clicked, this, [this] { ShowPage(page_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { ShowPage(page_ + 1); });
 
     // Zoom above the pages and the page steps below them: in one row they
     // would keep the window wider than a small screen at a large font size.
@@ -79,7 +75,7 @@ PreviewPane::PreviewPane(QPrinter* printer, QWidget* parent)
     steps->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(zoom);
-    layout->addWidget(preview_, 1);
+    layout->addWidget(pages_, 1);
     layout->addLayout(steps);
 }
 
@@ -88,22 +84,27 @@ void PreviewPane::SetReading(std::function<QString(int)> reading)
     reading_ = std::move(reading);
 }
 
-void PreviewPane::Refresh()
+void PreviewPane::SetPages(int count, std::function<PagePicture(int)> paint)
 {
-    preview_->updatePreview();
-    UpdateReading();
+    count_ = count;
+    paint_ = std::move(paint);
+    ShowPage(std::clamp(page_, 1, std::max(1, count_)));
 }
 
 void PreviewPane::ShowPage(int page)
 {
-    preview_->setCurrentPage(page);
+    if (page < 1 || page > count_) {
+        return;
+    }
+    page_ = page;
+    pages_->SetPage(paint_(page - 1));
     UpdateReading();
 }
 
 void PreviewPane::UpdateReading()
 {
-    const int page = preview_->currentPage();
-    const int pages = preview_->pageCount();
+    const int page = page_;
+    const int pages = count_;
     previous_->setEnabled(page > 1);
     next_->setEnabled(page < pages);
     const QString number = PageOfPages(page, pages);

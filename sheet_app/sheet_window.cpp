@@ -12,9 +12,12 @@
 #include "sheet_app/code_problem.h"
 #include "sheet_app/focus_ring.h"
 #include "sheet_app/icon.h"
+#include "sheet_app/page_picture.h"
 #include "sheet_app/page_reading.h"
 #include "sheet_app/preview_pane.h"
 #include "sheet_app/remembered_options.h"
+#include "sheet_app/sheet_maker.h"
+#include "sheet_app/title_validator.h"
 #include "sheet_app/window_colours.h"
 
 #include <QAccessible>
@@ -30,7 +33,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -73,6 +76,33 @@ QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object
     return new QAccessibleWidget(window, QAccessible::Window);
 }
 
+// Where page `index` of the class set stands among its own sheet's pages
+// as they are painted for that sheet alone: its problem pages, then its
+// key's.
+int PageInOwnSheet(const std::vector<sheet::PrintedPage>& order, std::size_t index)
+{
+    const sheet::PrintedPage& printed = order[index];
+    if (printed.page.kind == sheet::Page::Kind::Problems) {
+        return printed.number - 1;
+    }
+    const auto problemPages = std::count_if(order.begin(), order.end(), [&printed](const sheet::PrintedPage& page) {
+        return page.sheet == printed.sheet && page.page.kind == sheet::Page::Kind::Problems;
+    });
+    return static_cast<int>(problemPages) + printed.number - 1;
+}
+
+// Page `index` of the class set: its sheet alone paints the same page, and
+// paints no further, so no more than that one sheet's pages are painted.
+PagePicture PaintPage(const MadeSheets& made, int index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    const std::vector<sheet::Worksheet> own{made.sheets[made.order[at].sheet]};
+    return RecordPage(PageInOwnSheet(made.order, at), [&own](QPagedPaintDevice& device) {
+        sheet::UseSheetPaper(device, own.front().options.paper);
+        sheet::PaintSheet(device, own);
+    });
+}
+
 }  // namespace
 
 QString CountRange()
@@ -81,7 +111,8 @@ QString CountRange()
 }
 
 SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
-    : QWidget(parent), settings_(OpenWindowSettings()), previewPrinter_(QPrinter::HighResolution)
+    : QWidget(parent), settings_(OpenWindowSettings()), maker_(new SheetMaker(this)),
+      shown_(std::make_shared<const MadeSheets>())
 {
     QAccessible::installFactory(AccessibleWindow);  // once: Qt ignores a factory it has
     setObjectName(QStringLiteral("SheetWindow"));
@@ -126,28 +157,46 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     }
     connect(versions_, &QSpinBox::valueChanged, this, &SheetWindow::Remake);
     connect(title_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
+    connect(title_, &QLineEdit::inputRejected, this, &SheetWindow::RefuseTitle);
+    connect(title_, &QLineEdit::textEdited, this, [this] {
+        titleProblem_->hide();
+        title_->setAccessibleDescription({});
+    });
     connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
     connect(code_, &QLineEdit::returnPressed, this, &SheetWindow::UseCode);
     connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
     connect(answers_, &QCheckBox::toggled, this, &SheetWindow::Remake);
     connect(steps_, &QCheckBox::toggled, this, &SheetWindow::Remake);
     connect(newSeed_, &QPushButton::clicked, this, &SheetWindow::DrawNewSeed);
-    connect(outputButtons_[0], &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Pdf); });
-    connect(outputButtons_[1], &QPushButton::clicked, this, &SheetWindow::Print);
-    connect(outputButtons_[2], &QPushButton::clicked, this, [this] { SaveAs(sheet::Format::Odt); });
-    connect(outputButtons_[3], &QPushButton::clicked, this, &SheetWindow::CopyText);
+    const std::pair<QPushButton*, std::function<void()>> actions[] = {
+        {outputButtons_[0], [this] { SaveAs(sheet::Format::Pdf); }},
+        {outputButtons_[1], [this] { Print(); }},
+        {outputButtons_[2], [this] { SaveAs(sheet::Format::Odt); }},
+        {outputButtons_[3], [this] { CopyText(); }},
+    };
+    for (const auto& [button, action] : actions) {
+        connect(button, &QPushButton::clicked, this, [this, action = action] { WhenMade(action); });
+    }
+    connect(maker_, &SheetMaker::Made, this, &SheetWindow::ShowSheets);
     Remake();
 }
 
 SheetWindow::~SheetWindow() = default;
 
+const std::vector<sheet::Worksheet>& SheetWindow::ClassSet() const
+{
+    return shown_->sheets;
+}
+
+bool SheetWindow::IsRemaking() const
+{
+    return maker_->IsBusy();
+}
+
 void SheetWindow::MakePreview()
 {
-    preview_ = new PreviewPane(&previewPrinter_, this);
-    connect(&preview_->Preview(), &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { PaintDocument(*printer); });
-    // The one place the pages are planned, for what the preview reads out.
-    preview_->SetReading([this](int index) { return ReadPage(sheets_, sheet::PrintOrder(sheets_), index); });
+    preview_ = new PreviewPane(this);
+    preview_->SetReading([this](int index) { return ReadPage(shown_->sheets, shown_->order, index); });
 }
 
 void SheetWindow::ApplyColours()
@@ -268,21 +317,52 @@ void SheetWindow::Remake()
         button->setEnabled(options.has_value());
     }
     if (!options) {
+        // The sheets shown stay, but nothing is to be done with them.
+        maker_->Cancel();
+        waitingAction_ = nullptr;
         return;
     }
-    sheets_ = sheet::MakeClassSet(*options);
+    maker_->Make(*options);
     RememberOptions(*settings_, *options);
     sheet::Options untitled = *options;
     untitled.title.clear();
     title_->setPlaceholderText(QString::fromStdString(sheet::Title(untitled)));
-    // The first sheet's code: each sheet of a class set prints its own.
-    const std::optional<std::string> code = sheet::SheetCode(CurrentWorksheet().options);
+    // The first sheet's code: each sheet of a class set prints its own. The
+    // first has the options' own seed, and a code holds neither the title
+    // nor the number of versions.
+    const std::optional<std::string> code = sheet::SheetCode(*options);
     code_->setText(code ? QString::fromStdString(*code) : QString());
     code_->setPlaceholderText(code ? QString() : QStringLiteral("このシードのプリントにはコードがありません"));
     code_->SetProblem({});
     codeProblem_->hide();
-    sheet::UseSheetPaper(previewPrinter_, options->paper);
-    preview_->Refresh();
+}
+
+void SheetWindow::ShowSheets(std::shared_ptr<const MadeSheets> made)
+{
+    shown_ = std::move(made);
+    preview_->SetPages(static_cast<int>(shown_->order.size()),
+                       [made = shown_](int index) { return PaintPage(*made, index); });
+    emit SheetsShown();
+    if (waitingAction_) {
+        std::exchange(waitingAction_, nullptr)();
+    }
+}
+
+void SheetWindow::WhenMade(std::function<void()> action)
+{
+    if (IsRemaking()) {
+        waitingAction_ = std::move(action);
+    } else {
+        action();
+    }
+}
+
+void SheetWindow::RefuseTitle()
+{
+    const QString problem = QStringLiteral("タイトルは1行、%1文字までです。").arg(sheet::kMaxTitleLength);
+    titleProblem_->setText(problem);
+    titleProblem_->show();
+    title_->setAccessibleDescription(problem);
 }
 
 void SheetWindow::UseCode()
@@ -334,20 +414,17 @@ void SheetWindow::DrawNewSeed()
     seed_->setText(QString::number(sheet::FreshSeed()));
 }
 
-bool SheetWindow::PaintDocument(QPagedPaintDevice& device) const
-{
-    return sheet::PaintSheet(device, sheets_);
-}
-
 void SheetWindow::SaveAs(sheet::Format format)
 {
+    // The sheets as the dialog opens: none is made while it is up.
+    const std::shared_ptr<const MadeSheets> made = shown_;
     const SaveChoice choice = SaveChoiceFor(format);
     QFileDialog dialog(this, QString::fromUtf8(choice.caption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QString::fromUtf8(choice.filter));
     dialog.setDefaultSuffix(QString::fromUtf8(choice.suffix));
     dialog.selectFile(QStringLiteral("連立方程式_%1.%2")
-                          .arg(QString::number(CurrentWorksheet().options.seed), QString::fromUtf8(choice.suffix)));
+                          .arg(QString::number(made->sheets.front().options.seed), QString::fromUtf8(choice.suffix)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -359,7 +436,7 @@ void SheetWindow::SaveAs(sheet::Format format)
         // leaves the file with the time it is made.
     }
     const QString error = sheet::SaveWhole(dialog.selectedFiles().constFirst(),
-                                           sheet::Render(sheets_, format, fixedTime));
+                                           sheet::Render(made->sheets, format, fixedTime));
     if (!error.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("保存できませんでした"), error);
     }
@@ -367,14 +444,16 @@ void SheetWindow::SaveAs(sheet::Format format)
 
 void SheetWindow::Print()
 {
+    const std::shared_ptr<const MadeSheets> made = shown_;
     QPrinter printer(QPrinter::HighResolution);
-    sheet::UseSheetPaper(printer, CurrentWorksheet().options.paper);
-    printer.setDocName(QString::fromStdString(sheet::Title(CurrentWorksheet().options)));
+    const sheet::Options& options = made->sheets.front().options;
+    sheet::UseSheetPaper(printer, options.paper);
+    printer.setDocName(QString::fromStdString(sheet::Title(options)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!PaintDocument(printer)) {
+    if (!sheet::PaintSheet(printer, made->sheets)) {
         QMessageBox::warning(this, QStringLiteral("印刷できませんでした"),
                              QStringLiteral("プリンターに送れませんでした。"));
     }
@@ -382,7 +461,7 @@ void SheetWindow::Print()
 
 void SheetWindow::CopyText()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText(sheets_)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(sheet::WriteText(ClassSet())));
 }
 
 }  // namespace sheet_app

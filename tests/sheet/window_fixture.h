@@ -1,15 +1,17 @@
 // The worksheet window on the offscreen platform, opened with seed 42 and
 // settings of its own: a new, empty configuration folder for each test, so
-// that no test opens with what another chose, nor with the user's.
+// that no test opens with what another chose, nor with the user's. The
+// window makes its sheets on a thread of their own: a test waits for them
+// (WaitForSheets) before it looks at what a change made.
 #pragma once
 
+#include "sheet_app/preview_pane.h"
 #include "sheet_app/sheet_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace sheet_app {
 
@@ -34,6 +37,12 @@ private:
     QTemporaryDir folder_;
 };
 
+// Waits until `window` shows the sheets of the options it shows.
+inline void WaitForSheets(const SheetWindow& window)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.IsRemaking(); }, 20000)) << "the sheets were not made";
+}
+
 class SheetWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,6 +50,20 @@ protected:
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         ASSERT_TRUE(folder_.isValid());
+        Settle();
+    }
+
+    void Settle() { WaitForSheets(window_); }
+    // The sheets shown once the window has settled.
+    const std::vector<sheet::Worksheet>& ShownSet()
+    {
+        Settle();
+        return window_.ClassSet();
+    }
+    const sheet::Worksheet& Shown()
+    {
+        Settle();
+        return window_.CurrentWorksheet();
     }
 
     template <typename Widget>
@@ -74,10 +97,15 @@ protected:
         });
         poll.start(10);
         Child<QPushButton>(button).click();
-        EXPECT_TRUE(answered) << "no dialog came up for " << button;
+        // A press while the sheets are being made acts once they are.
+        EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 20000)) << "no dialog came up for " << button;
     }
 
-    int PreviewPages() { return Child<QPrintPreviewWidget>("preview").pageCount(); }
+    int PreviewPages()
+    {
+        Settle();
+        return Child<PreviewPane>("preview").PageCount();
+    }
 
     void SaveWith(const char* button, const QString& path)
     {

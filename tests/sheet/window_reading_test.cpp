@@ -8,6 +8,7 @@
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
 #include "sheet_app/focus_ring.h"
+#include "sheet_app/page_view.h"
 #include "sheet_app/preview_pane.h"
 #include "sheet_app/qt_translations.h"
 #include "window_fixture.h"
@@ -19,12 +20,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTranslator>
@@ -66,20 +65,25 @@ constexpr int kOnePage = 6;
 TEST_F(SheetWindowTest, ThePreviewZoomsAndStepsThroughThePages)
 {
     Child<QSpinBox>("count_mix").setValue(kOnePage);
-    auto& preview = Child<QPrintPreviewWidget>("preview");
-    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitToWidth);
-    const double fitted = preview.zoomFactor();
+    Settle();
+    auto& preview = Child<PreviewPane>("preview");
+    const PageView& pages = preview.Pages();
+    EXPECT_EQ(pages.ZoomMode(), PageView::Zoom::PageWidth);
+    const double fitted = pages.ZoomFactor();
     Child<QPushButton>("zoomIn").click();
-    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::CustomZoom);
-    EXPECT_NEAR(preview.zoomFactor(), fitted * PreviewPane::kZoomStep, 1e-9);
+    EXPECT_EQ(pages.ZoomMode(), PageView::Zoom::Custom);
+    EXPECT_NEAR(pages.ZoomFactor(), fitted * PreviewPane::kZoomStep, 1e-9);
     Child<QPushButton>("zoomOut").click();
     Child<QPushButton>("zoomOut").click();
-    EXPECT_NEAR(preview.zoomFactor(), fitted / PreviewPane::kZoomStep, 1e-9);
+    EXPECT_NEAR(pages.ZoomFactor(), fitted / PreviewPane::kZoomStep, 1e-9);
     Child<QPushButton>("wholePage").click();
-    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitInView);
-    EXPECT_LT(preview.zoomFactor(), fitted);
+    EXPECT_EQ(pages.ZoomMode(), PageView::Zoom::WholePage);
+    EXPECT_LT(pages.ZoomFactor(), fitted);
+    // The whole page is in view: it scrolls no way.
+    EXPECT_LE(pages.widget()->height(), pages.viewport()->height());
     Child<QPushButton>("fitWidth").click();
-    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(pages.ZoomMode(), PageView::Zoom::PageWidth);
+    EXPECT_NEAR(pages.ZoomFactor(), fitted, 1e-9);
 
     ASSERT_EQ(PreviewPages(), 2);
     auto& previous = Child<QPushButton>("previousPage");
@@ -88,16 +92,16 @@ TEST_F(SheetWindowTest, ThePreviewZoomsAndStepsThroughThePages)
     EXPECT_EQ(number.text(), QStringLiteral("1 / 2 ページ"));
     EXPECT_FALSE(previous.isEnabled());
     next.click();
-    EXPECT_EQ(preview.currentPage(), 2);
+    EXPECT_EQ(preview.CurrentPage(), 2);
     EXPECT_EQ(number.text(), QStringLiteral("2 / 2 ページ"));
     EXPECT_FALSE(next.isEnabled());
     previous.click();
-    EXPECT_EQ(preview.currentPage(), 1);
+    EXPECT_EQ(preview.CurrentPage(), 1);
 }
 
 struct KeyCase {
     QKeySequence key;
-    QPrintPreviewWidget::ZoomMode mode;
+    PageView::Zoom mode;
     int page;
 };
 
@@ -106,21 +110,21 @@ TEST_F(SheetWindowTest, ThePreviewsKeysZoomAndTurnThePages)
 {
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    auto& pages = Child<QGraphicsView>("previewPages");
+    auto& pages = Child<PageView>("previewPages");
     pages.setFocus();
-    auto& preview = Child<QPrintPreviewWidget>("preview");
+    const auto& preview = Child<PreviewPane>("preview");
     const KeyCase cases[] = {
-        {QKeySequence(Qt::Key_PageDown), QPrintPreviewWidget::FitToWidth, 2},
-        {QKeySequence(Qt::Key_PageUp), QPrintPreviewWidget::FitToWidth, 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QPrintPreviewWidget::CustomZoom, 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), QPrintPreviewWidget::FitInView, 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), QPrintPreviewWidget::CustomZoom, 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_9), QPrintPreviewWidget::FitToWidth, 1},
+        {QKeySequence(Qt::Key_PageDown), PageView::Zoom::PageWidth, 2},
+        {QKeySequence(Qt::Key_PageUp), PageView::Zoom::PageWidth, 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), PageView::Zoom::Custom, 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), PageView::Zoom::WholePage, 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), PageView::Zoom::Custom, 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_9), PageView::Zoom::PageWidth, 1},
     };
     for (const KeyCase& c : cases) {
         QTest::keySequence(&pages, c.key);
-        EXPECT_EQ(preview.zoomMode(), c.mode) << c.key.toString().toStdString();
-        EXPECT_EQ(preview.currentPage(), c.page) << c.key.toString().toStdString();
+        EXPECT_EQ(pages.ZoomMode(), c.mode) << c.key.toString().toStdString();
+        EXPECT_EQ(preview.CurrentPage(), c.page) << c.key.toString().toStdString();
     }
 }
 
@@ -129,12 +133,13 @@ TEST_F(SheetWindowTest, ThePreviewsKeysZoomAndTurnThePages)
 TEST_F(SheetWindowTest, ThePreviewReadsTheProblemsOfThePageShown)
 {
     Child<QSpinBox>("count_mix").setValue(kOnePage);
-    auto& pages = Child<QGraphicsView>("previewPages");
+    Settle();
+    auto& pages = Child<PageView>("previewPages");
     EXPECT_EQ(Name(pages), QStringLiteral("プレビュー　1 / 2 ページ"));
     const QString first = Description(pages);
     EXPECT_TRUE(first.startsWith(QStringLiteral("連立方程式のドリル（混合）　1 / 2 ページ　(1) ")))
         << first.toStdString();
-    const std::vector<sheet::NumberedExercise> problems = sheet::AllExercises(window_.CurrentWorksheet());
+    const std::vector<sheet::NumberedExercise> problems = sheet::AllExercises(Shown());
     for (const sheet::NumberedExercise& problem : problems) {
         for (const drill::Relation& row : problem.exercise->rows) {
             const QString equation = QString::fromStdString(drill::FormatProblemEquation(row)).trimmed();
@@ -147,6 +152,7 @@ TEST_F(SheetWindowTest, ThePreviewReadsTheProblemsOfThePageShown)
         << Description(pages).toStdString();
 
     Child<QSpinBox>("count_mix").setValue(3);
+    Settle();
     const QString remade = Description(pages);
     EXPECT_TRUE(remade.contains(QStringLiteral("　(3) "))) << remade.toStdString();
     EXPECT_FALSE(remade.contains(QStringLiteral("(4)"))) << remade.toStdString();
@@ -198,7 +204,7 @@ TEST_F(SheetWindowTest, EnterAndTheShortcutsPressTheirButtons)
 {
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    const std::string text = sheet::WriteText(window_.ClassSet());
+    const std::string text = sheet::WriteText(ShownSet());
     auto& copy = Child<QPushButton>("copyText");
     for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
         QGuiApplication::clipboard()->clear();
@@ -258,8 +264,7 @@ TEST_F(SheetWindowTest, TheFileDialogSpeaksJapanese)
 }
 
 // The focused control is ringed in the window's text colour, at least 3:1
-// against the panel it stands on; the preview's pages, which fill the
-// preview, are ringed around the preview.
+// against the panel it stands on, the preview's pages too.
 TEST_F(SheetWindowTest, TheFocusIsRingedInAColourThatStandsOut)
 {
     window_.activateWindow();
@@ -272,8 +277,9 @@ TEST_F(SheetWindowTest, TheFocusIsRingedInAColourThatStandsOut)
     const QPoint edge = ring.mapTo(&window_, QPoint(0, ring.height() / 2));
     EXPECT_GE(Contrast(shot.pixelColor(edge), look::kPanel), 3.0) << shot.pixelColor(edge).name().toStdString();
 
-    Child<QGraphicsView>("previewPages").setFocus();
-    EXPECT_EQ(ring.widget(), &Child<QPrintPreviewWidget>("preview"));
+    auto& pages = Child<PageView>("previewPages");
+    pages.setFocus();
+    EXPECT_EQ(ring.widget(), &pages);
 }
 
 // The desktop's font size, and a dark high-contrast palette, are followed.

@@ -21,9 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,16 +63,16 @@ TEST_F(SheetWindowTest, StepsPutTheWorkingIntoTheKey)
     EXPECT_FALSE(steps.isChecked());
     const int withoutSteps = PreviewPages();
     steps.setChecked(true);
-    EXPECT_TRUE(window_.CurrentWorksheet().options.steps);
+    EXPECT_TRUE(Shown().options.steps);
     EXPECT_GT(PreviewPages(), withoutSteps);
-    EXPECT_EQ(PreviewPages(), static_cast<int>(sheet::PlanPages(window_.CurrentWorksheet()).size()));
+    EXPECT_EQ(PreviewPages(), static_cast<int>(sheet::PlanPages(Shown()).size()));
 
     answers.setChecked(false);
     EXPECT_FALSE(steps.isEnabled());
-    EXPECT_FALSE(window_.CurrentWorksheet().options.steps);
+    EXPECT_FALSE(Shown().options.steps);
     answers.setChecked(true);
     EXPECT_TRUE(steps.isEnabled());
-    EXPECT_TRUE(window_.CurrentWorksheet().options.steps);
+    EXPECT_TRUE(Shown().options.steps);
 }
 
 TEST_F(SheetWindowTest, OpensWithTheDefaultsAndTheGivenSeed)
@@ -88,7 +88,7 @@ TEST_F(SheetWindowTest, OpensWithTheDefaultsAndTheGivenSeed)
     EXPECT_TRUE(Child<QCheckBox>("answers").isChecked());
     sheet::Options expected = sheet::DefaultOptions();
     expected.seed = 42;
-    EXPECT_EQ(window_.CurrentWorksheet().options, expected);
+    EXPECT_EQ(Shown().options, expected);
 }
 
 // The counts of the kinds and the level make the sheet: a section for each
@@ -107,13 +107,13 @@ TEST_F(SheetWindowTest, KindsLevelAndSeedRemakeTheSheet)
     expected.sections = {{drill::FindKind("add"), 4}, {drill::FindKind("sub"), 3}};
     expected.level = drill::Level::Basic;
     expected.seed = 7;
-    const sheet::Worksheet& shown = window_.CurrentWorksheet();
+    const sheet::Worksheet& shown = Shown();
     EXPECT_EQ(shown.options, expected);
     EXPECT_EQ(sheet::WriteText({shown}), sheet::WriteText({sheet::MakeWorksheet(expected)}));
     EXPECT_EQ(Child<QLabel>("total").text(), QStringLiteral("合計 7 問（1〜40 問）"));
 
     Child<QPushButton>("newSeed").click();
-    const sheet::Worksheet& remade = window_.CurrentWorksheet();
+    const sheet::Worksheet& remade = Shown();
     EXPECT_NE(remade.options.seed, 7u);
     EXPECT_EQ(Child<QLineEdit>("seed").text().toULongLong(), remade.options.seed);
     EXPECT_EQ(sheet::WriteText({remade}), sheet::WriteText({sheet::MakeWorksheet(remade.options)}));
@@ -131,7 +131,7 @@ TEST_F(SheetWindowTest, TheTotalStaysWithinFortyAndSaysSo)
     EXPECT_TRUE(warning.isHidden());
     add.setValue(9);
     EXPECT_EQ(add.value(), 5);
-    EXPECT_EQ(sheet::ProblemCount(window_.CurrentWorksheet().options), 40);
+    EXPECT_EQ(sheet::ProblemCount(Shown().options), 40);
     EXPECT_EQ(Child<QLabel>("total").text(), QStringLiteral("合計 40 問（1〜40 問）"));
     EXPECT_FALSE(warning.isHidden());
     EXPECT_EQ(warning.text(), QStringLiteral("問題数は全部で1〜40問までです。加減法の問題数を5問にしました。"));
@@ -143,7 +143,7 @@ TEST_F(SheetWindowTest, TheTotalStaysWithinFortyAndSaysSo)
     EXPECT_EQ(add.accessibleDescription(), CountRange());
     add.setValue(9);
     EXPECT_EQ(add.value(), 9);
-    EXPECT_EQ(sheet::ProblemCount(window_.CurrentWorksheet().options), 39);
+    EXPECT_EQ(sheet::ProblemCount(Shown().options), 39);
 
     mix.selectAll();
     QTest::keyClicks(&mix, QStringLiteral("99"));
@@ -173,14 +173,14 @@ TEST_F(SheetWindowTest, ASeedOutOfRangeDisablesSavingPrintingAndCopyingAndSaysWh
     EXPECT_TRUE(Child<QPushButton>("savePdf").isEnabled());
     EXPECT_FALSE(seed.IsInvalid());
     EXPECT_TRUE(problem.isHidden());
-    EXPECT_EQ(window_.CurrentWorksheet().options.seed, 18446744073709551615U);
+    EXPECT_EQ(Shown().options.seed, 18446744073709551615U);
 }
 
 // A class set is copied whole: every version, then every key.
 TEST_F(SheetWindowTest, CopiesTheTextFormOfTheWholeClassSet)
 {
     Child<QSpinBox>("versions").setValue(3);
-    ASSERT_EQ(window_.ClassSet().size(), 3U);
+    ASSERT_EQ(ShownSet().size(), 3U);
     QGuiApplication::clipboard()->clear();
     Child<QPushButton>("copyText").click();
     const QString copied = QGuiApplication::clipboard()->text();
@@ -249,10 +249,94 @@ TEST_F(SheetWindowTest, TitlePerPagePaperAndVersionsRemakeTheSheet)
     expected.perPage = 4;
     expected.paper = sheet::Paper::B4;
     expected.versions = sheet::kMaxVersions;
-    EXPECT_EQ(window_.CurrentWorksheet().options, expected);
-    ASSERT_EQ(window_.ClassSet().size(), static_cast<std::size_t>(sheet::kMaxVersions));
-    EXPECT_EQ(window_.ClassSet().back().version, sheet::kMaxVersions);
-    EXPECT_EQ(PreviewPages(), static_cast<int>(sheet::PrintOrder(window_.ClassSet()).size()));
+    EXPECT_EQ(Shown().options, expected);
+    ASSERT_EQ(ShownSet().size(), static_cast<std::size_t>(sheet::kMaxVersions));
+    EXPECT_EQ(ShownSet().back().version, sheet::kMaxVersions);
+    EXPECT_EQ(PreviewPages(), static_cast<int>(sheet::PrintOrder(ShownSet()).size()));
+}
+
+struct RefusedTitle {
+    const char* what;
+    QString pasted;
+};
+
+// A title the sheet cannot print on its one line never gets into the field:
+// a paste that would break the rule is refused whole, and the line below
+// the field (and its description, for a screen reader) says why. Characters
+// are counted, not UTF-16 units: sixty emoji fit.
+TEST_F(SheetWindowTest, TheTitleFieldRefusesWhatBreaksTheTitleRule)
+{
+    auto& title = Child<QLineEdit>("title");
+    const auto& problem = Child<QLabel>("titleProblem");
+    title.insert(QStringLiteral("復習"));
+    ASSERT_EQ(title.text(), QStringLiteral("復習"));
+    EXPECT_TRUE(problem.isHidden());
+    const RefusedTitle refused[] = {
+        {"a line break", QStringLiteral("テスト\n2")},
+        {"a carriage return", QStringLiteral("テスト\r")},
+        {"an escape", QStringLiteral("\x1b[31m赤")},
+        {"a tab", QStringLiteral("\t")},
+        {"a C1 control", QStringLiteral("\u0085")},
+        {"a line separator", QStringLiteral("上\u2028下")},
+        {"a paragraph separator", QStringLiteral("上\u2029下")},
+        {"an unpaired surrogate", QString(QChar(0xD83D))},
+        {"past 60 characters with the 2 there", QString(sheet::kMaxTitleLength - 1, u'x')},
+        {"10 MB", QString(10'000'000, u'a')},
+    };
+    for (const auto& [what, pasted] : refused) {
+        QGuiApplication::clipboard()->setText(pasted);
+        title.end(false);
+        title.paste();
+        EXPECT_EQ(title.text(), QStringLiteral("復習")) << what;
+        EXPECT_FALSE(problem.isHidden()) << what;
+        EXPECT_EQ(title.accessibleDescription(), problem.text()) << what;
+        EXPECT_EQ(Shown().options.title, "復習") << what;
+        title.setFocus();
+    }
+    EXPECT_TRUE(problem.text().contains(QStringLiteral("60文字"))) << problem.text().toStdString();
+
+    // Typed, the 61st character is refused too.
+    title.clear();
+    QTest::keyClicks(&title, QString(sheet::kMaxTitleLength + 1, u'x'));
+    EXPECT_EQ(title.text(), QString(sheet::kMaxTitleLength, u'x'));
+
+    // Sixty characters of two UTF-16 units each are a title, and the reason
+    // goes with the first change accepted.
+    QString emoji;
+    for (int i = 0; i < sheet::kMaxTitleLength; ++i) {
+        emoji += QStringLiteral("😀");
+    }
+    QGuiApplication::clipboard()->setText(emoji);
+    title.selectAll();
+    title.paste();
+    EXPECT_EQ(title.text(), emoji);
+    EXPECT_TRUE(problem.isHidden());
+    EXPECT_TRUE(title.accessibleDescription().isEmpty());
+    EXPECT_EQ(Shown().options.title, emoji.toStdString());
+}
+
+// A change made while the sheets of the change before are being made
+// supersedes them: they never reach the preview, and a button pressed
+// meanwhile acts on the sheets of the options shown once they are made.
+TEST_F(SheetWindowTest, ALaterChangeSupersedesARemakeInProgress)
+{
+    Child<QSpinBox>("versions").setValue(sheet::kMaxVersions);  // a remake that takes a while
+    Settle();
+    const QSignalSpy shown(&window_, &SheetWindow::SheetsShown);
+    auto& title = Child<QLineEdit>("title");
+    title.setText(QStringLiteral("一回目"));
+    title.setText(QStringLiteral("二回目"));
+    EXPECT_TRUE(window_.IsRemaking());
+    QGuiApplication::clipboard()->clear();
+    Child<QPushButton>("copyText").click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << "copied the sheets of options no longer shown";
+
+    Settle();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(Shown().options.title, "二回目");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), sheet::WriteText(ShownSet()));
+    EXPECT_TRUE(Child<QWidget>("previewPages").accessibleDescription().startsWith(QStringLiteral("二回目")));
+    EXPECT_EQ(Child<QLineEdit>("code").text().toStdString(), sheet::SheetCode(Shown().options).value());
 }
 
 // The code field shows the code of the sheet shown (the first of a class
@@ -261,7 +345,7 @@ TEST_F(SheetWindowTest, TitlePerPagePaperAndVersionsRemakeTheSheet)
 TEST_F(SheetWindowTest, ACodeTypedIntoTheCodeFieldRemakesItsSheet)
 {
     auto& code = Child<CheckedField>("code");
-    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(window_.CurrentWorksheet().options).value());
+    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(Shown().options).value());
     Child<QLineEdit>("title").setText(QStringLiteral("復習"));
     Child<QSpinBox>("versions").setValue(2);
 
@@ -280,7 +364,7 @@ TEST_F(SheetWindowTest, ACodeTypedIntoTheCodeFieldRemakesItsSheet)
 
     wanted.title = "復習";
     wanted.versions = 2;
-    EXPECT_EQ(window_.CurrentWorksheet().options, wanted);
+    EXPECT_EQ(Shown().options, wanted);
     EXPECT_EQ(Child<QLineEdit>("seed").text(), QStringLiteral("1234567"));
     EXPECT_EQ(Child<QSpinBox>("count_sub").value(), 4);
     EXPECT_EQ(Child<QSpinBox>("count_mix").value(), 0);
@@ -300,7 +384,7 @@ struct RefusedCode {
 // (for a screen reader too) and says why beside it, until a good one comes.
 TEST_F(SheetWindowTest, AnInvalidCodeIsMarkedAndExplained)
 {
-    const std::string good = sheet::SheetCode(window_.CurrentWorksheet().options).value();
+    const std::string good = sheet::SheetCode(Shown().options).value();
     std::string mistyped = good;
     mistyped.back() = mistyped.back() == '2' ? '3' : '2';  // the check symbol
     const std::string refused[][2] = {
@@ -310,7 +394,7 @@ TEST_F(SheetWindowTest, AnInvalidCodeIsMarkedAndExplained)
     };
     auto& code = Child<CheckedField>("code");
     const auto& problem = Child<QLabel>("codeProblem");
-    const sheet::Options before = window_.CurrentWorksheet().options;
+    const sheet::Options before = Shown().options;
     for (const auto& [typed, says] : refused) {
         code.setText(QString::fromStdString(typed));
         QTest::keyClick(&code, Qt::Key_Enter, Qt::KeypadModifier);
@@ -318,7 +402,7 @@ TEST_F(SheetWindowTest, AnInvalidCodeIsMarkedAndExplained)
         EXPECT_EQ(code.accessibleDescription(), QStringLiteral("正しくありません：") + problem.text()) << typed;
         EXPECT_FALSE(problem.isHidden()) << typed;
         EXPECT_TRUE(problem.text().contains(QString::fromStdString(says))) << problem.text().toStdString();
-        EXPECT_EQ(window_.CurrentWorksheet().options, before) << typed;
+        EXPECT_EQ(Shown().options, before) << typed;
     }
     code.setText(QString::fromStdString(good));
     QTest::keyClick(&code, Qt::Key_Return);
@@ -344,7 +428,8 @@ TEST_F(SheetWindowTest, ASecondWindowOpensWithTheOptionsChosenInTheFirst)
     Child<QLineEdit>("seed").setText(QStringLiteral("5"));
 
     const SheetWindow second(7);
-    sheet::Options expected = window_.CurrentWorksheet().options;
+    WaitForSheets(second);
+    sheet::Options expected = Shown().options;
     expected.seed = 7;
     EXPECT_EQ(second.CurrentWorksheet().options, expected);
     EXPECT_EQ(expected.sections,
@@ -367,6 +452,7 @@ TEST_F(SheetWindowTest, RememberedSettingsThatMakeNoSheetGiveTheDefaults)
         settings->setValue(QStringLiteral("answers"), false);
     }
     const SheetWindow reopened(42);
+    WaitForSheets(reopened);
     sheet::Options expected = sheet::DefaultOptions();
     expected.seed = 42;
     expected.answers = false;

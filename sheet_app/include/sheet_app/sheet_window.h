@@ -5,10 +5,10 @@
 #include "sheet/saving.h"
 #include "sheet/worksheet.h"
 
-#include <QPrinter>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,7 +17,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPagedPaintDevice;
 class QPushButton;
 class QSettings;
 class QSpinBox;
@@ -26,6 +25,8 @@ namespace sheet_app {
 
 class CheckedField;
 class PreviewPane;
+class SheetMaker;
+struct MadeSheets;
 
 // "全部で1〜40問まで": what each count's description tells a screen reader.
 QString CountRange();
@@ -40,12 +41,19 @@ public:
     ~SheetWindow() override;
     Q_DISABLE_COPY_MOVE(SheetWindow)
 
-    // The sheets made of the options shown (one, or a class set): what the
-    // copy button copies.
-    [[nodiscard]] const std::vector<sheet::Worksheet>& ClassSet() const { return sheets_; }
-    // Its first sheet: what the preview shows and the other buttons save and
-    // print.
-    [[nodiscard]] const sheet::Worksheet& CurrentWorksheet() const { return sheets_.front(); }
+    // The sheets shown (one, or a class set): what the copy button copies.
+    // Empty until the first are made.
+    [[nodiscard]] const std::vector<sheet::Worksheet>& ClassSet() const;
+    // Its first sheet: what the preview shows first and the other buttons
+    // save and print. Only once there is one.
+    [[nodiscard]] const sheet::Worksheet& CurrentWorksheet() const { return ClassSet().front(); }
+    // The sheets of the options shown are still being made: until then the
+    // preview shows the sheets before, and a button pressed waits for them.
+    [[nodiscard]] bool IsRemaking() const;
+
+signals:
+    // The preview shows a class set newly made.
+    void SheetsShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,9 +71,16 @@ private:
     void ShowOptions(const sheet::Options& options);
     // The options the fields show; none while the seed is not one.
     [[nodiscard]] std::optional<sheet::Options> ChosenOptions() const;
-    // Makes the sheets of the options shown, when they make any, and shows
-    // them.
+    // Asks for the sheets of the options shown, when they make any.
     void Remake();
+    // Shows sheets made for the options shown, and does what a button
+    // pressed meanwhile asked.
+    void ShowSheets(std::shared_ptr<const MadeSheets> made);
+    // Does `action` on the sheets of the options shown: now, or once they
+    // are made. A later press replaces an earlier one still waiting.
+    void WhenMade(std::function<void()> action);
+    // Says why a title typed or pasted was refused.
+    void RefuseTitle();
     // Keeps the counts' total within a sheet's 1 ... 40, taking back what
     // `changed` asked beyond it, and says so.
     void LimitCounts(QSpinBox* changed);
@@ -79,12 +94,11 @@ private:
     void SaveAs(sheet::Format format);
     void Print();
     void CopyText();
-    // The one place the document is painted, for the preview and the printer.
-    bool PaintDocument(QPagedPaintDevice& device) const;
 
     std::unique_ptr<QSettings> settings_;
     QWidget* panel_ = nullptr;
     QLineEdit* title_ = nullptr;
+    QLabel* titleProblem_ = nullptr;
     std::vector<QSpinBox*> counts_;  // one per kind of the table, in its order; 0 for none
     QLabel* total_ = nullptr;
     QLabel* countWarning_ = nullptr;
@@ -101,9 +115,10 @@ private:
     QPushButton* newSeed_ = nullptr;
     QList<QPushButton*> outputButtons_;  // usable only while the seed is valid
     QList<QLabel*> warnings_;            // in the warning colour
-    QPrinter previewPrinter_;
     PreviewPane* preview_ = nullptr;
-    std::vector<sheet::Worksheet> sheets_;
+    SheetMaker* maker_ = nullptr;
+    std::shared_ptr<const MadeSheets> shown_;
+    std::function<void()> waitingAction_;
     bool shownBefore_ = false;
 };
 
