@@ -19,6 +19,7 @@ struct SheetMaker::Shared {
 SheetMaker::SheetMaker(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>())
 {
     shared_->maker = this;
+    connect(this, &SheetMaker::Finished, this, &SheetMaker::Deliver, Qt::QueuedConnection);
 }
 
 SheetMaker::~SheetMaker()
@@ -60,15 +61,10 @@ void SheetMaker::Work(const std::shared_ptr<Shared>& shared)
             continue;  // overtaken: its result is dropped unseen
         }
         shared->running = false;
-        if (SheetMaker* maker = shared->maker) {
-            // Posted while the mutex is held, so before the maker can be
-            // destroyed; Qt drops a posted call with its receiver.
-            QMetaObject::invokeMethod(
-                maker,
-                [maker, number = request.first, made = std::shared_ptr<const MadeSheets>(std::move(made))] {
-                    maker->Deliver(number, made);
-                },
-                Qt::QueuedConnection);
+        if (shared->maker != nullptr) {
+            // Emitted while the mutex is held, so before the maker can be
+            // destroyed; the call it queues goes with the maker.
+            emit shared->maker->Finished(request.first, std::move(made));
         }
         return;
     }

@@ -47,6 +47,9 @@ public:
 signals:
     // The sheets of the latest request, on the GUI thread.
     void Made(std::shared_ptr<const MadeSheets> made);
+    // The worker's, to the maker's own thread: the sheets of request
+    // `request`, which may have been overtaken since.
+    void Finished(std::uint64_t request, std::shared_ptr<const MadeSheets> made);
 
 private:
     struct Shared;
