@@ -6,11 +6,13 @@
 #include "sheet/typeset_page.h"
 #include "sheet/wording.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
 #include <algorithm>
 #include <map>
@@ -79,6 +81,11 @@ QFont SizedFont(QFont font, int size, bool bold = false)
     return font;
 }
 
+QFont TitleFont()
+{
+    return SizedFont(look::ProportionalGothicFont(12), kTitleSize, true);
+}
+
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
@@ -114,7 +121,7 @@ QFont FittedFont(QFont font, const QString& text, qreal room)
 {
     const qreal width = QFontMetricsF(font).horizontalAdvance(text);
     if (width > room) {
-        font.setPixelSize(static_cast<int>(font.pixelSize() * room / width));
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / width)));
     }
     return font;
 }
@@ -153,7 +160,7 @@ struct SetSheet {
 class PagePainter {
 public:
     PagePainter(QPainter& painter, const std::vector<Worksheet>& sheets)
-        : painter_(painter), sheets_(sheets), titleFont_(SizedFont(look::ProportionalGothicFont(12), kTitleSize, true)),
+        : painter_(painter), sheets_(sheets), titleFont_(TitleFont()),
           versionFont_(SizedFont(look::ProportionalGothicFont(12), kLabelSize, true)),
           textFont_(SizedFont(look::FixedGothicFont(12), kTextSize)),
           keyFont_(SizedFont(look::FixedGothicFont(12), kKeyTextSize)),
@@ -437,6 +444,30 @@ QPageSize PageSizeOf(Paper paper)
 void UseSheetPaper(QPagedPaintDevice& device, Paper paper)
 {
     device.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
+}
+
+std::u32string UnprintableCharacters(const std::string& title)
+{
+    look::InstallFontSubstitutions();
+    const QRawFont titleFont = QRawFont::fromFont(TitleFont());
+    std::u32string missing;
+    QStringList families;  // read only for a character the title's face lacks
+    for (const char32_t c : QString::fromStdString(title).toStdU32String()) {
+        if (titleFont.supportsCharacter(c) || missing.find(c) != std::u32string::npos) {
+            continue;
+        }
+        // Qt falls back on any face that has the character.
+        if (families.isEmpty()) {
+            families = QFontDatabase::families();
+        }
+        const bool somewhere = std::any_of(families.begin(), families.end(), [c](const QString& family) {
+            return QRawFont::fromFont(QFont(family)).supportsCharacter(c);
+        });
+        if (!somewhere) {
+            missing += c;
+        }
+    }
+    return missing;
 }
 
 bool PaintSheet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets)

@@ -30,7 +30,11 @@ constexpr std::array<std::string_view, 10> kKindNames = {"add",
 constexpr int kKindCount = kKindNames.size();
 
 // The format a code's number holds above all its options: 0 for this one.
+// Twenty symbols leave room above it for formats 1 to 4 alone; the next
+// format is 1. A larger value is no format at all, so a code that names one
+// was mistyped (in more than one symbol, as the check found no fault).
 constexpr std::uint32_t kFormat = 0;
+constexpr std::uint32_t kNextFormat = 1;
 
 // A whole number of up to 96 bits and more, in 32-bit limbs from the lowest:
 // the options as one number, and that number in base 31.
@@ -323,15 +327,15 @@ CodeReading ReadSheetCode(std::string_view code)
     for (std::size_t i = digits.size(); i-- > 0;) {
         digits[i].value = number.DivideBy(digits[i].radix);
     }
-    if (number.Small() != kFormat) {
+    if (number.Small() == kNextFormat) {
         return Refused(code, "is from a newer quorlin-sheet: make the sheet with that version");
     }
     const auto value = [&digits](std::size_t i) { return digits[i].value; };
     const std::uint64_t sectionNumber = (std::uint64_t{value(6)} << kLowBits) | value(7);
     std::optional<std::vector<Section>> sections = sectionNumber < SectionNumbers() ? SectionsOfNumber(sectionNumber)
                                                                                     : std::nullopt;
-    if (!sections) {
-        return Refused(code, "holds no sheet: check it against the printed sheet");
+    if (number.Small() != kFormat || !sections) {
+        return Refused(code, "is mistyped: it holds no sheet; check it against the printed sheet");
     }
     options.sections = std::move(*sections);
     options.seed = (std::uint64_t{value(0)} << 16U) | value(1);

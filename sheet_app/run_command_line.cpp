@@ -1,6 +1,7 @@
 #include "sheet_app/run_command_line.h"
 
 #include "quorlin/build_info.h"
+#include "sheet/painting.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet_app/command_line.h"
@@ -27,18 +28,45 @@ int Fail(const QString& reason)
     return kBadInput;
 }
 
-// Qt's start-up looks for a Wayland socket in the runtime folder even on
-// the offscreen platform, and warns where XDG_RUNTIME_DIR is unset (cron, a
-// container, a root shell). The command line needs no such folder, and its
-// standard error is for its own one line.
+// Qt speaks on standard error of things that are no fault of a run:
+// - its start-up looks for a Wayland socket in the runtime folder even on the
+//   offscreen platform, and warns where XDG_RUNTIME_DIR is unset, missing or
+//   not private (cron, a container, a root shell); the command line needs no
+//   such folder;
+// - its text shaping warns, font by font, when it tries a face without the
+//   tables a script needs (a title in Kannada, say); what matters of that,
+//   a character no font prints, is said once, as a note on the sheet.
+// A run that succeeds says nothing there: standard error is for its one line.
 QtMessageHandler qtHandler = nullptr;
 
-void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void DropHarmlessWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")) {
+    const QString said = message.trimmed();
+    // (A folder it cannot make is reported through qErrnoWarning, as critical.)
+    const bool harmless = (type == QtWarningMsg || type == QtCriticalMsg) && said.startsWith(u"QStandardPaths: ");
+    if (harmless || (type == QtWarningMsg && said.startsWith(u"OpenType support missing for"))) {
         return;
     }
     qtHandler(type, context, message);
+}
+
+// "note: ..." for the title's characters that no font here prints; nothing
+// when it prints whole.
+std::string UnprintableNote(const std::string& title)
+{
+    const std::u32string missing = sheet::UnprintableCharacters(title);
+    if (missing.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (const char32_t c : missing) {
+        named << QStringLiteral("%1 (U+%2)")
+                     .arg(Printable(QString::fromStdU32String(std::u32string(1, c))))
+                     .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
+    }
+    return QStringLiteral("note: no font here prints the title's %1: the PDF shows an empty box in %2 place\n")
+        .arg(named.join(QStringLiteral(", ")), missing.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"))
+        .toStdString();
 }
 
 bool WriteToStandardOutput(const std::string& text)
@@ -112,14 +140,16 @@ int RunCommandLine(int argc, char** argv)
     std::optional<QGuiApplication> application;
     if (request.format != sheet::Format::Text) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
+        qtHandler = qInstallMessageHandler(DropHarmlessWarnings);
         application.emplace(qtArgc, argv);
     }
     if (const QString error = file.Commit(sheet::Render(sheets, request.format, fixedTime)); !error.isEmpty()) {
         return Fail(error);
     }
     // Standard output is free: tell the teacher how to make this sheet again.
-    if (!request.remade && !WriteToStandardOutput(RemakeLines(sheets))) {
+    const std::string remake = request.remade ? std::string() : RemakeLines(sheets);
+    const std::string note = request.format == sheet::Format::Pdf ? UnprintableNote(request.options.title) : "";
+    if (!WriteToStandardOutput(remake + note)) {
         return Fail(QStringLiteral("cannot write the sheet's code to standard output; %1 is written, complete")
                         .arg(QDir::toNativeSeparators(request.output)));
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -162,21 +164,44 @@ TEST(SheetCodeTest, SaysWhyACodeIsRefused)
     }
 }
 
-// The largest number twenty symbols hold is beyond this format's: of the 31
-// codes "ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ?" exactly one passes the check, and it is
-// refused as a later format's, not as a typing slip.
-TEST(SheetCodeTest, RefusesALaterFormatInWords)
+// Codes typed wrong in several symbols can pass the check (one in 31
+// does). Such a code names no sheet, or a format that no program writes,
+// and reads as mistyped; only the next format's number reads as a newer
+// program's. The largest number twenty symbols hold names no format.
+TEST(SheetCodeTest, ACodeOutOfRangeIsMistypedAndOnlyTheNextFormatIsNewer)
 {
-    int checked = 0;
-    for (const char last : kSymbols) {
-        const CodeReading reading = ReadSheetCode(std::string("ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ") + last);
-        EXPECT_FALSE(reading.options.has_value());
-        if (reading.error.find("mistyped") == std::string::npos) {
-            ++checked;
-            EXPECT_NE(reading.error.find("newer quorlin-sheet"), std::string::npos) << reading.error;
+    std::mt19937 random(31);
+    std::uniform_int_distribution<std::size_t> symbol(0, kSymbols.size() - 1);
+    std::map<std::string, int> said;
+    for (int i = 0; i < 3000; ++i) {
+        std::string payload;
+        for (int k = 0; k < 19; ++k) {
+            payload += kSymbols[symbol(random)];
+        }
+        for (const char last : kSymbols) {
+            const CodeReading reading = ReadSheetCode(payload + last);
+            if (reading.error.find("last symbol") == std::string::npos) {
+                const bool newer = reading.error.find("newer quorlin-sheet") != std::string::npos;
+                const bool mistyped = reading.error.find("mistyped: it holds no sheet") != std::string::npos;
+                ASSERT_TRUE(reading.options.has_value() || newer || mistyped) << reading.error;
+                ++said[reading.options ? "read" : newer ? "newer" : "mistyped"];
+            }
         }
     }
-    EXPECT_EQ(checked, 1);
+    // The number's range holds formats 0 ... 4 about equally (4.43 formats'
+    // worth): format 0 reads, format 1 is newer, the rest mistyped.
+    EXPECT_GT(said["mistyped"], 3000 / 2) << said["read"] << " " << said["newer"];
+    EXPECT_GT(said["newer"], 3000 / 6);
+    EXPECT_LT(said["newer"], 3000 / 3);
+    int passed = 0;
+    for (const char last : kSymbols) {
+        const CodeReading reading = ReadSheetCode(std::string("ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ") + last);
+        if (reading.error.find("last symbol") == std::string::npos) {
+            ++passed;
+            EXPECT_NE(reading.error.find("mistyped: it holds no sheet"), std::string::npos) << reading.error;
+        }
+    }
+    EXPECT_EQ(passed, 1);
 }
 
 TEST(SheetCodeTest, NoCodeForWhatACodeCannotHold)

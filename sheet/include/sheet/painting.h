@@ -4,6 +4,7 @@
 
 #include "sheet/worksheet.h"
 
+#include <string>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -20,5 +21,10 @@ void UseSheetPaper(QPagedPaintDevice& device, Paper paper);
 // every sheet's key. The pages are laid out on A4 and scaled to the device's
 // paper. False if the device cannot be painted on or there is no sheet.
 bool PaintSheet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets);
+
+// The characters of a teacher's `title` (UTF-8) that no font here can
+// print, each once, in order: each stands as an empty box in the printed
+// title. Empty when all of them print.
+std::u32string UnprintableCharacters(const std::string& title);
 
 }  // namespace sheet
