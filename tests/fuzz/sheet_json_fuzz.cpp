@@ -12,6 +12,8 @@
 //               alone the next 8 bytes as a double
 //   the rest    fields apart by '\n': kinds, seed, code, paper (empty: a4),
 //               title, the drill seed and the drill method
+#include "require.h"
+
 #include "drill_json.h"
 #include "sheet_json.h"
 
@@ -32,14 +34,7 @@
 
 namespace {
 
-void Require(bool holds, const char* what, std::string_view answer = {})
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n%.*s\n", what, static_cast<int>(std::min<std::size_t>(answer.size(), 2000)),
-                     answer.data());
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 // Just enough JSON to check the engine's answers: every value, nested.
 struct Json {
