@@ -64,6 +64,11 @@ CASES = [
     (["--versions", "51", "--output", "sheet.txt"], "sheet.txt", "not '51'"),
     (["--title", "一行目\n二行目", "--output", "sheet.txt"], "sheet.txt", "at most 60 characters on one line"),
     (["--title", "あ" * 61, "--output", "sheet.pdf"], "sheet.pdf", "at most 60 characters"),
+    (["--title", "一行目\u2028二行目", "--output", "sheet.pdf"], "sheet.pdf", "at most 60 characters on one line"),
+    (["--title", "赤\x1b[31m", "--output", "sheet.pdf"], "sheet.pdf", "at most 60 characters on one line"),
+    (["--kinds", "add:2147483647,sub:2147483647,mix:4", "--output", "sheet.pdf"], "sheet.pdf",
+     "the count of 'add:2147483647'"),
+    (["--kinds", "add:-5,sub:3", "--output", "sheet.pdf"], "sheet.pdf", "the count of 'add:-5'"),
     # --code: a slip in copying it, and the options it holds given again
     (["--code", "2222-2222-2222-2222-2223", "--output", "sheet.pdf"], "sheet.pdf", "is mistyped"),
     (["--code", "2222-2222-2222-2222", "--output", "sheet.txt"], "sheet.txt", "is not 20 symbols long"),

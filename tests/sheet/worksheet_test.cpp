@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ios>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -43,6 +44,29 @@ TEST(WorksheetTest, RefusesACountOutsideOneToForty)
     for (const int count : {1, 40}) {
         EXPECT_EQ(ExercisesOf(MakeWorksheet(SheetOf("mix", count, 1))).size(), static_cast<std::size_t>(count));
     }
+}
+
+// Sections whose counts would wrap an int's total back into range, and a
+// kind in two sections (which no code can hold), are refused before any
+// problem is drawn.
+TEST(WorksheetTest, RefusesCountsThatWrapAndAKindTwice)
+{
+    const auto* add = drill::FindKind("add");
+    const auto* sub = drill::FindKind("sub");
+    const auto* mix = drill::FindKind("mix");
+    const int most = std::numeric_limits<int>::max();
+    const std::vector<std::vector<Section>> refused = {
+        {{add, most}, {sub, most}, {mix, 4}},
+        {{add, 20}, {add, 20}},
+    };
+    for (const std::vector<Section>& sections : refused) {
+        Options options;
+        options.sections = sections;
+        EXPECT_THROW(MakeWorksheet(options), std::invalid_argument) << sections.size();
+    }
+    Options wrapping;
+    wrapping.sections = refused.front();
+    EXPECT_EQ(ProblemCount(wrapping), std::int64_t{most} * 2 + 4);
 }
 
 // Fresh seeds are never repeated, not even by calls quicker than a clock's
