@@ -1,5 +1,6 @@
 #include "sheet_app/sheet_maker.h"
 
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -53,9 +54,16 @@ void SheetMaker::Work(const std::shared_ptr<Shared>& shared)
             request = std::move(*shared->waiting);
             shared->waiting.reset();
         }
-        auto made = std::make_shared<MadeSheets>();
-        made->sheets = sheet::MakeClassSet(request.second);
-        made->order = sheet::PrintOrder(made->sheets);
+        std::shared_ptr<MadeSheets> made;
+        try {
+            made = std::make_shared<MadeSheets>();
+            made->sheets = sheet::MakeClassSet(request.second);
+            made->order = sheet::PrintOrder(made->sheets);
+        } catch (const std::exception&) {
+            // Options the model refuses (the window asks for none) make no
+            // sheets; an exception must not end the program from this thread.
+            made = nullptr;
+        }
         const std::lock_guard lock(shared->mutex);
         if (shared->waiting) {
             continue;  // overtaken: its result is dropped unseen
@@ -84,7 +92,9 @@ void SheetMaker::Deliver(std::uint64_t request, const std::shared_ptr<const Made
         return;  // overtaken by a request made since, or cancelled
     }
     delivered_ = request;
-    emit Made(made);
+    if (made) {
+        emit Made(made);
+    }
 }
 
 }  // namespace sheet_app

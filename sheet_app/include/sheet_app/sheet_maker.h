@@ -48,7 +48,8 @@ signals:
     // The sheets of the latest request, on the GUI thread.
     void Made(std::shared_ptr<const MadeSheets> made);
     // The worker's, to the maker's own thread: the sheets of request
-    // `request`, which may have been overtaken since.
+    // `request`, which may have been overtaken since; none where the model
+    // refused its options.
     void Finished(std::uint64_t request, std::shared_ptr<const MadeSheets> made);
 
 private:
