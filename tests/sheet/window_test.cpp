@@ -459,10 +459,30 @@ TEST_F(SheetWindowTest, RememberedSettingsThatMakeNoSheetGiveTheDefaults)
     EXPECT_EQ(reopened.CurrentWorksheet().options, expected);
 
     const std::unique_ptr<QSettings> settings = OpenWindowSettings();
-    for (const char* sections : {"nosuch:3", "mix:0", "mix:3,mix:4", "mix"}) {
+    for (const char* sections :
+         {"nosuch:3", "mix:0", "mix:3,mix:4", "mix", "add:2147483647,sub:2147483647,mix:4", "add:-5,sub:3"}) {
         settings->setValue(QStringLiteral("sections"), QString::fromUtf8(sections));
         EXPECT_EQ(RememberedOptions(*settings, expected).sections, expected.sections) << sections;
     }
+    // A number beyond an int is out of range, not wrapped into it
+    // (4294967298 would wrap to 2, a valid count a page).
+    for (const char* number : {"4294967298", "-4294967294", "2.0"}) {
+        settings->setValue(QStringLiteral("perPage"), QString::fromUtf8(number));
+        settings->setValue(QStringLiteral("versions"), QString::fromUtf8(number));
+        const sheet::Options read = RememberedOptions(*settings, expected);
+        EXPECT_EQ(read.perPage, expected.perPage) << number;
+        EXPECT_EQ(read.versions, expected.versions) << number;
+    }
+    // A title that breaks the one-line rule, or is far too long, falls back
+    // to the default rather than break the page.
+    const QString titles[] = {QStringLiteral("line1\nline2\x1b[31mred"), QStringLiteral("a\u2028b"), QString(61, u'字'),
+                              QString(10'000'000, u'x'), QString(QChar(0xD800))};
+    for (const QString& title : titles) {
+        settings->setValue(QStringLiteral("title"), title);
+        EXPECT_EQ(RememberedOptions(*settings, expected).title, expected.title) << title.left(20).toStdString();
+    }
+    settings->setValue(QStringLiteral("title"), QStringLiteral("2年3組の小テスト"));
+    EXPECT_EQ(RememberedOptions(*settings, expected).title, "2年3組の小テスト");
 }
 
 }  // namespace
