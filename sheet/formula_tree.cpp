@@ -216,12 +216,13 @@ FormulaBox RelationTree(const drill::Relation& relation)
 FormulaBox WorkingLineTree(const drill::WorkingLine& line)
 {
     std::vector<Box> pieces;
-    if (!line.label.empty()) {
-        pieces.push_back(TextBox(line.label + "\u3000"));
+    const std::string label = drill::StepLabel(line.step);
+    if (!label.empty()) {
+        pieces.push_back(TextBox(label + "\u3000"));
     }
     pieces.push_back(SetSides(line.relation));
     if (line.names != 0) {
-        pieces.push_back(TextBox("……" + drill::RowName(line.names)));
+        pieces.push_back(TextBox(drill::RowMark(line.names)));
     }
     return RowOf(std::move(pieces));
 }

@@ -395,7 +395,7 @@ private:
                                 QStringLiteral("Row%1").arg(std::min(space.lineRows[row], 2)));
             Characters(xml_, Text(drill::FormatProblemEquation(exercise.rows[row])));
             xml_.writeEmptyElement(QStringLiteral("text:tab"));
-            xml_.writeCharacters(QStringLiteral("……") + Text(drill::RowName(static_cast<int>(row) + 1)));
+            xml_.writeCharacters(Text(drill::RowMark(static_cast<int>(row) + 1)));
             xml_.writeEndElement();
         }
         xml_.writeEndElement();

@@ -342,7 +342,7 @@ private:
             const qreal markerLeft = std::max(kMarkerLeft, kEquationLeft + widest + kMarkerGap);
             for (std::size_t i = 0; i < rows; ++i) {
                 painter_.drawText(QPointF(left + markerLeft, top + problem.baselines[i]),
-                                  QStringLiteral("……") + Text(drill::RowName(static_cast<int>(i) + 1)));
+                                  Text(drill::RowMark(static_cast<int>(i) + 1)));
             }
         }
     }

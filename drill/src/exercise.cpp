@@ -6,18 +6,19 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <variant>
 
 namespace drill {
 namespace {
 
-// Drops a line without a label that repeats the equation above it, as when
-// a coefficient of 1 leaves nothing to divide or a 0 nothing to move across.
+// Drops a rewrite that repeats the equation above it, as when a
+// coefficient of 1 leaves nothing to divide or a 0 nothing to move across.
 Working WithoutRepeats(const Working& lines)
 {
     Working kept;
     for (const WorkingLine& line : lines) {
         // Compared as written: one equation may be built in two ways.
-        if (!line.label.empty() || kept.empty() ||
+        if (!std::holds_alternative<Rewrite>(line.step) || kept.empty() ||
             FormatRelation(line.relation) != FormatRelation(kept.back().relation)) {
             kept.push_back(line);
         }
@@ -113,12 +114,18 @@ std::string RowName(int number)
     return {'\xE2', '\x91', static_cast<char>(offset)};
 }
 
+std::string RowMark(int number)
+{
+    return "……" + RowName(number);
+}
+
 std::string FormatWorkingLine(const WorkingLine& line)
 {
-    std::string text = line.label.empty() ? std::string() : line.label + "\u3000";
+    const std::string label = StepLabel(line.step);
+    std::string text = label.empty() ? std::string() : label + "\u3000";
     text += FormatRelation(line.relation);
     if (line.names != 0) {
-        text += "……" + RowName(line.names);
+        text += RowMark(line.names);
     }
     return text;
 }

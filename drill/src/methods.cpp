@@ -63,17 +63,12 @@ std::int64_t WholeMagnitude(const Rational& value)
     return value.Numerator() < 0 ? -value.Numerator() : value.Numerator();
 }
 
-// "①", "①×3".
-std::string RowTimes(int row, std::int64_t multiplier)
-{
-    return multiplier == 1 ? RowName(row) : RowName(row) + "×" + std::to_string(multiplier);
-}
-
 // From coefficient·unknown = coefficient·value to unknown = value.
 Working Isolate(Unknown unknown, const Rational& coefficient, const Rational& value)
 {
-    return {{"", Equal({Times(coefficient, unknown, kExact)}, {Constant(coefficient * value, kExact)})},
-            {"", Answer(unknown, value)}};
+    return {{Rewrite{Rewriting::Collect},
+             Equal({Times(coefficient, unknown, kExact)}, {Constant(coefficient * value, kExact)})},
+            {Rewrite{Rewriting::Divide}, Answer(unknown, value)}};
 }
 
 void Append(Working& lines, const Working& more)
@@ -106,11 +101,10 @@ LinearForm Combined(const LinearForm& one, const LinearForm& two, const Combinat
     return combination.add ? first + second : first - second;
 }
 
-// "①＋②", "①×3－②×2".
-std::string CombinedLabel(int first, int second, const Combination& combination)
+// ① plus ②, ①×3 minus ②×2.
+CombineRows CombinedStep(int first, int second, const Combination& combination)
 {
-    return RowTimes(first, combination.multiplier1) + (combination.add ? "＋" : "－") +
-           RowTimes(second, combination.multiplier2);
+    return {{first, combination.multiplier1}, combination.add, {second, combination.multiplier2}};
 }
 
 // The multiplied rows, where a multiplier is not 1, each written in the order
@@ -122,8 +116,8 @@ Working MultipliedLines(const Row& first, const Row& second, const Combination& 
     for (const auto& [row, multiplier] :
          {std::pair{&first, combination.multiplier1}, std::pair{&second, combination.multiplier2}}) {
         if (multiplier != 1) {
-            lines.push_back(
-                {RowTimes(row->number, multiplier), Written(Rational(multiplier) * FormOf(row->relation), unknowns)});
+            lines.push_back({MultiplyRow{row->number, multiplier},
+                             Written(Rational(multiplier) * FormOf(row->relation), unknowns)});
         }
     }
     return lines;
@@ -160,9 +154,9 @@ Working PutInto(const Row& row, std::span<const Unknown> unknowns, Unknown unkno
     }
     const Addend r = Constant(-form.ConstantTerm(), kExact);
     Working lines{
-        {RowName(row.number) + "に代入", Equal(substituted, {r})},
-        {"", Equal(collected, {r})},
-        {"", Equal({unknownTerm}, {r, Constant(-knownPart, kExact)})},
+        {PutValues{row.number}, Equal(substituted, {r})},
+        {Rewrite{Rewriting::Collect}, Equal(collected, {r})},
+        {Rewrite{Rewriting::MoveAcross}, Equal({unknownTerm}, {r, Constant(-knownPart, kExact)})},
     };
     Append(lines, Isolate(unknown, form.Coefficient(unknown), answer.at(unknown)));
     return lines;
@@ -197,7 +191,7 @@ Elimination Eliminate(const Row& first, const Row& second, Unknown unknown, std:
     const Combination combination = CombinationFor(one.Coefficient(unknown), two.Coefficient(unknown));
     Working lines = MultipliedLines(first, second, combination, unknowns);
     const Row row{number, Written(Combined(one, two, combination), unknowns)};
-    lines.push_back({CombinedLabel(first.number, second.number, combination), row.relation, number});
+    lines.push_back({CombinedStep(first.number, second.number, combination), row.relation, number});
     return {lines, row};
 }
 
@@ -288,7 +282,7 @@ Working AddSubtract(const Row& first, const Row& second, Unknown firstUnknown, U
     const LinearForm combined = Combined(FormOf(first.relation), FormOf(second.relation), combination);
     const Rational& remainingCoefficient = combined.Coefficient(remaining);
     lines.push_back(
-        {CombinedLabel(first.number, second.number, combination),
+        {CombinedStep(first.number, second.number, combination),
          Equal({Times(remainingCoefficient, remaining, kExact)}, {Constant(-combined.ConstantTerm(), kExact)})});
 
     Append(lines, Isolate(remaining, remainingCoefficient, answer.at(remaining)));
@@ -399,19 +393,20 @@ Working Substitution(const Row& standard, const Row& slope, const KnownValues& a
         throw std::invalid_argument("equations without a single solution");
     }
     Working lines{
-        {RowName(slope.number) + "を" + RowName(standard.number) + "に代入", Equal(substituted, constant)},
+        {PutExpression{slope.number, standard.number}, Equal(substituted, constant)},
         // Expanded, then the constant moved across; the terms are collected in Isolate.
-        {"", Equal(expanded, constant)},
-        {"", Equal(moved, {Constant(c, kExact), Constant(-(solvedCoefficient * n), kExact)})},
+        {Rewrite{Rewriting::Expand}, Equal(expanded, constant)},
+        {Rewrite{Rewriting::MoveAcross},
+         Equal(moved, {Constant(c, kExact), Constant(-(solvedCoefficient * n), kExact)})},
     };
     Append(lines, Isolate(other, otherCoefficient, answer.at(other)));
 
     const Rational& otherValue = answer.at(other);
     const Working putIntoSlope{
-        {RowName(slope.number) + "に代入",
-         Equal({Times(1, solved)}, {Substituted(m, otherValue), Constant(n, kExact)})},
-        {"", Equal({Times(1, solved)}, {Constant(m * otherValue, kExact), Constant(n, kExact)})},
-        {"", Answer(solved, answer.at(solved))},
+        {PutValues{slope.number}, Equal({Times(1, solved)}, {Substituted(m, otherValue), Constant(n, kExact)})},
+        {Rewrite{Rewriting::Collect},
+         Equal({Times(1, solved)}, {Constant(m * otherValue, kExact), Constant(n, kExact)})},
+        {Rewrite{Rewriting::Collect}, Answer(solved, answer.at(solved))},
     };
     Append(lines, putIntoSlope);
     return lines;

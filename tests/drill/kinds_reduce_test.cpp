@@ -11,6 +11,7 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace drill {
@@ -125,12 +126,6 @@ std::vector<KindLevel> RewrittenKindsAtEveryLevel()
 }
 
 // The multiplier of a "①×10" or "①×12" label; 0 for any other label.
-std::int64_t MultiplierOf(const std::string& label)
-{
-    const std::size_t times = label.find("×");
-    return times == std::string::npos ? 0 : std::stoll(label.substr(times + std::string("×").size()));
-}
-
 bool AllWhole(const LinearForm& form)
 {
     return form.Coefficient(kX).IsInteger() && form.Coefficient(kY).IsInteger() && form.ConstantTerm().IsInteger();
@@ -180,18 +175,18 @@ TEST_P(RewrittenKindTest, MultipliesByTheLeastThatClearsTheRow)
 {
     for (const Exercise& exercise : exercises_) {
         for (const WorkingLine& line : exercise.kind->reduce(exercise).lines) {
-            const std::int64_t multiplier = MultiplierOf(line.label);
-            if (multiplier == 0) {
+            const auto* multiply = std::get_if<MultiplyRow>(&line.step);
+            if (multiply == nullptr) {
                 continue;
             }
-            const int row = line.label.starts_with("①") ? 0 : 1;
-            const LinearForm form = Equations(exercise.rows.at(static_cast<std::size_t>(row))).at(0);
-            EXPECT_TRUE(AllWhole(Rational(multiplier) * form)) << line.label;
+            const Relation& row = exercise.rows.at(static_cast<std::size_t>(multiply->row - 1));
+            const LinearForm form = Equations(row).at(0);
+            const std::int64_t multiplier = multiply->by;
+            EXPECT_TRUE(AllWhole(Rational(multiplier) * form)) << FormatWorkingLine(line);
             for (std::int64_t divisor = 2; divisor <= multiplier; ++divisor) {
                 if (multiplier % divisor == 0) {
                     EXPECT_FALSE(AllWhole(Rational(multiplier / divisor) * form))
-                        << line.label << " for "
-                        << FormatProblemEquation(exercise.rows.at(static_cast<std::size_t>(row)));
+                        << FormatWorkingLine(line) << " for " << FormatProblemEquation(row);
                 }
             }
         }

@@ -66,7 +66,7 @@ TEST(FormulaTree, ListsAndWorkingLinesCarryTheirMarks)
     EXPECT_EQ(TreeOf(sheet::ListTree({drill::Answer(Unknown::X, 2), drill::Answer(Unknown::Y, 1)}, true)),
               R"({"row":["（χ＝2，ｙ＝1）"]})");
     EXPECT_EQ(TreeOf(sheet::ListTree(values, true)), R"({"br":{"row":["χ＝",{"frac":["3","2"]},"，ｙ＝－1"]}})");
-    const drill::WorkingLine line{"①×6", drill::StandardForm(3, 2, 6), 3};
+    const drill::WorkingLine line{drill::MultiplyRow{1, 6}, drill::StandardForm(3, 2, 6), 3};
     EXPECT_EQ(TreeOf(sheet::WorkingLineTree(line)), R"({"row":["①×6　3χ＋2ｙ＝6……③"]})");
 }
 

@@ -182,7 +182,7 @@ void WriteProblems(JsonWriter& json, const sheet::Worksheet& worksheet)
         json.Key("marks");
         json.BeginArray();
         for (std::size_t row = 0; row < exercise.rows.size(); ++row) {
-            json.String("……" + drill::RowName(static_cast<int>(row) + 1));
+            json.String(drill::RowMark(static_cast<int>(row) + 1));
         }
         json.EndArray();
         json.Key("given");

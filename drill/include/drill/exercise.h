@@ -5,6 +5,7 @@
 
 #include "drill/drill.h"
 #include "drill/expression.h"
+#include "drill/working_step.h"
 
 #include <cstdint>
 #include <string>
@@ -25,11 +26,12 @@ struct Exercise {
     friend bool operator==(const Exercise&, const Exercise&) = default;
 };
 
-// A line of a worked solution: what was done ("①×2", "①＋②", "②を①に代入";
-// empty for a line that goes on from the one above), the equation it gives,
-// and the row that equation is then called by, if it is given a new one.
+// A line of a worked solution: what was done (row ① times 2, ① plus ②, ②
+// put into ①, or a rewrite going on from the line above), the equation it
+// gives, and the row that equation is then called by, if it is given a new
+// one.
 struct WorkingLine {
-    std::string label;
+    WorkingStep step;
     Relation relation;
     int names = 0;  // 3 for "……③"; 0 for none
 
@@ -57,8 +59,12 @@ Exercise ExerciseOf(const Problem& problem);
 // "①", "②", ... "⑳": the name of row `number`, 1 ... 20.
 std::string RowName(int number);
 
-// "①×2　4χ＋6ｙ＝－10", "ｙ＝－3", "①×6　3χ＋2ｙ＝6……③": the label, one
-// U+3000 and the equation, then the new row's mark where it has one.
+// "……③": the mark beside an equation that row 3 is called by.
+std::string RowMark(int number);
+
+// "①×2　4χ＋6ｙ＝－10", "ｙ＝－3", "①×6　3χ＋2ｙ＝6……③": the step's label
+// (StepLabel), one U+3000 where it has one, and the equation, then the new
+// row's mark where it has one.
 std::string FormatWorkingLine(const WorkingLine& line);
 
 // The answers, one for each unknown asked for, in order: χ＝3/2, ｙ＝－1.

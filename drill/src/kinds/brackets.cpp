@@ -100,9 +100,9 @@ Relation DrawRow(RandomSource& source, Level level, int x, int y)
 
 Working Steps(const Relation& row, int number)
 {
-    Working lines;
-    for (const Relation& step : Tidied(row)) {
-        lines.push_back({lines.empty() ? RowName(number) + "を整理" : "", step});
+    Working lines = Tidied(row);
+    if (!lines.empty()) {
+        lines.front().step = TidyRow{number};
     }
     return lines;
 }

@@ -10,7 +10,6 @@
 
 #include <numeric>
 #include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -121,8 +120,8 @@ Exercise Draw(Level level, RandomSource& source)
 // ④ for a pair.
 Reduction Reduce(const Exercise& exercise)
 {
-    // "χ＝2，ｙ＝1を": the values as the problem states them.
-    const std::string label = FormatList(GivenValues(exercise)) + "を";
+    // The values as the problem states them.
+    const std::vector<Relation> given = GivenValues(exercise);
     Reduction reduction;
     int printed = 0;
     int number = static_cast<int>(exercise.rows.size());
@@ -132,7 +131,7 @@ Reduction Reduce(const Exercise& exercise)
             {{Times(form.Coefficient(Unknown::A), Unknown::A), Times(form.Coefficient(Unknown::B), Unknown::B)},
              {Constant(-form.ConstantTerm())}}};
         ++number;
-        reduction.lines.push_back({label + RowName(++printed) + "に代入", equation, number});
+        reduction.lines.push_back({PutGiven{given, ++printed}, equation, number});
         reduction.rows.push_back({number, equation});
     }
     return reduction;

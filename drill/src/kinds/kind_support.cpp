@@ -1,8 +1,9 @@
 #include "kind_support.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
-#include <string>
+#include <variant>
 
 namespace drill::kinds {
 
@@ -29,15 +30,10 @@ std::optional<Working> WorkingOf(const Exercise& exercise)
 // How many rows the working multiplies before it adds or subtracts them.
 int MultipliedRows(const Working& working)
 {
-    int rows = 0;
-    for (const WorkingLine& line : working) {
-        // "①×3" alone; "①×3＋②" is the sum that follows.
-        const bool multiplies = line.label.find("×") != std::string::npos &&
-                                line.label.find("＋") == std::string::npos &&
-                                line.label.find("－") == std::string::npos;
-        rows += multiplies ? 1 : 0;
-    }
-    return rows;
+    // A sum of multiplied rows (①×3＋②) multiplies none of its own.
+    return static_cast<int>(std::count_if(working.begin(), working.end(), [](const WorkingLine& line) {
+        return std::holds_alternative<MultiplyRow>(line.step);
+    }));
 }
 
 }  // namespace

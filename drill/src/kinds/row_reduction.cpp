@@ -143,20 +143,20 @@ Reduction ReduceRows(const Exercise& exercise, Working (*steps)(const Relation& 
     return reduction;
 }
 
-std::vector<Relation> Tidied(const Relation& relation)
+Working Tidied(const Relation& relation)
 {
-    std::vector<Relation> steps;
+    Working steps;
     Relation current = relation;
-    const auto step = [&](Relation next) {
+    const auto step = [&](Rewriting how, Relation next) {
         if (FormatRelation(next) != FormatRelation(current)) {
-            steps.push_back(next);
+            steps.push_back({Rewrite{how}, next});
         }
         current = std::move(next);
     };
-    step({{Expanded(current.sides.at(0)), Expanded(current.sides.at(1))}});
-    step({{Collected(current.sides[0]), current.sides[1]}});
-    step(Moved(current.sides[0], current.sides[1]));
-    step(Standard(current));
+    step(Rewriting::Expand, {{Expanded(current.sides.at(0)), Expanded(current.sides.at(1))}});
+    step(Rewriting::Collect, {{Collected(current.sides[0]), current.sides[1]}});
+    step(Rewriting::MoveAcross, Moved(current.sides[0], current.sides[1]));
+    step(Rewriting::Collect, Standard(current));
     return steps;
 }
 
@@ -169,10 +169,9 @@ Working MultipliedSteps(const Relation& row, int number, const Rational& multipl
             product.push_back(Multiplied(addend, multiplier));
         }
     }
-    Working lines{{RowName(number) + "×" + std::to_string(multiplier.Numerator()), multiplied}};
-    for (const Relation& step : Tidied(multiplied)) {
-        lines.push_back({"", step});
-    }
+    Working lines{{MultiplyRow{number, multiplier.Numerator()}, multiplied}};
+    const Working tidied = Tidied(multiplied);
+    lines.insert(lines.end(), tidied.begin(), tidied.end());
     return lines;
 }
 

@@ -16,12 +16,12 @@ namespace drill::kinds {
 // after two printed rows. The method then works the rows that stand last.
 Reduction ReduceRows(const Exercise& exercise, Working (*steps)(const Relation& row, int number));
 
-// The unlabelled steps from an equation of whole numbers, with brackets, an
-// unknown written twice or constants on the left, to aχ＋bｙ＝c: expanded,
+// The rewrites from an equation of whole numbers, with brackets, an unknown
+// written twice or constants on the left, to aχ＋bｙ＝c: expanded,
 // collected, its constants moved across, added up. A step that would write
 // its equation as the one before is left out, so an equation in standard
 // form has none.
-std::vector<Relation> Tidied(const Relation& relation);
+Working Tidied(const Relation& relation);
 
 // "①×6" and the row multiplied, each number and bracket then whole, followed
 // by its tidied steps.

@@ -86,7 +86,7 @@ Reduction Reduce(const Exercise& exercise)
     for (const Side& side : {row.sides.at(0), row.sides.at(1)}) {
         const Relation equation{{side, constant}};
         ++number;
-        reduction.lines.push_back({RowName(1) + "より", equation, number});
+        reduction.lines.push_back({SplitRow{1}, equation, number});
         reduction.rows.push_back({number, equation});
     }
     return reduction;

@@ -1,0 +1,96 @@
+// What each line of a worked solution does, as typed values: the rows it
+// works on by number, and its multipliers or values. The text that heads a
+// line (「①×2」「②を①に代入」) is written from these by StepLabel alone, so
+// nothing needs to read a label back to learn what a line did.
+#pragma once
+
+#include "drill/expression.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace drill {
+
+// 「①×2」: row `row` multiplied by `by`.
+struct MultiplyRow {
+    int row = 0;
+    std::int64_t by = 1;
+
+    friend bool operator==(const MultiplyRow&, const MultiplyRow&) = default;
+};
+
+// 「①×3＋②×2」, 「①－②」: the first row times its multiplier, plus or minus
+// the second times its own; a multiplier of 1 is not written.
+struct CombineRows {
+    MultiplyRow first;
+    bool add = true;
+    MultiplyRow second;
+
+    friend bool operator==(const CombineRows&, const CombineRows&) = default;
+};
+
+// 「①に代入」: the values found so far put into row `row`.
+struct PutValues {
+    int row = 0;
+
+    friend bool operator==(const PutValues&, const PutValues&) = default;
+};
+
+// 「②を①に代入」: row `expression`, an unknown alone on its left, put into
+// row `into` in place of that unknown.
+struct PutExpression {
+    int expression = 0;
+    int into = 0;
+
+    friend bool operator==(const PutExpression&, const PutExpression&) = default;
+};
+
+// 「①を整理」: row `row` expanded, collected and its terms moved across; the
+// lines that go on from it are Rewrites.
+struct TidyRow {
+    int row = 0;
+
+    friend bool operator==(const TidyRow&, const TidyRow&) = default;
+};
+
+// 「①より」: one of the equations an A＝B＝C row `row` holds.
+struct SplitRow {
+    int row = 0;
+
+    friend bool operator==(const SplitRow&, const SplitRow&) = default;
+};
+
+// 「χ＝2，ｙ＝1を①に代入」: the values the problem states put into row `row`.
+struct PutGiven {
+    std::vector<Relation> values;
+    int row = 0;
+
+    friend bool operator==(const PutGiven&, const PutGiven&) = default;
+};
+
+// How a line that goes on from the one above rewrote it.
+enum class Rewriting {
+    Expand,      // brackets multiplied out
+    Collect,     // each unknown's terms, or the numbers, added up
+    MoveAcross,  // 移項: terms moved to the other side
+    Divide,      // both sides divided by the coefficient: an unknown's value
+};
+
+// A line without a heading of its own, going on from the one above.
+struct Rewrite {
+    Rewriting how = Rewriting::Collect;
+
+    friend bool operator==(const Rewrite&, const Rewrite&) = default;
+};
+
+using WorkingStep =
+    std::variant<MultiplyRow, CombineRows, PutValues, PutExpression, TidyRow, SplitRow, PutGiven, Rewrite>;
+
+// The text that heads a line doing `step`: 「①×2」, 「①×3＋②」, 「①に代入」,
+// 「②を①に代入」, 「①を整理」, 「①より」, 「χ＝2，ｙ＝1を①に代入」; empty for
+// a Rewrite.
+std::string StepLabel(const WorkingStep& step);
+
+}  // namespace drill

@@ -1,0 +1,41 @@
+#include "drill/working_step.h"
+
+#include "drill/exercise.h"
+
+namespace drill {
+namespace {
+
+// "①", "①×3".
+std::string RowTimes(const MultiplyRow& row)
+{
+    return row.by == 1 ? RowName(row.row) : RowName(row.row) + "×" + std::to_string(row.by);
+}
+
+struct LabelWriter {
+    std::string operator()(const MultiplyRow& step) const { return RowName(step.row) + "×" + std::to_string(step.by); }
+    std::string operator()(const CombineRows& step) const
+    {
+        return RowTimes(step.first) + (step.add ? "＋" : "－") + RowTimes(step.second);
+    }
+    std::string operator()(const PutValues& step) const { return RowName(step.row) + "に代入"; }
+    std::string operator()(const PutExpression& step) const
+    {
+        return RowName(step.expression) + "を" + RowName(step.into) + "に代入";
+    }
+    std::string operator()(const TidyRow& step) const { return RowName(step.row) + "を整理"; }
+    std::string operator()(const SplitRow& step) const { return RowName(step.row) + "より"; }
+    std::string operator()(const PutGiven& step) const
+    {
+        return FormatList(step.values) + "を" + RowName(step.row) + "に代入";
+    }
+    std::string operator()(const Rewrite& /*step*/) const { return {}; }
+};
+
+}  // namespace
+
+std::string StepLabel(const WorkingStep& step)
+{
+    return std::visit(LabelWriter{}, step);
+}
+
+}  // namespace drill
