@@ -4,7 +4,6 @@
 #include "sheet/title_rule.h"
 
 #include <QSettings>
-#include <QStringList>
 
 #include <memory>
 #include <utility>

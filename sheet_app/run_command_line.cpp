@@ -35,7 +35,7 @@ int Fail(const QString& reason)
 //   such folder;
 // - its text shaping warns, font by font, when it tries a face without the
 //   tables a script needs (a title in Kannada, say); what matters of that,
-//   a character no font prints, is said once, as a note on the sheet.
+//   a character no font prints, is said once, in a note on standard output.
 // A run that succeeds says nothing there: standard error is for its one line.
 QtMessageHandler qtHandler = nullptr;
 
