@@ -37,7 +37,9 @@ web::SheetRequest Request(std::string kinds)
 {
     web::SheetRequest request;
     request.kinds = std::move(kinds);
-    request.seed = "7";
+    // Assigned from a std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // on assigning a literal here, which stops the package build.
+    request.seed = std::string("7");
     return request;
 }
 
