@@ -266,13 +266,6 @@ std::string Grouped(const std::vector<std::uint32_t>& symbols)
     return code;
 }
 
-CodeReading Refused(std::string_view code, std::string_view why)
-{
-    std::string error = "the sheet code '";
-    error.append(code).append("' ").append(why);
-    return {std::nullopt, error};
-}
-
 }  // namespace
 
 std::optional<std::string> SheetCode(const Options& options)
@@ -296,6 +289,19 @@ std::optional<std::string> SheetCode(const Options& options)
     return Grouped(symbols);
 }
 
+std::string_view CodeFaultWords(CodeFault fault)
+{
+    switch (fault) {
+    case CodeFault::None: return {};
+    case CodeFault::Character: return "コードに使わない文字があります。コードの文字は 2〜9 と、I・L・O を除く A〜Z です。";
+    case CodeFault::Length: return "コードは20文字です。プリントの下に印刷されたコードを全部入力してください。";
+    case CodeFault::Check: return "打ち間違いがあります。最後の文字がほかの文字と合いません。";
+    case CodeFault::NoSheet: break;
+    case CodeFault::Newer: return "新しい版の quorlin-sheet のコードです。その版でプリントを作ってください。";
+    }
+    return "打ち間違いがあります。このコードのプリントはありません。印刷されたコードと見比べてください。";
+}
+
 CodeReading ReadSheetCode(std::string_view code)
 {
     std::vector<std::uint32_t> symbols;
@@ -306,17 +312,17 @@ CodeReading ReadSheetCode(std::string_view code)
         const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         const std::size_t value = kSymbols.find(upper);
         if (value == std::string_view::npos) {
-            return Refused(code, "has a character no code has: codes use 2-9 and A-Z but I, L and O");
+            return {std::nullopt, CodeFault::Character};
         }
         symbols.push_back(static_cast<std::uint32_t>(value));
     }
     if (symbols.size() != kPayload + 1) {
-        return Refused(code, "is not 20 symbols long: copy it whole, as printed at the foot of the sheet");
+        return {std::nullopt, CodeFault::Length};
     }
     const std::uint32_t check = symbols.back();
     symbols.pop_back();
     if (CheckSymbol(symbols) != check) {
-        return Refused(code, "is mistyped: its last symbol does not match the others");
+        return {std::nullopt, CodeFault::Check};
     }
     Wide number;
     for (const std::uint32_t symbol : symbols) {
@@ -328,14 +334,14 @@ CodeReading ReadSheetCode(std::string_view code)
         digits[i].value = number.DivideBy(digits[i].radix);
     }
     if (number.Small() == kNextFormat) {
-        return Refused(code, "is from a newer quorlin-sheet: make the sheet with that version");
+        return {std::nullopt, CodeFault::Newer};
     }
     const auto value = [&digits](std::size_t i) { return digits[i].value; };
     const std::uint64_t sectionNumber = (std::uint64_t{value(6)} << kLowBits) | value(7);
     std::optional<std::vector<Section>> sections = sectionNumber < SectionNumbers() ? SectionsOfNumber(sectionNumber)
                                                                                     : std::nullopt;
     if (number.Small() != kFormat || !sections) {
-        return Refused(code, "is mistyped: it holds no sheet; check it against the printed sheet");
+        return {std::nullopt, CodeFault::NoSheet};
     }
     options.sections = std::move(*sections);
     options.seed = (std::uint64_t{value(0)} << 16U) | value(1);

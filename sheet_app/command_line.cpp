@@ -1,15 +1,12 @@
 #include "sheet_app/command_line.h"
 
 #include "drill/kinds.h"
-#include "sheet/kinds_list.h"
-#include "sheet/sheet_code.h"
-#include "sheet/title_rule.h"
+#include "sheet/option_rules.h"
 
 #include <QCommandLineParser>
 
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace sheet_app {
 namespace {
@@ -26,34 +23,6 @@ Request Error(const QString& reason)
     Request request;
     request.text = reason;
     return request;
-}
-
-std::optional<int> ParseNumber(const QString& text, int least, int most)
-{
-    return sheet::ParseWholeNumber(text.toStdString(), least, most);
-}
-
-std::optional<int> ParseCount(const QString& text)
-{
-    return ParseNumber(text, sheet::kMinCount, sheet::kMaxCount);
-}
-
-// The value `text` names among `choices`, each a word and its value.
-template <typename Value>
-std::optional<Value> ParseChoice(const QString& text, std::initializer_list<std::pair<const char16_t*, Value>> choices)
-{
-    for (const auto& [word, value] : choices) {
-        if (text == QStringView(word)) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<sheet::Paper> ParsePaper(const QString& text)
-{
-    return ParseChoice<sheet::Paper>(text,
-                                     {{u"a4", sheet::Paper::A4}, {u"b5", sheet::Paper::B5}, {u"b4", sheet::Paper::B4}});
 }
 
 QString Utf8(std::string_view text)
@@ -80,18 +49,6 @@ QString KindsHelp()
         help += QStringLiteral("  %1  %2\n").arg(Utf8(kind->name), -20).arg(Utf8(kind->title));
     }
     return help;
-}
-
-// The kinds --method names: the drill window's two and their mixture.
-const drill::Kind* ParseMethod(const QString& text)
-{
-    return text == u"add" || text == u"sub" || text == u"mix" ? drill::FindKind(text.toStdString()) : nullptr;
-}
-
-std::optional<drill::Level> ParseLevel(const QString& text)
-{
-    return ParseChoice<drill::Level>(
-        text, {{u"1", drill::Level::Basic}, {u"2", drill::Level::Standard}, {u"3", drill::Level::Advanced}});
 }
 
 // Every option of the command line, made once for the parser and the checks.
@@ -171,128 +128,132 @@ struct Flags {
     }
 };
 
-// The options a code does not hold, read into `request.options`.
-QString ReadChosenOptions(const QCommandLineParser& parser, const Flags& flags, Request& request)
+// Why a list of kinds is refused; `text` is the list as given.
+QString KindsProblem(const sheet::KindsReading& reading, const QString& text)
 {
-    if (parser.isSet(flags.kinds) && parser.isSet(flags.method)) {
-        return QStringLiteral("--kinds lists the sections and --method makes one: give one of them");
+    const QString item = Utf8(reading.item);
+    switch (reading.fault) {
+    case sheet::KindsFault::None:
+    case sheet::KindsFault::EmptyItem:
+        return QStringLiteral("an empty item '%1' in --kinds '%2': write NAME or NAME:COUNT, apart by commas")
+            .arg(item, text);
+    case sheet::KindsFault::UnknownKind: return QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(item, KindNames());
+    case sheet::KindsFault::Repeated:
+        return QStringLiteral("the kind '%1' is listed more than once in --kinds: give each once").arg(item);
+    case sheet::KindsFault::BadCount:
+        return QStringLiteral("the count of '%1' in --kinds must be a whole number from %2 to %3")
+            .arg(item)
+            .arg(sheet::kMinCount)
+            .arg(sheet::kMaxCount);
+    case sheet::KindsFault::TooMany: break;
     }
-    const std::optional<int> chosenCount = ParseCount(parser.value(flags.count));
-    if (!chosenCount) {
+    return QStringLiteral("--kinds '%1' asks for %2 problems: a sheet has %3 to %4")
+        .arg(text)
+        .arg(reading.total)
+        .arg(sheet::kMinCount)
+        .arg(sheet::kMaxCount);
+}
+
+// The command line's name of each option of a sheet, as its errors say it.
+QString NameOf(sheet::Option option)
+{
+    switch (option) {
+    case sheet::Option::Kinds: return QStringLiteral("kinds");
+    case sheet::Option::Method: return QStringLiteral("method");
+    case sheet::Option::Count: return QStringLiteral("count");
+    case sheet::Option::Level: return QStringLiteral("level");
+    case sheet::Option::Seed: return QStringLiteral("seed");
+    case sheet::Option::Answers: return QStringLiteral("no-answers");
+    case sheet::Option::Steps: return QStringLiteral("steps");
+    case sheet::Option::PerPage: return QStringLiteral("per-page");
+    case sheet::Option::Paper: return QStringLiteral("paper");
+    case sheet::Option::Versions: return QStringLiteral("versions");
+    case sheet::Option::Title: return QStringLiteral("title");
+    case sheet::Option::Code: return QStringLiteral("code");
+    }
+    return {};
+}
+
+QString CodeReason(sheet::CodeFault fault)
+{
+    switch (fault) {
+    case sheet::CodeFault::Character:
+        return QStringLiteral("has a character no code has: codes use 2-9 and A-Z but I, L and O");
+    case sheet::CodeFault::Length:
+        return QStringLiteral("is not 20 symbols long: copy it whole, as printed at the foot of the sheet");
+    case sheet::CodeFault::Check: return QStringLiteral("is mistyped: its last symbol does not match the others");
+    case sheet::CodeFault::Newer: return QStringLiteral("is from a newer quorlin-sheet: make the sheet with that version");
+    case sheet::CodeFault::None:
+    case sheet::CodeFault::NoSheet: break;
+    }
+    return QStringLiteral("is mistyped: it holds no sheet; check it against the printed sheet");
+}
+
+// The one line that says why `reading` was refused.
+QString Problem(const sheet::OptionsReading& reading)
+{
+    const QString value = Utf8(reading.value);
+    switch (reading.fault) {
+    case sheet::OptionFault::None: break;
+    case sheet::OptionFault::KindsAndMethod:
+        return QStringLiteral("--kinds lists the sections and --method makes one: give one of them");
+    case sheet::OptionFault::Kinds: return KindsProblem(reading.kinds, value);
+    case sheet::OptionFault::BadCount:
         return QStringLiteral("the count must be a whole number from %1 to %2, not '%3'")
             .arg(sheet::kMinCount)
             .arg(sheet::kMaxCount)
-            .arg(parser.value(flags.count));
-    }
-    if (parser.isSet(flags.kinds)) {
-        ParsedKinds chosenKinds = ParseKinds(parser.value(flags.kinds), *chosenCount);
-        if (!chosenKinds.error.isEmpty()) {
-            return chosenKinds.error;
-        }
-        request.options.sections = std::move(chosenKinds.sections);
-    } else {
-        const drill::Kind* chosenMethod = ParseMethod(parser.value(flags.method));
-        if (chosenMethod == nullptr) {
-            return QStringLiteral("unknown method '%1': use add, sub or mix").arg(parser.value(flags.method));
-        }
-        request.options.sections = {{chosenMethod, *chosenCount}};
-    }
-    const std::optional<drill::Level> chosenLevel = ParseLevel(parser.value(flags.level));
-    if (!chosenLevel) {
-        return QStringLiteral("the level must be 1, 2 or 3, not '%1'").arg(parser.value(flags.level));
-    }
-    request.options.level = *chosenLevel;
-    request.remade = parser.isSet(flags.seed);
-    if (request.remade) {
-        const std::optional<std::uint64_t> chosenSeed = sheet::ParseSeed(parser.value(flags.seed).toStdString());
-        if (!chosenSeed) {
-            return QStringLiteral("the seed must be a whole number from 0 to 18446744073709551615, not '%1'")
-                .arg(parser.value(flags.seed));
-        }
-        request.options.seed = *chosenSeed;
-    } else {
-        request.options.seed = sheet::FreshSeed();
-    }
-    request.options.answers = !parser.isSet(flags.noAnswers);
-    request.options.steps = parser.isSet(flags.steps);
-    if (request.options.steps && !request.options.answers) {
+            .arg(value);
+    case sheet::OptionFault::UnknownMethod: return QStringLiteral("unknown method '%1': use add, sub or mix").arg(value);
+    case sheet::OptionFault::BadLevel: return QStringLiteral("the level must be 1, 2 or 3, not '%1'").arg(value);
+    case sheet::OptionFault::BadSeed:
+        return QStringLiteral("the seed must be a whole number from 0 to 18446744073709551615, not '%1'").arg(value);
+    case sheet::OptionFault::StepsWithoutAnswers:
         return QStringLiteral("--steps shows the working in the answer key, which --no-answers leaves out");
-    }
-    if (parser.isSet(flags.perPage)) {
-        const std::optional<int> chosen = ParseNumber(parser.value(flags.perPage), sheet::kMinPerPage,
-                                                      sheet::kMaxPerPage);
-        if (!chosen) {
-            return QStringLiteral("--per-page must be a whole number from %1 to %2, not '%3'")
-                .arg(sheet::kMinPerPage)
-                .arg(sheet::kMaxPerPage)
-                .arg(parser.value(flags.perPage));
-        }
-        request.options.perPage = *chosen;
-    }
-    const std::optional<sheet::Paper> chosenPaper = ParsePaper(parser.value(flags.paper));
-    if (!chosenPaper) {
-        return QStringLiteral("unknown paper '%1': use a4, b5 or b4").arg(parser.value(flags.paper));
-    }
-    request.options.paper = *chosenPaper;
-    const std::optional<int> chosenVersions = ParseNumber(parser.value(flags.versions), 1, sheet::kMaxVersions);
-    if (!chosenVersions) {
+    case sheet::OptionFault::BadPerPage:
+        return QStringLiteral("--per-page must be a whole number from %1 to %2, not '%3'")
+            .arg(sheet::kMinPerPage)
+            .arg(sheet::kMaxPerPage)
+            .arg(value);
+    case sheet::OptionFault::UnknownPaper: return QStringLiteral("unknown paper '%1': use a4, b5 or b4").arg(value);
+    case sheet::OptionFault::BadVersions:
         return QStringLiteral("--versions must be a whole number from 1 to %1, not '%2'")
             .arg(sheet::kMaxVersions)
-            .arg(parser.value(flags.versions));
+            .arg(value);
+    case sheet::OptionFault::Title:
+        return QStringLiteral("the title must be at most %1 characters on one line, with no control characters")
+            .arg(sheet::kMaxTitleLength);
+    case sheet::OptionFault::Code:
+        return QStringLiteral("the sheet code '%1' %2").arg(value, CodeReason(reading.code));
+    case sheet::OptionFault::CodeAndOption:
+        return QStringLiteral("--code holds the sheet's options, --%1 too: give --code without it")
+            .arg(NameOf(reading.option));
     }
-    request.options.versions = *chosenVersions;
     return {};
 }
 
-// The options a code holds, from --code alone.
-QString ReadCode(const QCommandLineParser& parser, const Flags& flags, Request& request)
+// What the command line gave of a sheet's options, as typed.
+sheet::TypedOptions Typed(const QCommandLineParser& parser, const Flags& flags)
 {
-    for (const QCommandLineOption& held : flags.HeldByCode()) {
-        if (parser.isSet(held)) {
-            return QStringLiteral("--code holds the sheet's options, --%1 too: give --code without it")
-                .arg(held.names().constFirst());
-        }
-    }
-    sheet::CodeReading reading = sheet::ReadSheetCode(parser.value(flags.code).toStdString());
-    if (!reading.options) {
-        return QString::fromStdString(reading.error);
-    }
-    request.options = std::move(*reading.options);
-    request.remade = true;
-    return {};
+    const auto text = [&](const QCommandLineOption& option) -> std::optional<std::string> {
+        return parser.isSet(option) ? std::optional(parser.value(option).toStdString()) : std::nullopt;
+    };
+    sheet::TypedOptions typed;
+    typed.kinds = text(flags.kinds);
+    typed.method = text(flags.method);
+    typed.count = text(flags.count);
+    typed.level = text(flags.level);
+    typed.seed = text(flags.seed);
+    typed.noAnswers = parser.isSet(flags.noAnswers);
+    typed.steps = parser.isSet(flags.steps);
+    typed.perPage = text(flags.perPage);
+    typed.paper = text(flags.paper);
+    typed.versions = text(flags.versions);
+    typed.title = text(flags.title);
+    typed.code = text(flags.code);
+    return typed;
 }
 
 }  // namespace
-
-ParsedKinds ParseKinds(const QString& text, int count)
-{
-    sheet::KindsReading reading = sheet::ReadKinds(text.toStdString(), count);
-    const QString item = Utf8(reading.item);
-    switch (reading.fault) {
-    case sheet::KindsFault::None: return {std::move(reading.sections), {}};
-    case sheet::KindsFault::EmptyItem:
-        return {{},
-                QStringLiteral("an empty item '%1' in --kinds '%2': write NAME or NAME:COUNT, apart by commas")
-                    .arg(item, text)};
-    case sheet::KindsFault::UnknownKind:
-        return {{}, QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(item, KindNames())};
-    case sheet::KindsFault::Repeated:
-        return {{}, QStringLiteral("the kind '%1' is listed more than once in --kinds: give each once").arg(item)};
-    case sheet::KindsFault::BadCount:
-        return {{},
-                QStringLiteral("the count of '%1' in --kinds must be a whole number from %2 to %3")
-                    .arg(item)
-                    .arg(sheet::kMinCount)
-                    .arg(sheet::kMaxCount)};
-    case sheet::KindsFault::TooMany: break;
-    }
-    return {{},
-            QStringLiteral("--kinds '%1' asks for %2 problems: a sheet has %3 to %4")
-                .arg(text)
-                .arg(reading.total)
-                .arg(sheet::kMinCount)
-                .arg(sheet::kMaxCount)};
-}
 
 Request ParseCommandLine(const QStringList& arguments)
 {
@@ -325,22 +286,17 @@ Request ParseCommandLine(const QStringList& arguments)
         return request;
     }
 
+    const sheet::OptionsReading reading = sheet::ReadOptions(Typed(parser, flags));
+    if (reading.Refused()) {
+        Request refused = Error(Problem(reading));
+        refused.fault = reading.fault;
+        refused.faultOption = reading.option;
+        return refused;
+    }
     Request request;
     request.kind = Request::Kind::Sheet;
-    const QString error = parser.isSet(flags.code) ? ReadCode(parser, flags, request)
-                                                   : ReadChosenOptions(parser, flags, request);
-    if (!error.isEmpty()) {
-        return Error(error);
-    }
-    if (parser.isSet(flags.title)) {
-        const QString title = parser.value(flags.title);
-        if (!sheet::IsValidTitle(title.toStdString())) {
-            return Error(QStringLiteral("the title must be at most %1 characters on one line, with no control "
-                                        "characters")
-                             .arg(sheet::kMaxTitleLength));
-        }
-        request.options.title = title.toStdString();
-    }
+    request.options = reading.options;
+    request.remade = !reading.freshSeed;
 
     if (!parser.isSet(flags.output) || parser.value(flags.output).isEmpty()) {
         return Error(QStringLiteral("say where the sheet goes with --output FILE (.pdf, .odt or .txt, or - for "

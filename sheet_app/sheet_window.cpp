@@ -9,7 +9,6 @@
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
 #include "sheet_app/checked_field.h"
-#include "sheet_app/code_problem.h"
 #include "sheet_app/focus_ring.h"
 #include "sheet_app/icon.h"
 #include "sheet_app/page_picture.h"
@@ -369,8 +368,10 @@ void SheetWindow::UseCode()
 {
     const sheet::CodeReading reading = sheet::ReadSheetCode(code_->text().toStdString());
     if (!reading.options) {
-        code_->SetProblem(CodeProblem(reading.error));
-        codeProblem_->setText(CodeProblem(reading.error));
+        const std::string_view words = sheet::CodeFaultWords(reading.fault);
+        const QString problem = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+        code_->SetProblem(problem);
+        codeProblem_->setText(problem);
         codeProblem_->show();
         return;
     }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const sheet::CodeReading reading = sheet::ReadSheetCode(text);
     if (!reading.options) {
-        fuzz::Require(!reading.error.empty(), "a code refused without a reason", text);
+        fuzz::Require(reading.fault != sheet::CodeFault::None, "a code refused without a reason", text);
         return 0;
     }
     fuzz::RequireSheetOptions(*reading.options);

@@ -74,7 +74,7 @@ TEST(SheetCodeTest, EverySheetComesBackFromItsCode)
         EXPECT_LE(code->size(), 24u);
         EXPECT_EQ(code->find_first_not_of(std::string(kSymbols) + "-"), std::string::npos);
         const CodeReading reading = ReadSheetCode(*code);
-        ASSERT_TRUE(reading.options.has_value()) << reading.error;
+        ASSERT_TRUE(reading.options.has_value()) << static_cast<int>(reading.fault);
         EXPECT_EQ(*reading.options, options);
     }
 }
@@ -106,7 +106,7 @@ TEST(SheetCodeTest, ReadsACodeAsATeacherTypesIt)
     }
     for (const std::string& typed : {lower, bare, " " + bare.substr(0, 10) + " " + bare.substr(10) + " "}) {
         const CodeReading reading = ReadSheetCode(typed);
-        ASSERT_TRUE(reading.options.has_value()) << typed << ": " << reading.error;
+        ASSERT_TRUE(reading.options.has_value()) << typed << ": " << static_cast<int>(reading.fault);
         EXPECT_EQ(SheetCode(*reading.options), code) << typed;
     }
 }
@@ -139,28 +139,28 @@ TEST(SheetCodeTest, RefusesEveryCodeOneSlipAway)
     }
 }
 
-TEST(SheetCodeTest, SaysWhyACodeIsRefused)
+TEST(SheetCodeTest, NamesWhyACodeIsRefused)
 {
     const std::string code = SheetCode(DefaultOptions()).value();
     struct Case {
         std::string code;
-        const char* says;
+        CodeFault fault;
     };
     const Case cases[] = {
-        {code.substr(0, code.size() - 1), "is not 20 symbols long"},
-        {code + "A", "is not 20 symbols long"},
-        {"", "is not 20 symbols long"},
-        {"0" + code.substr(1), "has a character no code has"},
-        {"O" + code.substr(1), "has a character no code has"},
-        {"1" + code.substr(1), "has a character no code has"},
-        {"I" + code.substr(1), "has a character no code has"},
-        {"l" + code.substr(1), "has a character no code has"},
-        {"シ" + code.substr(1), "has a character no code has"},
+        {code.substr(0, code.size() - 1), CodeFault::Length},
+        {code + "A", CodeFault::Length},
+        {"", CodeFault::Length},
+        {"0" + code.substr(1), CodeFault::Character},
+        {"O" + code.substr(1), CodeFault::Character},
+        {"1" + code.substr(1), CodeFault::Character},
+        {"I" + code.substr(1), CodeFault::Character},
+        {"l" + code.substr(1), CodeFault::Character},
+        {"シ" + code.substr(1), CodeFault::Character},
     };
     for (const Case& c : cases) {
         const CodeReading reading = ReadSheetCode(c.code);
         EXPECT_FALSE(reading.options.has_value()) << c.code;
-        EXPECT_NE(reading.error.find(c.says), std::string::npos) << c.code << ": " << reading.error;
+        EXPECT_EQ(reading.fault, c.fault) << c.code;
     }
 }
 
@@ -180,10 +180,10 @@ TEST(SheetCodeTest, ACodeOutOfRangeIsMistypedAndOnlyTheNextFormatIsNewer)
         }
         for (const char last : kSymbols) {
             const CodeReading reading = ReadSheetCode(payload + last);
-            if (reading.error.find("last symbol") == std::string::npos) {
-                const bool newer = reading.error.find("newer quorlin-sheet") != std::string::npos;
-                const bool mistyped = reading.error.find("mistyped: it holds no sheet") != std::string::npos;
-                ASSERT_TRUE(reading.options.has_value() || newer || mistyped) << reading.error;
+            if (reading.fault != CodeFault::Check) {
+                const bool newer = reading.fault == CodeFault::Newer;
+                const bool mistyped = reading.fault == CodeFault::NoSheet;
+                ASSERT_TRUE(reading.options.has_value() || newer || mistyped) << static_cast<int>(reading.fault);
                 ++said[reading.options ? "read" : newer ? "newer" : "mistyped"];
             }
         }
@@ -196,9 +196,9 @@ TEST(SheetCodeTest, ACodeOutOfRangeIsMistypedAndOnlyTheNextFormatIsNewer)
     int passed = 0;
     for (const char last : kSymbols) {
         const CodeReading reading = ReadSheetCode(std::string("ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ") + last);
-        if (reading.error.find("last symbol") == std::string::npos) {
+        if (reading.fault != CodeFault::Check) {
             ++passed;
-            EXPECT_NE(reading.error.find("mistyped: it holds no sheet"), std::string::npos) << reading.error;
+            EXPECT_EQ(reading.fault, CodeFault::NoSheet);
         }
     }
     EXPECT_EQ(passed, 1);

@@ -93,11 +93,11 @@ describe('engine in node', () => {
     const badCalls = [
       [() => session.seed('-1'), 'シードは0以上の整数です（-1）'],
       [() => session.next('div'), '解き方は add（加減法）か sub（代入法）です（div）'],
-      // Inside the engine these throw and are caught again.
       [() => engine.makeSheet({ ...form, versions: 2 ** 32 + 1 }), '枚数は1から50までの整数です'],
       [() => engine.makeSheet({ ...form, kinds: 'add:2147483647,sub:2147483647,mix:4' }),
         '問題の数は1から40までの整数です（add:2147483647）'],
-      [() => engine.makeSheet({ ...form, code: '2222-2222-2222-2222-2223' }), /^コードが読めません/],
+      [() => engine.makeSheet({ ...form, code: '2222-2222-2222-2222-2223' }),
+        /^打ち間違いがあります。最後の文字がほかの文字と合いません/],
     ];
     const check = (count) => {
       for (let i = 0; i < count; i += 1) {

@@ -107,7 +107,8 @@ describe('sheet page', () => {
     const mistyped = code[0] === '2' ? `3${code.slice(1)}` : `2${code.slice(1)}`;
     await choose(page, { code: mistyped });
     assert.equal(await page.$eval('#error', (error) => error.hidden), false);
-    assert.match(await page.$eval('#error', (error) => error.textContent), /コードが読めません/);
+    assert.match(await page.$eval('#error', (error) => error.textContent),
+      /打ち間違いがあります。最後の文字がほかの文字と合いません/);
   });
 
   it('refuses a count or number of sheets typed out of range beside its field, making no sheet of it', async () => {

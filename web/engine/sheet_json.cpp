@@ -5,17 +5,17 @@
 
 #include "drill/kinds.h"
 #include "drill/linear_notation.h"
-#include "sheet/kinds_list.h"
+#include "sheet/option_rules.h"
 #include "sheet/page_plan.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
-#include "sheet/title_rule.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -24,62 +24,116 @@ namespace {
 
 using Box = sheet::FormulaBox;
 
-// A bad field of the form, said to the teacher, and the field it is about.
-class FormError : public std::runtime_error {
-public:
-    FormError(std::string field, const std::string& message) : std::runtime_error(message), field_(std::move(field)) {}
-    [[nodiscard]] const std::string& Field() const { return field_; }
-
-private:
-    std::string field_;
-};
-
-// The form sends only the kinds with a count; each is read as the command
-// line reads --kinds, so the page refuses what the command line refuses.
-std::vector<sheet::Section> ParseKinds(std::string_view kinds)
+// A number of the form as the model reads typed numbers: a whole one as
+// its digits; any other (2.7, NaN, 2^70) as a text that no number rule
+// takes, so it is refused and never truncated or wrapped on the way in.
+std::string Typed(double number)
 {
-    if (kinds.empty()) {
-        throw FormError("kinds", "問題の種類を一つ以上選んでください");
+    if (number == std::floor(number) && std::fabs(number) < 1e15) {
+        return std::to_string(static_cast<long long>(number));
     }
-    sheet::KindsReading reading = sheet::ReadKinds(kinds, sheet::kDefaultCount);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.17g", number);
+    return text.data();
+}
+
+sheet::TypedOptions TypedFrom(const SheetRequest& request)
+{
+    sheet::TypedOptions typed;
+    // A code holds every option but the title; the form leaves the others
+    // as they were, and they are not read.
+    if (!request.code.empty()) {
+        typed.code = request.code;
+    } else {
+        typed.kinds = request.kinds;
+        typed.level = Typed(request.level);
+        if (!request.seed.empty()) {
+            typed.seed = request.seed;
+        }
+        typed.noAnswers = !request.answers;
+        typed.steps = request.steps;
+        // 0: as many a page as leave room to work.
+        if (request.perPage != 0) {
+            typed.perPage = Typed(request.perPage);
+        }
+        typed.paper = request.paper;
+        typed.versions = Typed(request.versions);
+    }
+    typed.title = request.title;
+    return typed;
+}
+
+std::string FieldOf(sheet::Option option)
+{
+    switch (option) {
+    case sheet::Option::Kinds: return "kinds";
+    case sheet::Option::Method: return "method";
+    case sheet::Option::Count: return "count";
+    case sheet::Option::Level: return "level";
+    case sheet::Option::Seed: return "seed";
+    case sheet::Option::Answers: return "answers";
+    case sheet::Option::Steps: return "steps";
+    case sheet::Option::PerPage: return "perPage";
+    case sheet::Option::Paper: return "paper";
+    case sheet::Option::Versions: return "versions";
+    case sheet::Option::Title: return "title";
+    case sheet::Option::Code: return "code";
+    }
+    return {};
+}
+
+std::string Number(int number)
+{
+    return std::to_string(number);
+}
+
+// What is wrong with the list of kinds, and the field to say it beside: a
+// count beside its own kind.
+std::pair<std::string, std::string> KindsProblem(const sheet::KindsReading& reading, const std::string& list)
+{
+    const std::string& item = reading.item;
     switch (reading.fault) {
-    case sheet::KindsFault::None: return std::move(reading.sections);
-    case sheet::KindsFault::Repeated: throw FormError("kinds", "同じ種類が二度あります（" + reading.item + "）");
-    case sheet::KindsFault::BadCount:
-        throw FormError("count:" + reading.item.substr(0, reading.item.find(':')),
-                        "問題の数は1から" + std::to_string(sheet::kMaxCount) + "までの整数です（" + reading.item +
-                            "）");
-    case sheet::KindsFault::TooMany: break;
+    case sheet::KindsFault::None:
     case sheet::KindsFault::EmptyItem:
-    case sheet::KindsFault::UnknownKind: throw FormError("kinds", "問題の種類と数が読めません（" + reading.item + "）");
+        if (list.empty()) {
+            return {"問題の種類を一つ以上選んでください", "kinds"};
+        }
+        break;
+    case sheet::KindsFault::UnknownKind: break;
+    case sheet::KindsFault::Repeated: return {"同じ種類が二度あります（" + item + "）", "kinds"};
+    case sheet::KindsFault::BadCount:
+        return {"問題の数は" + Number(sheet::kMinCount) + "から" + Number(sheet::kMaxCount) + "までの整数です（" + item +
+                    "）",
+                "count:" + item.substr(0, item.find(':'))};
+    case sheet::KindsFault::TooMany:
+        return {"問題の数は合わせて" + Number(sheet::kMinCount) + "から" + Number(sheet::kMaxCount) + "までです",
+                "kinds"};
     }
-    throw FormError("kinds", "問題の数は合わせて" + std::to_string(sheet::kMinCount) + "から" +
-                                 std::to_string(sheet::kMaxCount) + "までです");
+    return {"問題の種類と数が読めません（" + item + "）", "kinds"};
 }
 
-// A number of the form within least ... most, or nothing for one that is
-// not whole (2.7, NaN) or out of range (-1, 2^32 + 1, Infinity): checked
-// as the double it came as, since converting first would wrap or truncate.
-std::optional<int> WholeNumber(double number, int least, int most)
+// The words said beside the field at fault.
+std::string Problem(const sheet::OptionsReading& reading)
 {
-    if (!(number >= least && number <= most) || number != std::floor(number)) {
-        return std::nullopt;
+    switch (reading.fault) {
+    case sheet::OptionFault::None:
+    case sheet::OptionFault::Kinds: break;
+    case sheet::OptionFault::KindsAndMethod: return "問題の種類と解き方は、どちらか一つで選んでください";
+    case sheet::OptionFault::BadCount:
+        return "問題の数は" + Number(sheet::kMinCount) + "から" + Number(sheet::kMaxCount) + "までの整数です";
+    case sheet::OptionFault::UnknownMethod: return "解き方は add（加減法）、sub（代入法）、mix（混合）のどれかです";
+    case sheet::OptionFault::BadLevel: return "レベルは1、2、3のどれかです";
+    case sheet::OptionFault::BadSeed: return "シードは0以上の整数です";
+    case sheet::OptionFault::StepsWithoutAnswers: return "途中式は解答に書くので、解答をつけてください";
+    case sheet::OptionFault::BadPerPage:
+        return "1ページの問題数は" + Number(sheet::kMinPerPage) + "から" + Number(sheet::kMaxPerPage) + "までの整数です";
+    case sheet::OptionFault::UnknownPaper: return "用紙は A4、B5、B4 から選んでください";
+    case sheet::OptionFault::BadVersions: return "枚数は1から" + Number(sheet::kMaxVersions) + "までの整数です";
+    case sheet::OptionFault::Title: return "タイトルは" + Number(sheet::kMaxTitleLength) + "文字までの一行です";
+    case sheet::OptionFault::Code: return std::string(sheet::CodeFaultWords(reading.code));
+    case sheet::OptionFault::CodeAndOption: return "コードは設定をすべて含みます。コードだけで作ってください";
     }
-    return static_cast<int>(number);
-}
-
-sheet::Paper ParsePaper(std::string_view paper)
-{
-    if (paper == "a4") {
-        return sheet::Paper::A4;
-    }
-    if (paper == "b5") {
-        return sheet::Paper::B5;
-    }
-    if (paper == "b4") {
-        return sheet::Paper::B4;
-    }
-    throw FormError("paper", "用紙は A4、B5、B4 から選んでください");
+    return {};
 }
 
 std::string PaperName(sheet::Paper paper)
@@ -90,54 +144,6 @@ std::string PaperName(sheet::Paper paper)
     case sheet::Paper::B4: return "B4";
     }
     return {};
-}
-
-sheet::Options OptionsOf(const SheetRequest& request)
-{
-    sheet::Options options;
-    if (!request.code.empty()) {
-        sheet::CodeReading reading = sheet::ReadSheetCode(request.code);
-        if (!reading.options) {
-            throw FormError("code", "コードが読めません（" + reading.error + "）");
-        }
-        options = *reading.options;
-    } else {
-        options.sections = ParseKinds(request.kinds);
-        const std::optional<int> level = WholeNumber(request.level, 1, 3);
-        if (!level) {
-            throw FormError("level", "レベルは1、2、3のどれかです");
-        }
-        options.level = static_cast<drill::Level>(*level);
-        if (request.seed.empty()) {
-            options.seed = sheet::FreshSeed();
-        } else if (const std::optional<std::uint64_t> seed = sheet::ParseSeed(request.seed)) {
-            options.seed = *seed;
-        } else {
-            throw FormError("seed", "シードは0以上の整数です");
-        }
-        options.answers = request.answers;
-        options.steps = request.answers && request.steps;
-        // 0: as many a page as leave room to work.
-        const std::optional<int> perPage = request.perPage == 0
-                                               ? 0
-                                               : WholeNumber(request.perPage, sheet::kMinPerPage, sheet::kMaxPerPage);
-        if (!perPage) {
-            throw FormError("perPage", "1ページの問題数は" + std::to_string(sheet::kMinPerPage) + "から" +
-                                           std::to_string(sheet::kMaxPerPage) + "までの整数です");
-        }
-        options.perPage = *perPage;
-        options.paper = ParsePaper(request.paper);
-        const std::optional<int> versions = WholeNumber(request.versions, 1, sheet::kMaxVersions);
-        if (!versions) {
-            throw FormError("versions", "枚数は1から" + std::to_string(sheet::kMaxVersions) + "までの整数です");
-        }
-        options.versions = *versions;
-    }
-    if (!sheet::IsValidTitle(request.title)) {
-        throw FormError("title", "タイトルは" + std::to_string(sheet::kMaxTitleLength) + "文字までの一行です");
-    }
-    options.title = request.title;
-    return options;
 }
 
 void WriteStrings(JsonWriter& json, const std::vector<std::string>& strings)
@@ -298,10 +304,23 @@ void WritePages(JsonWriter& json, const std::vector<sheet::Worksheet>& sheets)
 
 }  // namespace
 
+sheet::OptionsReading ReadRequest(const SheetRequest& request)
+{
+    return sheet::ReadOptions(TypedFrom(request));
+}
+
 std::string SheetJson(const SheetRequest& request)
 {
+    const sheet::OptionsReading reading = ReadRequest(request);
+    if (reading.fault == sheet::OptionFault::Kinds) {
+        const auto [words, field] = KindsProblem(reading.kinds, request.kinds);
+        return ErrorJson(words, field);
+    }
+    if (reading.Refused()) {
+        return ErrorJson(Problem(reading), FieldOf(reading.option));
+    }
     try {
-        const sheet::Options options = OptionsOf(request);
+        const sheet::Options& options = reading.options;
         const std::vector<sheet::Worksheet> sheets = sheet::MakeClassSet(options);
         JsonWriter json;
         json.BeginObject();
@@ -330,8 +349,6 @@ std::string SheetJson(const SheetRequest& request)
         WritePages(json, sheets);
         json.EndObject();
         return json.Text();
-    } catch (const FormError& error) {
-        return ErrorJson(error.what(), error.Field());
     } catch (const std::exception& error) {
         return ErrorJson(std::string("この問題は作れません（") + error.what() + "）");
     }

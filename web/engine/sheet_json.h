@@ -4,6 +4,8 @@
 // entry of the key as text and as a formula tree, and the printed pages.
 #pragma once
 
+#include "sheet/option_rules.h"
+
 #include <string>
 
 namespace web {
@@ -26,9 +28,13 @@ struct SheetRequest {
 
 // {"error": "…", "field": "…"} for options no sheet can have, in Japanese,
 // never thrown. The field is the member of SheetRequest at fault ("kinds",
-// "level", "seed", "code", "perPage", "paper", "versions", "title"), or
-// "count:NAME" for the count of the kind NAME.
+// "level", "seed", "code", "steps", "perPage", "paper", "versions", "title"),
+// or "count:NAME" for the count of the kind NAME.
 std::string SheetJson(const SheetRequest& request);
+
+// The options the request asks for, or the fault the model finds in them:
+// what SheetJson says in words.
+sheet::OptionsReading ReadRequest(const SheetRequest& request);
 
 // The choices the form offers: the kinds with their Japanese names, the
 // levels, and the limits of counts, problems a page, versions and titles.

@@ -114,7 +114,7 @@ function update() {
   $('steps').disabled ||= !$('answers').checked;
   const made = engine.makeSheet({
     kinds: kindsField(), level: Number($('level').value), seed: $('seed').value.trim(), code,
-    answers: $('answers').checked, steps: $('steps').checked, perPage: Number($('per-page').value),
+    answers: $('answers').checked, steps: $('answers').checked && $('steps').checked, perPage: Number($('per-page').value),
     paper: $('paper').value, versions: $('versions').valueAsNumber, title: $('title').value,
   });
   showRefusal(made.error ? made : null);

@@ -27,12 +27,25 @@ namespace sheet {
 // options.title and options.versions are not held.
 std::optional<std::string> SheetCode(const Options& options);
 
-// What a code holds, or why it is refused: one line, in English, as the
-// command line prints it.
+// Why a typed code is refused; each front end says it in its own words.
+enum class CodeFault {
+    None,
+    Character,  // a character no code has
+    Length,     // not 20 symbols
+    Check,      // the last symbol does not match the others: one slip, or two neighbours swapped
+    NoSheet,    // passes the check but holds no sheet: mistyped in several symbols
+    Newer,      // a format a later program writes
+};
+
+// What a code holds, or why it is refused.
 struct CodeReading {
     std::optional<Options> options;  // versions 1, no title
-    std::string error;
+    CodeFault fault = CodeFault::None;
 };
+
+// Why a code is refused, in Japanese, as the window and the browser say it
+// beside the code's field; empty for CodeFault::None.
+std::string_view CodeFaultWords(CodeFault fault);
 
 // Reads a code as a teacher types it: letters of either case; hyphens and
 // spaces anywhere, or none.

@@ -8,13 +8,12 @@
 // Any argument means the command line mode, where --output is required.
 #pragma once
 
+#include "sheet/option_rules.h"
 #include "sheet/saving.h"
 #include "sheet/worksheet.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 namespace sheet_app {
 
@@ -26,16 +25,11 @@ struct Request {
     QString output;          // Kind::Sheet: a path, or "-" for standard output
     sheet::Format format = sheet::Format::Text;
     QString text;  // Kind::Help: the help; Kind::Error: the one-line reason
+    // Kind::Error for options no sheet can have: the fault and the option
+    // it is about, as the sheet's model found them.
+    sheet::OptionFault fault = sheet::OptionFault::None;
+    sheet::Option faultOption = sheet::Option::Kinds;
 };
-
-// The sections a list gives, as --kinds takes it: "add:5,brackets:5,fractions",
-// each kind once, 1 ... 40 problems in all; a kind without a count takes
-// `count`. On a fault, no sections and the one line that names the item.
-struct ParsedKinds {
-    std::vector<sheet::Section> sections;
-    QString error;
-};
-ParsedKinds ParseKinds(const QString& text, int count);
 
 // What `arguments` (the program's name first) ask for. Checks everything
 // that can be checked without writing, so a bad command fails before any
