@@ -40,9 +40,9 @@ std::string VersionLabel(int version)
 
 std::string RemakeNote(const Options& options)
 {
-    if (const std::optional<std::string> code = SheetCode(options)) {
+    if (const CodeWriting code = SheetCode(options); code.none == NoCode::None) {
         std::string note = "コード ";
-        return note.append(*code);
+        return note.append(code.code);
     }
     std::string note = "シード ";
     return note.append(std::to_string(options.seed));

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 namespace sheet {
 
@@ -39,23 +40,34 @@ std::int64_t ProblemCount(const Options& options)
     return count;
 }
 
-Worksheet MakeWorksheet(const Options& options)
+std::string_view SheetFault(const Options& options)
 {
     for (auto section = options.sections.begin(); section != options.sections.end(); ++section) {
         if (section->kind == nullptr || section->count < 1) {
-            throw std::invalid_argument("each section has a kind and at least one problem");
+            return "each section has a kind and at least one problem";
         }
         // A sheet code holds each kind once, as the command line takes them.
         if (std::any_of(options.sections.begin(), section, [&](const Section& s) { return s.kind == section->kind; })) {
-            throw std::invalid_argument("each kind makes one section");
+            return "each kind makes one section";
         }
     }
     const std::int64_t count = ProblemCount(options);
     if (count < kMinCount || count > kMaxCount) {
-        throw std::invalid_argument("a worksheet has 1 to 40 problems");
+        return "a worksheet has 1 to 40 problems";
     }
     if (options.perPage != 0 && (options.perPage < kMinPerPage || options.perPage > kMaxPerPage)) {
-        throw std::invalid_argument("a page has 2 to 10 problems");
+        return "a page has 2 to 10 problems";
+    }
+    if (options.draws != drill::kDraws) {
+        return "this program has only the latest draws";
+    }
+    return {};
+}
+
+Worksheet MakeWorksheet(const Options& options)
+{
+    if (const std::string_view fault = SheetFault(options); !fault.empty()) {
+        throw std::invalid_argument(std::string(fault));
     }
     // One source for the whole sheet, in the order of its sections, so the
     // seed and the options alone fix every problem.

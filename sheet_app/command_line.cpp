@@ -137,7 +137,8 @@ QString KindsProblem(const sheet::KindsReading& reading, const QString& text)
     case sheet::KindsFault::EmptyItem:
         return QStringLiteral("an empty item '%1' in --kinds '%2': write NAME or NAME:COUNT, apart by commas")
             .arg(item, text);
-    case sheet::KindsFault::UnknownKind: return QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(item, KindNames());
+    case sheet::KindsFault::UnknownKind:
+        return QStringLiteral("unknown kind '%1' in --kinds: use %2").arg(item, KindNames());
     case sheet::KindsFault::Repeated:
         return QStringLiteral("the kind '%1' is listed more than once in --kinds: give each once").arg(item);
     case sheet::KindsFault::BadCount:
@@ -180,9 +181,12 @@ QString CodeReason(sheet::CodeFault fault)
     case sheet::CodeFault::Character:
         return QStringLiteral("has a character no code has: codes use 2-9 and A-Z but I, L and O");
     case sheet::CodeFault::Length:
-        return QStringLiteral("is not 20 symbols long: copy it whole, as printed at the foot of the sheet");
+        return QStringLiteral(
+            "is not as long as a code (20 symbols; 24, 28 … for many sections): copy it whole, as printed at the foot "
+            "of the sheet");
     case sheet::CodeFault::Check: return QStringLiteral("is mistyped: its last symbol does not match the others");
-    case sheet::CodeFault::Newer: return QStringLiteral("is from a newer quorlin-sheet: make the sheet with that version");
+    case sheet::CodeFault::Newer:
+        return QStringLiteral("is from a newer quorlin-sheet: make the sheet with that version");
     case sheet::CodeFault::None:
     case sheet::CodeFault::NoSheet: break;
     }
@@ -203,7 +207,8 @@ QString Problem(const sheet::OptionsReading& reading)
             .arg(sheet::kMinCount)
             .arg(sheet::kMaxCount)
             .arg(value);
-    case sheet::OptionFault::UnknownMethod: return QStringLiteral("unknown method '%1': use add, sub or mix").arg(value);
+    case sheet::OptionFault::UnknownMethod:
+        return QStringLiteral("unknown method '%1': use add, sub or mix").arg(value);
     case sheet::OptionFault::BadLevel: return QStringLiteral("the level must be 1, 2 or 3, not '%1'").arg(value);
     case sheet::OptionFault::BadSeed:
         return QStringLiteral("the seed must be a whole number from 0 to 18446744073709551615, not '%1'").arg(value);
@@ -222,8 +227,7 @@ QString Problem(const sheet::OptionsReading& reading)
     case sheet::OptionFault::Title:
         return QStringLiteral("the title must be at most %1 characters on one line, with no control characters")
             .arg(sheet::kMaxTitleLength);
-    case sheet::OptionFault::Code:
-        return QStringLiteral("the sheet code '%1' %2").arg(value, CodeReason(reading.code));
+    case sheet::OptionFault::Code: return QStringLiteral("the sheet code '%1' %2").arg(value, CodeReason(reading.code));
     case sheet::OptionFault::CodeAndOption:
         return QStringLiteral("--code holds the sheet's options, --%1 too: give --code without it")
             .arg(NameOf(reading.option));

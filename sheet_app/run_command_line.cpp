@@ -75,17 +75,26 @@ bool WriteToStandardOutput(const std::string& text)
 }
 
 // "code 7KQM-XR4T-2HWN-PB9C-FAE3", one line for each sheet of the set: what
-// makes each again. A fresh seed always has a code; "seed N" is for one that
-// has none.
+// makes each again. A fresh seed always has a code.
 std::string RemakeLines(const std::vector<sheet::Worksheet>& sheets)
 {
     std::string lines;
     for (const sheet::Worksheet& worksheet : sheets) {
-        const std::optional<std::string> code = sheet::SheetCode(worksheet.options);
-        lines.append(code ? "code " : "seed ").append(code ? *code : std::to_string(worksheet.options.seed));
-        lines += '\n';
+        lines.append("code ").append(sheet::SheetCode(worksheet.options).code) += '\n';
     }
     return lines;
+}
+
+// Why a sheet made again from its seed has no code, where it has none: the
+// sheet shows its seed instead.
+std::string NoCodeNote(const sheet::Options& options)
+{
+    if (sheet::SheetCode(options).none != sheet::NoCode::SeedBeforeCodes) {
+        return {};
+    }
+    const std::string seed = std::to_string(options.seed);
+    return "note: seed " + seed + " is beyond what a sheet code holds, as on sheets printed before codes: the " +
+           "sheet shows its seed instead, and --seed " + seed + " makes it again\n";
 }
 
 }  // namespace
@@ -147,7 +156,7 @@ int RunCommandLine(int argc, char** argv)
         return Fail(error);
     }
     // Standard output is free: tell the teacher how to make this sheet again.
-    const std::string remake = request.remade ? std::string() : RemakeLines(sheets);
+    const std::string remake = request.remade ? NoCodeNote(request.options) : RemakeLines(sheets);
     const std::string note = request.format == sheet::Format::Pdf ? UnprintableNote(request.options.title) : "";
     if (!WriteToStandardOutput(remake + note)) {
         return Fail(QStringLiteral("cannot write the sheet's code to standard output; %1 is written, complete")

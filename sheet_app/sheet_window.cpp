@@ -329,9 +329,10 @@ void SheetWindow::Remake()
     // The first sheet's code: each sheet of a class set prints its own. The
     // first has the options' own seed, and a code holds neither the title
     // nor the number of versions.
-    const std::optional<std::string> code = sheet::SheetCode(*options);
-    code_->setText(code ? QString::fromStdString(*code) : QString());
-    code_->setPlaceholderText(code ? QString() : QStringLiteral("このシードのプリントにはコードがありません"));
+    const sheet::CodeWriting code = sheet::SheetCode(*options);
+    const std::string_view none = sheet::NoCodeWords(code.none);
+    code_->setText(QString::fromStdString(code.code));
+    code_->setPlaceholderText(QString::fromUtf8(none.data(), static_cast<qsizetype>(none.size())));
     code_->SetProblem({});
     codeProblem_->hide();
 }

@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzz::RequireSheetOptions(*reading.options);
-    const std::optional<std::string> code = sheet::SheetCode(*reading.options);
-    fuzz::Require(code.has_value(), "a code read into options that have none", text);
-    const sheet::CodeReading again = sheet::ReadSheetCode(*code);
-    fuzz::Require(again.options == reading.options, "a code that does not read back to its options", *code);
+    const sheet::CodeWriting code = sheet::SheetCode(*reading.options);
+    fuzz::Require(code.none == sheet::NoCode::None, "a code read into options that have none", text);
+    const sheet::CodeReading again = sheet::ReadSheetCode(code.code);
+    fuzz::Require(again.options == reading.options, "a code that does not read back to its options", code.code);
     return 0;
 }

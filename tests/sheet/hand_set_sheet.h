@@ -42,13 +42,16 @@ inline Relation Equal(std::vector<Side> sides)
     return {std::move(sides)};
 }
 
+// No kind of the table has it: a hand-set sheet has no code.
+inline constexpr int kHandKindNumber = 1000;
+
 // Each kind prints its rows as they are: their title and instruction are
 // all a page takes from them.
 inline const drill::Kind& KindOf(std::string_view title, std::string_view instruction)
 {
     static std::vector<std::unique_ptr<drill::Kind>> kinds;
-    return *kinds.emplace_back(
-        std::make_unique<drill::Kind>(drill::Kind{"hand", title, instruction, nullptr, drill::AsPrinted}));
+    return *kinds.emplace_back(std::make_unique<drill::Kind>(
+        drill::Kind{kHandKindNumber, "hand", title, instruction, nullptr, drill::AsPrinted}));
 }
 
 inline drill::Exercise Problem(std::vector<Relation> rows, drill::KnownValues answer, drill::KnownValues given = {})

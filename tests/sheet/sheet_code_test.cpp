@@ -34,10 +34,11 @@ const drill::Kind* K(const char* name)
 std::vector<Options> Extremes()
 {
     std::vector<Options> cases{DefaultOptions(), Sheet({{K("add"), 1}}, 0), Sheet({{K("mix"), 40}}, kMaxCodedSeed)};
-    // Every kind, in the table's order and reversed, 40 problems in all.
+    // Every kind, in the table's order and reversed, as many problems of
+    // each as 40 allows.
     std::vector<Section> every;
     for (const drill::Kind* kind : drill::Kinds()) {
-        every.push_back({kind, 4});
+        every.push_back({kind, kMaxCount / static_cast<int>(drill::Kinds().size())});
     }
     cases.push_back(Sheet(every, 123456789));
     cases.push_back(Sheet({every.rbegin(), every.rend()}, 1));
@@ -68,12 +69,16 @@ std::vector<Options> Extremes()
 TEST(SheetCodeTest, EverySheetComesBackFromItsCode)
 {
     for (const Options& options : Extremes()) {
-        const std::optional<std::string> code = SheetCode(options);
-        ASSERT_TRUE(code.has_value());
-        SCOPED_TRACE(*code);
-        EXPECT_LE(code->size(), 24u);
-        EXPECT_EQ(code->find_first_not_of(std::string(kSymbols) + "-"), std::string::npos);
-        const CodeReading reading = ReadSheetCode(*code);
+        const CodeWriting code = SheetCode(options);
+        ASSERT_EQ(code.none, NoCode::None);
+        SCOPED_TRACE(code.code);
+        // Today's 24 characters for up to four sections; a longer code for more.
+        if (options.sections.size() <= 4) {
+            EXPECT_EQ(code.code.size(), 24U);
+        }
+        EXPECT_EQ(code.code.size() % 5, 4U);
+        EXPECT_EQ(code.code.find_first_not_of(std::string(kSymbols) + "-"), std::string::npos);
+        const CodeReading reading = ReadSheetCode(code.code);
         ASSERT_TRUE(reading.options.has_value()) << static_cast<int>(reading.fault);
         EXPECT_EQ(*reading.options, options);
     }
@@ -84,18 +89,18 @@ TEST(SheetCodeTest, HoldsNeitherTheTitleNorTheVersions)
 {
     Options options = DefaultOptions();
     options.seed = 31;
-    const std::string code = SheetCode(options).value();
+    const std::string code = SheetCode(options).code;
     options.title = "小テスト";
     options.versions = 30;
-    EXPECT_EQ(SheetCode(options), code);
+    EXPECT_EQ(SheetCode(options).code, code);
     Options second = options;
     second.seed = VersionSeed(options.seed, 2);
-    EXPECT_NE(SheetCode(second), code);
+    EXPECT_NE(SheetCode(second).code, code);
 }
 
 TEST(SheetCodeTest, ReadsACodeAsATeacherTypesIt)
 {
-    const std::string code = SheetCode(Sheet({{K("decimals"), 6}}, 2024)).value();
+    const std::string code = SheetCode(Sheet({{K("decimals"), 6}}, 2024)).code;
     std::string lower;
     std::string bare;
     for (const char c : code) {
@@ -107,7 +112,7 @@ TEST(SheetCodeTest, ReadsACodeAsATeacherTypesIt)
     for (const std::string& typed : {lower, bare, " " + bare.substr(0, 10) + " " + bare.substr(10) + " "}) {
         const CodeReading reading = ReadSheetCode(typed);
         ASSERT_TRUE(reading.options.has_value()) << typed << ": " << static_cast<int>(reading.fault);
-        EXPECT_EQ(SheetCode(*reading.options), code) << typed;
+        EXPECT_EQ(SheetCode(*reading.options).code, code) << typed;
     }
 }
 
@@ -115,7 +120,7 @@ TEST(SheetCodeTest, ReadsACodeAsATeacherTypesIt)
 // that is refused.
 TEST(SheetCodeTest, RefusesEveryCodeOneSlipAway)
 {
-    const std::string code = SheetCode(Sheet({{K("mix"), 10}}, 77)).value();
+    const std::string code = SheetCode(Sheet({{K("mix"), 10}}, 77)).code;
     for (std::size_t i = 0; i < code.size(); ++i) {
         if (code[i] == '-') {
             continue;
@@ -141,7 +146,7 @@ TEST(SheetCodeTest, RefusesEveryCodeOneSlipAway)
 
 TEST(SheetCodeTest, NamesWhyACodeIsRefused)
 {
-    const std::string code = SheetCode(DefaultOptions()).value();
+    const std::string code = SheetCode(DefaultOptions()).code;
     struct Case {
         std::string code;
         CodeFault fault;
@@ -150,6 +155,10 @@ TEST(SheetCodeTest, NamesWhyACodeIsRefused)
         {code.substr(0, code.size() - 1), CodeFault::Length},
         {code + "A", CodeFault::Length},
         {"", CodeFault::Length},
+        {code + "-AB", CodeFault::Length},
+        {code + "-ABC", CodeFault::Length},
+        {code + "-ABCDE", CodeFault::Length},
+        {code + std::string(45, 'A'), CodeFault::Length},
         {"0" + code.substr(1), CodeFault::Character},
         {"O" + code.substr(1), CodeFault::Character},
         {"1" + code.substr(1), CodeFault::Character},
@@ -165,14 +174,14 @@ TEST(SheetCodeTest, NamesWhyACodeIsRefused)
 }
 
 // Codes typed wrong in several symbols can pass the check (one in 31
-// does). Such a code names no sheet, or a format that no program writes,
-// and reads as mistyped; only the next format's number reads as a newer
-// program's. The largest number twenty symbols hold names no format.
-TEST(SheetCodeTest, ACodeOutOfRangeIsMistypedAndOnlyTheNextFormatIsNewer)
+// does). Such a code names no sheet, or a later program's, and is refused
+// as mistyped or as newer; one that reads is the very code of the sheet it
+// reads as. The largest number twenty symbols hold names no format.
+TEST(SheetCodeTest, ACodeThatPassesTheCheckReadsAsItsOwnSheetOrIsRefused)
 {
     std::mt19937 random(31);
     std::uniform_int_distribution<std::size_t> symbol(0, kSymbols.size() - 1);
-    std::map<std::string, int> said;
+    std::map<CodeFault, int> said;
     for (int i = 0; i < 3000; ++i) {
         std::string payload;
         for (int k = 0; k < 19; ++k) {
@@ -181,18 +190,23 @@ TEST(SheetCodeTest, ACodeOutOfRangeIsMistypedAndOnlyTheNextFormatIsNewer)
         for (const char last : kSymbols) {
             const CodeReading reading = ReadSheetCode(payload + last);
             if (reading.fault != CodeFault::Check) {
-                const bool newer = reading.fault == CodeFault::Newer;
-                const bool mistyped = reading.fault == CodeFault::NoSheet;
-                ASSERT_TRUE(reading.options.has_value() || newer || mistyped) << static_cast<int>(reading.fault);
-                ++said[reading.options ? "read" : newer ? "newer" : "mistyped"];
+                ++said[reading.fault];
+                if (reading.options) {
+                    const std::string own = SheetCode(*reading.options).code;
+                    EXPECT_EQ(own.substr(0, 4) + own.substr(5, 4) + own.substr(10, 4) + own.substr(15, 4) +
+                                  own.substr(20, 4),
+                              payload + last);
+                }
             }
         }
     }
-    // The number's range holds formats 0 ... 4 about equally (4.43 formats'
-    // worth): format 0 reads, format 1 is newer, the rest mistyped.
-    EXPECT_GT(said["mistyped"], 3000 / 2) << said["read"] << " " << said["newer"];
-    EXPECT_GT(said["newer"], 3000 / 6);
-    EXPECT_LT(said["newer"], 3000 / 3);
+    // Twenty symbols hold 4.43 bands of format 0's size: format 0's own
+    // reads about half the time, format 1's is mostly a later program's,
+    // the next band is the next format's, and the rest name no format.
+    EXPECT_EQ(said.size(), 3U);
+    EXPECT_LT(said[CodeFault::None], 3000 / 4);
+    EXPECT_GT(said[CodeFault::Newer], 3000 * 2 / 5);
+    EXPECT_GT(said[CodeFault::NoSheet], 3000 / 4);
     int passed = 0;
     for (const char last : kSymbols) {
         const CodeReading reading = ReadSheetCode(std::string("ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZ") + last);
@@ -206,10 +220,21 @@ TEST(SheetCodeTest, ACodeOutOfRangeIsMistypedAndOnlyTheNextFormatIsNewer)
 
 TEST(SheetCodeTest, NoCodeForWhatACodeCannotHold)
 {
-    EXPECT_FALSE(SheetCode(Sheet({{K("mix"), 10}}, kMaxCodedSeed + 1)).has_value());
-    EXPECT_FALSE(SheetCode(Sheet({}, 1)).has_value());
-    EXPECT_FALSE(SheetCode(Sheet({{K("add"), 30}, {K("sub"), 11}}, 1)).has_value());
-    EXPECT_FALSE(SheetCode(Sheet({{K("add"), 3}, {K("add"), 3}}, 1)).has_value());
+    const struct {
+        Options options;
+        NoCode none;
+    } cases[] = {
+        {Sheet({{K("mix"), 10}}, kMaxCodedSeed + 1), NoCode::SeedBeforeCodes},
+        {Sheet({}, 1), NoCode::NotASheet},
+        {Sheet({{K("add"), 30}, {K("sub"), 11}}, 1), NoCode::NotASheet},
+        {Sheet({{K("add"), 3}, {K("add"), 3}}, 1), NoCode::NotASheet},
+    };
+    for (const auto& c : cases) {
+        const CodeWriting code = SheetCode(c.options);
+        EXPECT_EQ(code.none, c.none);
+        EXPECT_EQ(code.code, "");
+        EXPECT_FALSE(NoCodeWords(code.none).empty());
+    }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ CASES = [
     (["--kinds", "add:-5,sub:3", "--output", "sheet.pdf"], "sheet.pdf", "the count of 'add:-5'"),
     # --code: a slip in copying it, and the options it holds given again
     (["--code", "2222-2222-2222-2222-2223", "--output", "sheet.pdf"], "sheet.pdf", "is mistyped"),
-    (["--code", "2222-2222-2222-2222", "--output", "sheet.txt"], "sheet.txt", "is not 20 symbols long"),
+    (["--code", "2222-2222-2222-2222", "--output", "sheet.txt"], "sheet.txt", "is not as long as a code"),
     (["--code", "2222-2222-2222-2222-222O", "--output", "sheet.txt"], "sheet.txt", "a character no code has"),
     (["--code", "2222-2222-2222-2222-2222", "--seed", "4", "--output", "sheet.txt"], "sheet.txt",
      "--code holds the sheet's options, --seed too"),

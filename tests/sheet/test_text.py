@@ -78,6 +78,12 @@ def main():
         for given in (["--seed", "1"], ["--code", code.group(1)]):
             quiet = run_ok(program, *given, "--output", path)
             check(quiet.stdout == b"", f"printed {quiet.stdout!r} for {given}")
+        # A seed from before codes: the sheet shows it, and the program says why there is no code.
+        told = run_ok(program, "--seed", "4294967296", "--output", path).stdout.decode()
+        check(told == "note: seed 4294967296 is beyond what a sheet code holds, as on sheets printed before "
+              "codes: the sheet shows its seed instead, and --seed 4294967296 makes it again\n", f"told {told!r}")
+        with open(path, encoding="utf-8") as made:
+            check(made.read().split("\n")[2] == "レベル2　シード 4294967296", "the sheet does not show its seed")
     check_class_set(program)
     check_sections(program)
     usage = run_ok(program, "--help").stdout.decode()

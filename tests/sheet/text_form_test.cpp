@@ -79,7 +79,7 @@ TEST_P(TextFormTest, ListsTheEngineProblemsOfTheSeedAndTheirAnswers)
     ASSERT_GE(lines.size(), kHead);
     EXPECT_EQ(lines[0], "quorlin-sheet text 3");
     EXPECT_EQ(lines[1], std::string("連立方程式のドリル（") + GetParam().title + "）");
-    EXPECT_EQ(lines[2], "レベル3　コード " + SheetCode(options).value());
+    EXPECT_EQ(lines[2], "レベル3　コード " + SheetCode(options).code);
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "1　" + std::string(options.sections.at(0).kind->instruction));
     // Each problem: an empty line, its label, its two equations.
@@ -195,7 +195,7 @@ TEST(TextFormTest, SectionsHaveHeadingsAndTheProblemsAreNumberedOn)
     const std::vector<std::string> lines = Lines(WriteText({worksheet}));
 
     std::vector<std::string> expected{"quorlin-sheet text 3", "連立方程式のドリル（代入法・加減法・混合）",
-                                      "レベル2　コード " + SheetCode(options).value()};
+                                      "レベル2　コード " + SheetCode(options).code};
     for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
         const DrawnSection& section = worksheet.sections[index];
         expected.emplace_back();
@@ -267,7 +267,7 @@ TEST(TextFormTest, AClassSetListsEachVersionThenEachKey)
         Options own = options;
         own.seed = VersionSeed(options.seed, version);
         const std::string label = "No." + std::to_string(version);
-        const auto at = std::find(lines.begin(), lines.end(), label + "　コード " + SheetCode(own).value());
+        const auto at = std::find(lines.begin(), lines.end(), label + "　コード " + SheetCode(own).code);
         ASSERT_NE(at, lines.end()) << label;
         versionLines.push_back(static_cast<std::size_t>(at - lines.begin()));
         const auto key = std::find(lines.begin(), lines.end(), "解答　" + label);

@@ -336,7 +336,7 @@ TEST_F(SheetWindowTest, ALaterChangeSupersedesARemakeInProgress)
     EXPECT_EQ(Shown().options.title, "二回目");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), sheet::WriteText(ShownSet()));
     EXPECT_TRUE(Child<QWidget>("previewPages").accessibleDescription().startsWith(QStringLiteral("二回目")));
-    EXPECT_EQ(Child<QLineEdit>("code").text().toStdString(), sheet::SheetCode(Shown().options).value());
+    EXPECT_EQ(Child<QLineEdit>("code").text().toStdString(), sheet::SheetCode(Shown().options).code);
 }
 
 // The code field shows the code of the sheet shown (the first of a class
@@ -345,7 +345,7 @@ TEST_F(SheetWindowTest, ALaterChangeSupersedesARemakeInProgress)
 TEST_F(SheetWindowTest, ACodeTypedIntoTheCodeFieldRemakesItsSheet)
 {
     auto& code = Child<CheckedField>("code");
-    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(Shown().options).value());
+    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(Shown().options).code);
     Child<QLineEdit>("title").setText(QStringLiteral("復習"));
     Child<QSpinBox>("versions").setValue(2);
 
@@ -357,7 +357,7 @@ TEST_F(SheetWindowTest, ACodeTypedIntoTheCodeFieldRemakesItsSheet)
     wanted.steps = true;
     wanted.perPage = 3;
     wanted.paper = sheet::Paper::B5;
-    const QString typed = QString::fromStdString(sheet::SheetCode(wanted).value()).toLower().remove(u'-');
+    const QString typed = QString::fromStdString(sheet::SheetCode(wanted).code).toLower().remove(u'-');
     code.selectAll();
     QTest::keyClicks(&code, typed);
     QTest::keyClick(&code, Qt::Key_Return);
@@ -371,7 +371,7 @@ TEST_F(SheetWindowTest, ACodeTypedIntoTheCodeFieldRemakesItsSheet)
     EXPECT_TRUE(Child<QCheckBox>("steps").isChecked());
     EXPECT_EQ(Child<QComboBox>("paper").currentText(), QStringLiteral("B5"));
     // Shown again as printed, in groups of four.
-    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(wanted).value());
+    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(wanted).code);
     EXPECT_FALSE(code.IsInvalid());
 }
 
@@ -384,11 +384,11 @@ struct RefusedCode {
 // (for a screen reader too) and says why beside it, until a good one comes.
 TEST_F(SheetWindowTest, AnInvalidCodeIsMarkedAndExplained)
 {
-    const std::string good = sheet::SheetCode(Shown().options).value();
+    const std::string good = sheet::SheetCode(Shown().options).code;
     std::string mistyped = good;
     mistyped.back() = mistyped.back() == '2' ? '3' : '2';  // the check symbol
     const std::string refused[][2] = {
-        {"7KQM-XR4T", "20文字"},
+        {"7KQM-XR4T", "文字数が合いません"},
         {"0KQM-XR4T-2HWN-PB9C-FAE3", "使わない文字"},
         {mistyped, "打ち間違い"},
     };

@@ -102,8 +102,8 @@ std::pair<std::string, std::string> KindsProblem(const sheet::KindsReading& read
     case sheet::KindsFault::UnknownKind: break;
     case sheet::KindsFault::Repeated: return {"同じ種類が二度あります（" + item + "）", "kinds"};
     case sheet::KindsFault::BadCount:
-        return {"問題の数は" + Number(sheet::kMinCount) + "から" + Number(sheet::kMaxCount) + "までの整数です（" + item +
-                    "）",
+        return {"問題の数は" + Number(sheet::kMinCount) + "から" + Number(sheet::kMaxCount) + "までの整数です（" +
+                    item + "）",
                 "count:" + item.substr(0, item.find(':'))};
     case sheet::KindsFault::TooMany:
         return {"問題の数は合わせて" + Number(sheet::kMinCount) + "から" + Number(sheet::kMaxCount) + "までです",
@@ -126,7 +126,8 @@ std::string Problem(const sheet::OptionsReading& reading)
     case sheet::OptionFault::BadSeed: return "シードは0以上の整数です";
     case sheet::OptionFault::StepsWithoutAnswers: return "途中式は解答に書くので、解答をつけてください";
     case sheet::OptionFault::BadPerPage:
-        return "1ページの問題数は" + Number(sheet::kMinPerPage) + "から" + Number(sheet::kMaxPerPage) + "までの整数です";
+        return "1ページの問題数は" + Number(sheet::kMinPerPage) + "から" + Number(sheet::kMaxPerPage) +
+               "までの整数です";
     case sheet::OptionFault::UnknownPaper: return "用紙は A4、B5、B4 から選んでください";
     case sheet::OptionFault::BadVersions: return "枚数は1から" + Number(sheet::kMaxVersions) + "までの整数です";
     case sheet::OptionFault::Title: return "タイトルは" + Number(sheet::kMaxTitleLength) + "文字までの一行です";
@@ -258,12 +259,15 @@ void WriteSheet(JsonWriter& json, const sheet::Worksheet& worksheet)
     json.String(sheet::LevelNote(worksheet.options.level));
     json.Key("remake");
     json.String(sheet::RemakeNote(worksheet.options));
+    const sheet::CodeWriting code = sheet::SheetCode(worksheet.options);
     json.Key("code");
-    if (const std::optional<std::string> code = sheet::SheetCode(worksheet.options)) {
-        json.String(*code);
+    if (code.none == sheet::NoCode::None) {
+        json.String(code.code);
     } else {
         json.Null();
     }
+    json.Key("noCode");
+    json.String(std::string(sheet::NoCodeWords(code.none)));
     json.Key("keyHeading");
     json.String(sheet::KeyHeading(worksheet));
     json.Key("problems");

@@ -128,9 +128,11 @@ function update() {
   // In millimetres: CSS's keywords B5 and B4 are ISO sizes, not JIS.
   $('paper-size').textContent = `@page { size: ${plan.width}mm ${plan.height}mm; margin: 0; }`;
   $('preview').replaceChildren(...pageNodes(plan, form));
-  const codes = plan.sheets.map((sheet) => sheet.code).filter(Boolean);
+  // One sheet's code, or why it has none; a class set's codes are on its sheets.
+  const [only] = plan.sheets.length === 1 ? plan.sheets : [];
+  const remake = only === undefined ? '' : `　${only.code ? `コード ${only.code}` : only.noCode}`;
   document.body.dataset.pages = String(plan.pages.length);
-  $('status').textContent = `${plan.pages.length}ページ${codes.length === 1 ? `　コード ${codes[0]}` : ''}`;
+  $('status').textContent = `${plan.pages.length}ページ${remake}`;
 }
 
 async function start() {

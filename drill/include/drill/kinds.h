@@ -8,6 +8,7 @@
 #include "drill/exercise.h"
 #include "drill/level.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -26,6 +27,9 @@ struct Reduction {
 };
 
 struct Kind {
+    // The kind's number in sheet codes, for good: a new kind takes the next
+    // number, and no number is ever given to another kind.
+    int number;
     std::string_view name;         // on the command line: "add"
     std::string_view title;        // in Japanese: "加減法"
     std::string_view instruction;  // above its problems: "次の連立方程式を加減法で解きなさい。"
@@ -36,6 +40,11 @@ struct Kind {
     Reduction (*reduce)(const Exercise& exercise);
 };
 
+// The version of the kinds' draws. Any change to what a kind draws from a
+// seed raises it, and the draws it replaces stay, unchanged, for the sheet
+// codes that name them: a printed code makes its sheet again for good.
+inline constexpr int kDraws = 0;
+
 // Every kind, in the order a unit teaches them. Each row lives in its kind's
 // own file; the table holds where, so a kind has one address, the one its
 // exercises name.
@@ -43,6 +52,9 @@ std::span<const Kind* const> Kinds();
 
 // The kind called `name` on the command line, or nullptr.
 const Kind* FindKind(std::string_view name);
+
+// The kind whose number is `number`, or nullptr.
+const Kind* KindNumbered(std::uint64_t number);
 
 // A reduction with nothing to do: the rows as printed, numbered from ①.
 Reduction AsPrinted(const Exercise& exercise);

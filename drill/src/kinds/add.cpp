@@ -44,6 +44,6 @@ Exercise Draw(Level level, RandomSource& source)
 
 }  // namespace
 
-const Kind kAdd{"add", "加減法", "次の連立方程式を加減法で解きなさい。", Draw, AsPrinted};
+const Kind kAdd{0, "add", "加減法", "次の連立方程式を加減法で解きなさい。", Draw, AsPrinted};
 
 }  // namespace drill::kinds

@@ -119,6 +119,6 @@ Reduction Reduce(const Exercise& exercise)
 
 }  // namespace
 
-const Kind kBrackets{"brackets", "かっこがある", "次の連立方程式を解きなさい。", Draw, Reduce};
+const Kind kBrackets{3, "brackets", "かっこがある", "次の連立方程式を解きなさい。", Draw, Reduce};
 
 }  // namespace drill::kinds

@@ -81,6 +81,6 @@ Reduction Reduce(const Exercise& exercise)
 
 }  // namespace
 
-const Kind kDecimals{"decimals", "係数に小数", "次の連立方程式を解きなさい。", Draw, Reduce};
+const Kind kDecimals{4, "decimals", "係数に小数", "次の連立方程式を解きなさい。", Draw, Reduce};
 
 }  // namespace drill::kinds

@@ -139,7 +139,8 @@ Reduction Reduce(const Exercise& exercise)
 
 }  // namespace
 
-const Kind kFindCoefficients{"find-coefficients", "係数を求める",
-                             "次の連立方程式の解が（　）内の値のとき，a，b の値を求めなさい。", Draw, Reduce};
+const Kind kFindCoefficients{
+    8,     "find-coefficients", "係数を求める", "次の連立方程式の解が（　）内の値のとき，a，b の値を求めなさい。", Draw,
+    Reduce};
 
 }  // namespace drill::kinds

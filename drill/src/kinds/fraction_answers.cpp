@@ -60,6 +60,6 @@ Exercise Draw(Level level, RandomSource& source)
 
 }  // namespace
 
-const Kind kFractionAnswers{"fraction-answers", "解が分数", "次の連立方程式を解きなさい。", Draw, AsPrinted};
+const Kind kFractionAnswers{7, "fraction-answers", "解が分数", "次の連立方程式を解きなさい。", Draw, AsPrinted};
 
 }  // namespace drill::kinds

@@ -114,6 +114,6 @@ Reduction Reduce(const Exercise& exercise)
 
 }  // namespace
 
-const Kind kFractions{"fractions", "係数に分数", "次の連立方程式を解きなさい。", Draw, Reduce};
+const Kind kFractions{5, "fractions", "係数に分数", "次の連立方程式を解きなさい。", Draw, Reduce};
 
 }  // namespace drill::kinds

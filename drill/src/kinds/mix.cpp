@@ -16,6 +16,6 @@ Exercise Draw(Level level, RandomSource& source)
 
 }  // namespace
 
-const Kind kMix{"mix", "混合", "次の連立方程式を解きなさい。", Draw, AsPrinted};
+const Kind kMix{2, "mix", "混合", "次の連立方程式を解きなさい。", Draw, AsPrinted};
 
 }  // namespace drill::kinds

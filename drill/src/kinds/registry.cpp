@@ -39,4 +39,14 @@ const Kind* FindKind(std::string_view name)
     return nullptr;
 }
 
+const Kind* KindNumbered(std::uint64_t number)
+{
+    for (const Kind* kind : kTable) {
+        if (static_cast<std::uint64_t>(kind->number) == number) {
+            return kind;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace drill

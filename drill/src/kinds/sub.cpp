@@ -53,6 +53,6 @@ Exercise Draw(Level level, RandomSource& source)
 
 }  // namespace
 
-const Kind kSub{"sub", "代入法", "次の連立方程式を代入法で解きなさい。", Draw, AsPrinted};
+const Kind kSub{1, "sub", "代入法", "次の連立方程式を代入法で解きなさい。", Draw, AsPrinted};
 
 }  // namespace drill::kinds

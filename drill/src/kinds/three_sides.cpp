@@ -94,6 +94,6 @@ Reduction Reduce(const Exercise& exercise)
 
 }  // namespace
 
-const Kind kThreeSides{"three-sides", "A＝B＝C", "次の方程式を解きなさい。", Draw, Reduce};
+const Kind kThreeSides{6, "three-sides", "A＝B＝C", "次の方程式を解きなさい。", Draw, Reduce};
 
 }  // namespace drill::kinds

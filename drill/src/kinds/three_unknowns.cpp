@@ -125,6 +125,6 @@ Exercise Draw(Level level, RandomSource& source)
 
 }  // namespace
 
-const Kind kThreeUnknowns{"three-unknowns", "3元", "次の連立方程式を解きなさい。", Draw, AsPrinted};
+const Kind kThreeUnknowns{9, "three-unknowns", "3元", "次の連立方程式を解きなさい。", Draw, AsPrinted};
 
 }  // namespace drill::kinds

@@ -56,8 +56,9 @@ struct Options {
     bool steps = false;   // the key shows each problem's working (途中式), not its answer alone
     int perPage = 0;      // problems a page, kMinPerPage ... kMaxPerPage; 0: as many as leave room to work
     Paper paper = Paper::A4;
-    int versions = 1;   // a class set: so many sheets, each with problems of its own, 1 ... kMaxVersions
-    std::string title;  // the teacher's own title; empty: the unit and the kinds (see Title)
+    int versions = 1;           // a class set: so many sheets, each with problems of its own, 1 ... kMaxVersions
+    std::string title;          // the teacher's own title; empty: the unit and the kinds (see Title)
+    int draws = drill::kDraws;  // the version of the kinds' draws that makes the problems (see drill::kDraws)
 
     friend bool operator==(const Options&, const Options&) = default;
 };
@@ -87,11 +88,14 @@ Options DefaultOptions();
 // 64 bits, so that no count of any section can wrap the total into range.
 std::int64_t ProblemCount(const Options& options);
 
+// Why no sheet has `options`, in English, or empty: no sections, a section
+// without a kind or of no problems, a kind in two sections, a total outside
+// kMinCount ... kMaxCount, perPage neither 0 nor within kMinPerPage ...
+// kMaxPerPage, or draws this program does not have.
+std::string_view SheetFault(const Options& options);
+
 // The worksheet of `options`: one random source, seeded once, draws the
-// sections in order. Throws std::invalid_argument for no sections, a
-// section without a kind or of no problems, a kind in two sections, a total
-// outside kMinCount ... kMaxCount, or perPage neither 0 nor within
-// kMinPerPage ... kMaxPerPage.
+// sections in order. Throws std::invalid_argument with SheetFault's reason.
 Worksheet MakeWorksheet(const Options& options);
 
 // The sheets of a class set: options.versions worksheets with the same
