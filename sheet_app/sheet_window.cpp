@@ -4,7 +4,7 @@
 #include "look/enter_key.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
-#include "sheet/painting.h"
+#include "sheet_render/painting.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet/wording.h"

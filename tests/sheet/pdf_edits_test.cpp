@@ -1,7 +1,7 @@
 // The edits made to Qt's PDF (the creation date, the subset fonts' names)
 // keep its cross-reference table true: every entry still points at its
 // object, whatever edits come before it, growing or shrinking.
-#include "sheet/pdf_edits.h"
+#include "sheet_render/pdf_edits.h"
 
 #include <gtest/gtest.h>
 

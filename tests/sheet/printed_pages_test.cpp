@@ -2,7 +2,7 @@
 // poppler: the header's fields with room to write, the pages numbered, the
 // key's worked entries and answers, class sets and paper sizes.
 #include "pdf_words.h"
-#include "sheet/pdf.h"
+#include "sheet_render/pdf.h"
 #include "sheet/wording.h"
 #include "sheet_options.h"
 

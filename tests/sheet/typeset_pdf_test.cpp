@@ -5,7 +5,7 @@
 #include "hand_set_sheet.h"
 #include "pdf_words.h"
 #include "sheet/page_plan.h"
-#include "sheet/pdf.h"
+#include "sheet_render/pdf.h"
 #include "sheet/wording.h"
 #include "sheet_options.h"
 

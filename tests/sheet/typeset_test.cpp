@@ -4,8 +4,8 @@
 #include "hand_set_sheet.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
-#include "sheet/typeset.h"
-#include "sheet/typeset_page.h"
+#include "sheet_render/typeset.h"
+#include "sheet_render/typeset_page.h"
 #include "sheet_options.h"
 
 #include "drill/linear_notation.h"

@@ -1,7 +1,7 @@
 // The ODT's zip archive, read back byte by byte from its local headers: the
 // entries in the order given, stored or deflated as asked, and stamped with
 // the time given in UTC, whatever zone it was given in.
-#include "sheet/zip_archive.h"
+#include "sheet_render/zip_archive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The worksheet as the sheet page shows and prints it, made by the model
-// (sheet/) from the options the page's form holds, and written as JSON: the
+// (sheet_model/) from the options the page's form holds, and written as JSON: the
 // sheets of the class set, their codes, the text form, every problem and
 // entry of the key as text and as a formula tree, and the printed pages.
 #pragma once

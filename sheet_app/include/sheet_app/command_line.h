@@ -9,7 +9,7 @@
 #pragma once
 
 #include "sheet/option_rules.h"
-#include "sheet/saving.h"
+#include "sheet_render/saving.h"
 #include "sheet/worksheet.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // preview of its pages, and buttons that save, print or copy it.
 #pragma once
 
-#include "sheet/saving.h"
+#include "sheet_render/saving.h"
 #include "sheet/worksheet.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "sheet/odt_layout.h"
+#include "sheet_render/odt_layout.h"
 
 #include "drill/exercise.h"
 #include "drill/linear_notation.h"

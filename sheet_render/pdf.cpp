@@ -1,8 +1,8 @@
-#include "sheet/pdf.h"
+#include "sheet_render/pdf.h"
 
-#include "sheet/painting.h"
-#include "sheet/pdf_creation_date.h"
-#include "sheet/subset_font_names.h"
+#include "sheet_render/painting.h"
+#include "sheet_render/pdf_creation_date.h"
+#include "sheet_render/subset_font_names.h"
 #include "sheet/wording.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "sheet/odt_layout.h"
+#include "sheet_render/odt_layout.h"
 
 #include "sheet/wording.h"
 

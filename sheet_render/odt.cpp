@@ -1,7 +1,7 @@
-#include "sheet/odt.h"
+#include "sheet_render/odt.h"
 
-#include "sheet/odt_layout.h"
-#include "sheet/zip_archive.h"
+#include "sheet_render/odt_layout.h"
+#include "sheet_render/zip_archive.h"
 
 #include "quorlin/build_info.h"
 

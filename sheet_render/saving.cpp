@@ -1,7 +1,7 @@
-#include "sheet/saving.h"
+#include "sheet_render/saving.h"
 
-#include "sheet/odt.h"
-#include "sheet/pdf.h"
+#include "sheet_render/odt.h"
+#include "sheet_render/pdf.h"
 #include "sheet/text_form.h"
 #include "sheet/worksheet.h"
 

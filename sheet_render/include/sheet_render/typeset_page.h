@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sheet/page_plan.h"
-#include "sheet/typeset.h"
+#include "sheet_render/typeset.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 

@@ -1,4 +1,4 @@
-#include "sheet/pdf_edits.h"
+#include "sheet_render/pdf_edits.h"
 
 #include <algorithm>
 #include <cctype>

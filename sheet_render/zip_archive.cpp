@@ -1,4 +1,4 @@
-#include "sheet/zip_archive.h"
+#include "sheet_render/zip_archive.h"
 
 #include <zip.h>
 

@@ -1,4 +1,4 @@
-#include "sheet/typeset.h"
+#include "sheet_render/typeset.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "sheet/subset_font_names.h"
+#include "sheet_render/subset_font_names.h"
 
-#include "sheet/pdf_edits.h"
+#include "sheet_render/pdf_edits.h"
 
 #include <QMap>
 #include <QRegularExpression>

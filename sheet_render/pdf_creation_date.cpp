@@ -1,6 +1,6 @@
-#include "sheet/pdf_creation_date.h"
+#include "sheet_render/pdf_creation_date.h"
 
-#include "sheet/pdf_edits.h"
+#include "sheet_render/pdf_edits.h"
 
 #include <optional>
 

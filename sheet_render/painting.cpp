@@ -1,9 +1,9 @@
-#include "sheet/painting.h"
+#include "sheet_render/painting.h"
 
 #include "look/colours.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
-#include "sheet/typeset_page.h"
+#include "sheet_render/typeset_page.h"
 #include "sheet/wording.h"
 
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "sheet/typeset_page.h"
+#include "sheet_render/typeset_page.h"
 
 namespace sheet {
 namespace {
