@@ -2,6 +2,7 @@
 
 #include "drill/exercise.h"
 #include "drill/linear_notation.h"
+#include "sheet/formula_tree.h"
 
 #include <algorithm>
 #include <array>
@@ -145,22 +146,32 @@ std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet)
                 problem.heading = HeadingLines(SectionHeading(static_cast<int>(index), *section.kind));
             }
             for (const drill::Relation& row : exercise.rows) {
-                problem.lineRows.push_back(LineRows(drill::FormatRelation(row)));
+                problem.lineRows.push_back(PlanRows(RelationTree(row)));
             }
-            if (const std::string given = GivenValuesNote(exercise); !given.empty()) {
-                problem.lineRows.push_back(LineRows(given));
+            if (!exercise.given.empty()) {
+                problem.lineRows.push_back(PlanRows(ListTree(drill::GivenValues(exercise), true)));
             }
         }
     }
     return problems;
 }
 
+std::vector<int> KeyLineRows(const AnswerEntry& entry)
+{
+    std::vector<int> rows;
+    for (const drill::WorkingLine& line : entry.working) {
+        rows.push_back(PlanRows(WorkingLineTree(line)));
+    }
+    rows.push_back(PlanRows(ListTree(entry.answers, false)));
+    return rows;
+}
+
 int KeyRows(const AnswerEntry& entry)
 {
-    const std::vector<std::string> lines = EntryLines(entry);
-    const int rows = std::accumulate(lines.begin(), lines.end(), 0,
-                                     [](int sum, const std::string& line) { return sum + LineRows(line); });
-    return lines.size() == 1 ? rows : rows + 1;
+    const std::vector<int> lines = KeyLineRows(entry);
+    const int rows = std::accumulate(lines.begin(), lines.end(), 0);
+    // A worked entry: its label on a line of its own, and an empty row after it.
+    return entry.working.empty() ? rows : rows + 2;
 }
 
 std::vector<Page> PlanPages(const Worksheet& worksheet)

@@ -1,74 +1,79 @@
 #include "sheet/text_form.h"
 
-#include "sheet/wording.h"
-
-#include "drill/linear_notation.h"
+#include <algorithm>
 
 namespace sheet {
 namespace {
 
-void AppendProblems(std::string& text, const Worksheet& worksheet)
+void AppendProblems(std::string& text, const DocumentPage& page)
 {
-    for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
-        const DrawnSection& section = worksheet.sections[index];
-        text.append("\n").append(SectionHeading(static_cast<int>(index), *section.kind)).append("\n");
-        int number = section.firstNumber;
-        for (const drill::Exercise& exercise : section.exercises) {
-            text.append("\n").append(ProblemLabel(number++)).append("\n");
-            for (const drill::Relation& row : exercise.rows) {
-                text.append(drill::FormatProblemEquation(row)).append("\n");
+    for (const DocumentColumn& column : page.columns) {
+        for (const ProblemCell& cell : column.problems) {
+            if (!cell.heading.empty()) {
+                text.append("\n").append(cell.heading).append("\n");
             }
-            if (const std::string given = GivenValuesNote(exercise); !given.empty()) {
-                text.append(given).append("\n");
+            text.append("\n").append(cell.label).append("\n");
+            for (const Formula& row : cell.rows) {
+                text.append(row.text).append("\n");
+            }
+            if (cell.given) {
+                text.append(cell.given->text).append("\n");
             }
         }
     }
 }
 
-void AppendKey(std::string& text, const Worksheet& worksheet)
+// Worked solutions are blocks of their own, one-line answers a list.
+void AppendKey(std::string& text, const DocumentPage& page)
 {
-    text.append("\n").append(KeyHeading(worksheet)).append("\n\n");
-    bool first = true;
-    for (const AnswerEntry& entry : AnswerKey(worksheet)) {
-        const std::vector<std::string> lines = EntryLines(entry);
-        // Worked solutions are blocks of their own, one-line answers a list.
-        if (lines.size() > 1 && !first) {
-            text += "\n";
-        }
-        first = false;
-        for (const std::string& line : lines) {
-            text.append(line).append("\n");
+    bool first = page.opensSheet;
+    if (page.opensSheet) {
+        text.append("\n").append(page.keyHeading).append("\n\n");
+    }
+    for (const DocumentColumn& column : page.columns) {
+        for (const KeyCell& entry : column.entries) {
+            if (entry.Worked() && !first) {
+                text += "\n";
+            }
+            first = false;
+            for (const std::string& line : entry.lines) {
+                text.append(line).append("\n");
+            }
         }
     }
 }
 
 }  // namespace
 
-std::string WriteText(const std::vector<Worksheet>& sheets)
+std::string WriteText(const Document& document)
 {
-    const Options& options = sheets.front().options;
+    const std::size_t sheets = std::max_element(document.pages.begin(), document.pages.end(),
+                                                [](const auto& a, const auto& b) { return a.sheet < b.sheet; })
+                                   ->sheet +
+                               1;
     std::string text = kTextFormatLine;
-    text.append("\n").append(Title(options)).append("\n").append(LevelNote(options.level)).append("　");
-    if (sheets.size() == 1) {
-        text.append(RemakeNote(options)).append("\n");
-        AppendProblems(text, sheets.front());
+    text.append("\n").append(document.title).append("\n").append(document.levelNote).append("　");
+    if (sheets == 1) {
+        text.append(document.pages.front().remakeNote).append("\n");
     } else {
-        text.append(std::to_string(sheets.size())).append("枚\n");
-        for (const Worksheet& worksheet : sheets) {
-            text.append("\n")
-                .append(VersionLabel(worksheet.version))
-                .append("　")
-                .append(RemakeNote(worksheet.options))
-                .append("\n");
-            AppendProblems(text, worksheet);
-        }
+        text.append(std::to_string(sheets)).append("枚\n");
     }
-    if (options.answers) {
-        for (const Worksheet& worksheet : sheets) {
-            AppendKey(text, worksheet);
+    for (const DocumentPage& page : document.pages) {
+        if (page.kind == Page::Kind::Answers) {
+            AppendKey(text, page);
+            continue;
         }
+        if (page.opensSheet && sheets > 1) {
+            text.append("\n").append(page.versionLabel).append("　").append(page.remakeNote).append("\n");
+        }
+        AppendProblems(text, page);
     }
     return text;
+}
+
+std::string WriteText(const std::vector<Worksheet>& sheets)
+{
+    return WriteText(MakeDocument(sheets));
 }
 
 }  // namespace sheet

@@ -44,4 +44,11 @@ FormulaBox ListTree(const std::vector<drill::Relation>& relations, bool brackete
 // Whether it holds a stacked fraction, and so stands taller than a line.
 bool IsStacked(const FormulaBox& box);
 
+// The rows of the page plan a line of it takes: two where a fraction
+// stands stacked, one for any other.
+inline int PlanRows(const FormulaBox& box)
+{
+    return IsStacked(box) ? 2 : 1;
+}
+
 }  // namespace sheet

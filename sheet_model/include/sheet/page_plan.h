@@ -59,8 +59,13 @@ struct ProblemSpace {
 // seventeen.
 std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 
-// The rows an entry of the key takes in its column: its printed lines and,
-// after a worked solution, an empty row that sets it apart from the next.
+// The rows of each line of an entry of the key after its label: its
+// working's lines, then its answer line.
+std::vector<int> KeyLineRows(const AnswerEntry& entry);
+
+// The rows an entry of the key takes in its column: its lines and, for a
+// worked solution, its label's line and an empty row that sets it apart
+// from the next.
 int KeyRows(const AnswerEntry& entry);
 
 // A run of problems, or of answer entries, down one column of a page.

@@ -73,13 +73,19 @@
 
 #include "sheet/worksheet.h"
 
+#include "sheet/document.h"
+
 #include <string>
+#include <vector>
 
 namespace sheet {
 
 inline constexpr const char* kTextFormatLine = "quorlin-sheet text 3";
 
-// The sheets of a class set, one or more (see MakeClassSet).
+// The document of a class set, one sheet or more, as text.
+std::string WriteText(const Document& document);
+
+// The sheets of a class set (see MakeClassSet), through their document.
 std::string WriteText(const std::vector<Worksheet>& sheets);
 
 }  // namespace sheet

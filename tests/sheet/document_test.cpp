@@ -1,0 +1,146 @@
+// The document every output walks: each problem and entry of the key once,
+// in order, on the pages the plan gives; each column's spare rows shared out
+// to work in; the words of the header and footer; and each formula's text
+// and tree telling the same rows.
+#include "sheet/document.h"
+
+#include "sheet/sheet_code.h"
+#include "sheet/worksheet.h"
+
+#include "drill/kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sheet {
+namespace {
+
+std::vector<Options> Choices()
+{
+    std::vector<Options> choices;
+    Options every;
+    for (const drill::Kind* kind : drill::Kinds()) {
+        every.sections.push_back({kind, 3});
+    }
+    every.seed = 11;
+    every.steps = true;
+    choices.push_back(every);
+    Options set = DefaultOptions();
+    set.versions = 3;
+    set.perPage = 3;
+    set.paper = Paper::B5;
+    choices.push_back(set);
+    Options noKey = OneKind(*drill::FindKind("fractions"), 40);
+    noKey.answers = false;
+    noKey.seed = 4294967296;  // beyond codes: the seed shows instead
+    choices.push_back(noKey);
+    return choices;
+}
+
+TEST(DocumentTest, HoldsEveryProblemAndEntryOnceInOrderOnThePlannedPages)
+{
+    for (const Options& options : Choices()) {
+        const std::vector<Worksheet> sheets = MakeClassSet(options);
+        const Document document = MakeDocument(sheets);
+        const std::vector<PrintedPage> order = PrintOrder(sheets);
+        ASSERT_EQ(document.pages.size(), order.size());
+        std::vector<std::vector<int>> problems(sheets.size());
+        std::vector<int> entries(sheets.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const DocumentPage& page = document.pages[i];
+            EXPECT_EQ(page.sheet, order[i].sheet);
+            EXPECT_EQ(page.kind, order[i].page.kind);
+            EXPECT_EQ(page.pageNumber, std::to_string(order[i].number) + " / " + std::to_string(order[i].of));
+            EXPECT_EQ(page.opensSheet, order[i].number == 1);
+            ASSERT_EQ(page.columns.size(), order[i].page.columns.size());
+            for (std::size_t c = 0; c < page.columns.size(); ++c) {
+                const DocumentColumn& column = page.columns[c];
+                const std::size_t count = static_cast<std::size_t>(order[i].page.columns[c].count);
+                EXPECT_EQ(page.kind == Page::Kind::Problems ? column.problems.size() : column.entries.size(), count);
+                for (const ProblemCell& cell : column.problems) {
+                    problems[page.sheet].push_back(cell.number);
+                    EXPECT_EQ(cell.label, "(" + std::to_string(cell.number) + ")");
+                }
+                entries[page.sheet] += static_cast<int>(column.entries.size());
+            }
+            const Worksheet& worksheet = sheets[page.sheet];
+            EXPECT_EQ(page.footer, page.remakeNote + "　" + page.levelNote);
+            const CodeWriting code = SheetCode(worksheet.options);
+            EXPECT_EQ(page.remakeNote, code.none == NoCode::None ? "コード " + code.code
+                                                                 : "シード " + std::to_string(worksheet.options.seed));
+        }
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const auto total = static_cast<int>(ProblemCount(options));
+            std::vector<int> expected(static_cast<std::size_t>(total));
+            for (int n = 0; n < total; ++n) {
+                expected[static_cast<std::size_t>(n)] = n + 1;
+            }
+            EXPECT_EQ(problems[s], expected);
+            EXPECT_EQ(entries[s], options.answers ? total : 0);
+        }
+    }
+}
+
+// The room to work is what the column has beyond its problems, shared in
+// proportion to each problem's need: the column is filled to its foot.
+TEST(DocumentTest, SharesEachColumnsSpareRowsOutToWorkIn)
+{
+    for (const Options& options : Choices()) {
+        for (const DocumentPage& page : MakeDocument(MakeClassSet(options)).pages) {
+            for (const DocumentColumn& column : page.columns) {
+                if (column.problems.empty()) {
+                    continue;
+                }
+                double rows = 0;
+                for (const ProblemCell& cell : column.problems) {
+                    rows += cell.Rows() + cell.roomRows;
+                    EXPECT_GE(cell.roomRows, cell.workingRows - 1e-9);
+                    EXPECT_NEAR(cell.roomRows / cell.workingRows,
+                                column.problems.front().roomRows / column.problems.front().workingRows, 1e-9);
+                }
+                EXPECT_NEAR(rows, kProblemColumnRows, 1e-9);
+            }
+        }
+    }
+}
+
+// A line's rows come from its tree: two exactly where the text writes a
+// fraction ("/"). Marks join two or three rows; one row has none.
+TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
+{
+    const auto rowsOf = [](const std::string& text) { return text.find('/') == std::string::npos ? 1 : 2; };
+    for (const Options& options : Choices()) {
+        for (const DocumentPage& page : MakeDocument(MakeClassSet(options)).pages) {
+            for (const DocumentColumn& column : page.columns) {
+                for (const ProblemCell& cell : column.problems) {
+                    ASSERT_EQ(cell.lineRows.size(), cell.rows.size() + (cell.given ? 1 : 0));
+                    for (std::size_t i = 0; i < cell.rows.size(); ++i) {
+                        EXPECT_EQ(cell.lineRows[i], rowsOf(cell.rows[i].text)) << cell.rows[i].text;
+                    }
+                    EXPECT_EQ(cell.marks.size(), cell.rows.size() > 1 ? cell.rows.size() : 0U);
+                }
+                for (const KeyCell& entry : column.entries) {
+                    ASSERT_EQ(entry.lineRows.size(), entry.working.size() + 1);
+                    int rows = entry.Worked() ? 2 : 0;
+                    for (std::size_t i = 0; i < entry.working.size(); ++i) {
+                        EXPECT_EQ(entry.lineRows[i], rowsOf(entry.working[i].text)) << entry.working[i].text;
+                        EXPECT_EQ(entry.lines[i + 1], entry.working[i].text);
+                        rows += entry.lineRows[i];
+                    }
+                    std::string answerLine;
+                    for (const Formula& piece : entry.answers) {
+                        answerLine += piece.text;
+                    }
+                    EXPECT_EQ(entry.lineRows.back(), rowsOf(answerLine)) << answerLine;
+                    EXPECT_EQ(entry.rows, rows + entry.lineRows.back());
+                    EXPECT_EQ(entry.lines.back(), entry.Worked() ? answerLine : entry.label + " " + answerLine);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sheet
