@@ -2,9 +2,8 @@
 
 #include "look/colours.h"
 #include "look/fonts.h"
-#include "sheet/page_plan.h"
+#include "sheet/document.h"
 #include "sheet_render/typeset_page.h"
-#include "sheet/wording.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -15,8 +14,6 @@
 #include <QRawFont>
 
 #include <algorithm>
-#include <map>
-#include <span>
 
 namespace sheet {
 namespace {
@@ -93,7 +90,7 @@ QString Text(const std::string& utf8)
 
 // The words of a field line: its text between the blanks, "　年　　組" to
 // 年 and 組.
-QStringList FieldWords(const char* fields)
+QStringList FieldWords(const std::string& fields)
 {
     return Text(fields).split(QChar(u'　'), Qt::SkipEmptyParts);
 }
@@ -101,7 +98,7 @@ QStringList FieldWords(const char* fields)
 // Paints `formula` at `origin` in the painter's font, scaled down about the
 // origin where it is wider than `room`, so that a long line keeps to its
 // column. Returns the width it takes.
-qreal PaintWithin(QPainter& painter, const Formula& formula, QPointF origin, qreal room)
+qreal PaintWithin(QPainter& painter, const TypesetFormula& formula, QPointF origin, qreal room)
 {
     const qreal width = formula.Width(painter.font());
     if (width <= room) {
@@ -128,7 +125,7 @@ QFont FittedFont(QFont font, const QString& text, qreal room)
 
 // The baseline of a line of the key that takes `rows` rows from `top`, its
 // em box in their middle.
-qreal KeyBaseline(qreal top, int rows, const Formula& formula)
+qreal KeyBaseline(qreal top, int rows, const TypesetFormula& formula)
 {
     return top + rows * kKeyRowPitch / 2 + (formula.Ascent() - formula.Descent()) * kKeyTextSize / 2;
 }
@@ -151,16 +148,10 @@ void DrawBrace(QPainter& painter, qreal left, qreal top, qreal bottom)
     painter.drawPath(path);
 }
 
-// A sheet's problems and key as set, made once for all its pages.
-struct SetSheet {
-    std::vector<ProblemSetting> problems;
-    std::vector<KeyEntrySetting> key;
-};
-
 class PagePainter {
 public:
-    PagePainter(QPainter& painter, const std::vector<Worksheet>& sheets)
-        : painter_(painter), sheets_(sheets), titleFont_(TitleFont()),
+    explicit PagePainter(QPainter& painter)
+        : painter_(painter), titleFont_(TitleFont()),
           versionFont_(SizedFont(look::ProportionalGothicFont(12), kLabelSize, true)),
           textFont_(SizedFont(look::FixedGothicFont(12), kTextSize)),
           keyFont_(SizedFont(look::FixedGothicFont(12), kKeyTextSize)),
@@ -172,61 +163,50 @@ public:
     {
     }
 
-    void Paint(const PrintedPage& printed)
+    void Paint(const DocumentPage& page)
     {
-        const Worksheet& worksheet = sheets_[printed.sheet];
-        const SetSheet& set = Set(printed.sheet);
         painter_.setPen(QPen(Qt::black, 3));
-        const bool problems = printed.page.kind == Page::Kind::Problems;
+        const bool problems = page.kind == Page::Kind::Problems;
         if (problems) {
-            PaintHeader(worksheet);
+            PaintHeader(page);
         } else {
-            PaintKeyHeader(worksheet);
+            PaintKeyHeader(page);
         }
         // Each column runs down the page, the left one first, as a pupil reads.
-        for (std::size_t i = 0; i < printed.page.columns.size(); ++i) {
-            const Column& column = printed.page.columns[i];
+        for (std::size_t i = 0; i < page.columns.size(); ++i) {
+            const DocumentColumn& column = page.columns[i];
             if (problems) {
-                PaintProblems(set.problems, column, kMargin + static_cast<qreal>(i) * kColumnWidth);
+                PaintProblems(column.problems, kMargin + static_cast<qreal>(i) * kColumnWidth);
             } else {
-                PaintAnswers(set.key, column, kMargin + static_cast<qreal>(i) * kKeyColumnWidth);
+                PaintAnswers(column.entries, kMargin + static_cast<qreal>(i) * kKeyColumnWidth);
             }
         }
-        PaintFooter(worksheet, printed);
+        PaintFooter(page);
     }
 
 private:
-    const SetSheet& Set(std::size_t sheet)
-    {
-        auto found = set_.find(sheet);
-        if (found == set_.end()) {
-            found = set_.emplace(sheet, SetSheet{SetProblems(sheets_[sheet]), SetAnswerKey(sheets_[sheet])}).first;
-        }
-        return found->second;
-    }
-
-    void PaintHeader(const Worksheet& worksheet)
+    void PaintHeader(const DocumentPage& page)
     {
         // The version's label boxed at the left, where a teacher handing out
         // a class set looks for it; the title centred in what the box leaves
         // on either side. The names of many kinds may run wider than that.
         qreal titleRoom = kContentWidth;
-        if (worksheet.version != 0) {
+        if (!page.versionLabel.empty()) {
             const QRectF box(kMargin, kTitleTop, kLabelWidth, kTitleHeight);
             painter_.drawRect(box);
             painter_.setFont(versionFont_);
-            painter_.drawText(box, Qt::AlignCenter, Text(VersionLabel(worksheet.version)));
+            painter_.drawText(box, Qt::AlignCenter, Text(page.versionLabel));
             titleRoom -= 2 * (kLabelWidth + kMarkerGap);
         }
-        const QString title = Text(Title(worksheet.options));
+        const QString title = Text(page.title);
         painter_.setFont(FittedFont(titleFont_, title, titleRoom));
         painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignCenter, title);
         // The date at the left; year, class, number and name at the right,
         // running on to the margin.
         painter_.setFont(fieldsFont_);
-        const std::vector<FieldPiece> date = LayFields(FieldWords(kDateField), kDateBlank, 0);
+        const std::vector<FieldPiece> date = LayFields(FieldWords(page.dateField), kDateBlank, 0);
         PaintFields(date, kMargin);
-        const std::vector<FieldPiece> name = LayFields(FieldWords(kNameFields), kNumberBlank, kNameBlank);
+        const std::vector<FieldPiece> name = LayFields(FieldWords(page.nameFields), kNumberBlank, kNameBlank);
         PaintFields(name, kRight - name.back().right);
         painter_.drawLine(QPointF(kMargin, kRuleY), QPointF(kRight, kRuleY));
     }
@@ -276,38 +256,28 @@ private:
         }
     }
 
-    void PaintKeyHeader(const Worksheet& worksheet)
+    void PaintKeyHeader(const DocumentPage& page)
     {
         painter_.setFont(titleFont_);
-        const QString heading = Text(KeyHeading(worksheet));
+        const QString heading = Text(page.keyHeading);
         painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           heading);
         const qreal room = kContentWidth - painter_.fontMetrics().horizontalAdvance(heading) - kMarkerRoom;
-        const QString title = Text(Title(worksheet.options));
+        const QString title = Text(page.title);
         painter_.setFont(FittedFont(fieldsFont_, title, room));
         painter_.drawText(QRectF(kMargin, kTitleTop, kContentWidth, kTitleHeight), Qt::AlignRight | Qt::AlignVCenter,
                           title);
         painter_.drawLine(QPointF(kMargin, kKeyRuleY), QPointF(kRight, kKeyRuleY));
     }
 
-    // The problems down the column, the room the column has beyond their
-    // own shared out among them to work in, as each needs it.
-    void PaintProblems(const std::vector<ProblemSetting>& problems, const Column& column, qreal left)
+    // The problems down the column, each followed by its room to work.
+    void PaintProblems(const std::vector<ProblemCell>& cells, qreal left)
     {
-        const auto setting = [&problems](int i) -> const ProblemSetting& {
-            return problems[static_cast<std::size_t>(i)];
-        };
-        qreal used = 0;
-        qreal needed = 0;
-        for (int i = column.first; i < column.first + column.count; ++i) {
-            used += setting(i).height;
-            needed += setting(i).workingRoom;
-        }
-        const qreal share = std::max(0.0, kGridBottom - kGridTop - used) / needed;
         qreal top = kGridTop;
-        for (int i = column.first; i < column.first + column.count; ++i) {
-            PaintProblem(setting(i), left, top);
-            top += setting(i).height + setting(i).workingRoom * share;
+        for (const ProblemCell& cell : cells) {
+            const ProblemSetting setting = SetProblem(cell);
+            PaintProblem(setting, left, top);
+            top += setting.height + setting.room;
         }
     }
 
@@ -323,7 +293,7 @@ private:
         // The label's middle level with the middle of the rows it numbers.
         painter_.setFont(labelFont_);
         painter_.drawText(QPointF(left, (rowsTop + rowsBottom) / 2 + kTextSize * (kTextAscent - kTextDescent) / 2),
-                          Text(ProblemLabel(problem.number)));
+                          Text(problem.label));
         painter_.setFont(textFont_);
         const qreal room = kColumnWidth - kEquationLeft - (rows > 1 ? kMarkerRoom : kMarkerGap);
         qreal widest = 0;
@@ -340,9 +310,8 @@ private:
             DrawBrace(painter_, left + kBraceLeft, rowsTop - kBraceReach, rowsBottom + kBraceReach);
             painter_.setFont(labelFont_);
             const qreal markerLeft = std::max(kMarkerLeft, kEquationLeft + widest + kMarkerGap);
-            for (std::size_t i = 0; i < rows; ++i) {
-                painter_.drawText(QPointF(left + markerLeft, top + problem.baselines[i]),
-                                  Text(drill::RowMark(static_cast<int>(i) + 1)));
+            for (std::size_t i = 0; i < problem.marks.size(); ++i) {
+                painter_.drawText(QPointF(left + markerLeft, top + problem.baselines[i]), problem.marks[i]);
             }
         }
     }
@@ -351,10 +320,12 @@ private:
     // row of a one-line answer or above a working; each line in the middle
     // of the rows the plan gives it. The answers of the column stand in
     // columns of their own, every ｙ＝ under the one above it.
-    void PaintAnswers(const std::vector<KeyEntrySetting>& key, const Column& column, qreal left)
+    void PaintAnswers(const std::vector<KeyCell>& cells, qreal left)
     {
-        const auto entries = std::span(key).subspan(static_cast<std::size_t>(column.first),
-                                                    static_cast<std::size_t>(column.count));
+        std::vector<KeyEntrySetting> entries;
+        for (const KeyCell& cell : cells) {
+            entries.push_back(SetKeyEntry(cell));
+        }
         painter_.setFont(keyFont_);
         std::vector<qreal> answerWidths;
         for (const KeyEntrySetting& entry : entries) {
@@ -374,7 +345,7 @@ private:
             painter_.setFont(keyFont_);
             top += worked ? kKeyRowPitch : 0;
             for (std::size_t i = 0; i < entry.lines.size(); ++i) {
-                const Formula& line = entry.lines[i];
+                const TypesetFormula& line = entry.lines[i];
                 PaintWithin(painter_, line, QPointF(linesLeft, KeyBaseline(top, entry.lineRows[i], line)), room);
                 top += entry.lineRows[i] * kKeyRowPitch;
             }
@@ -388,22 +359,18 @@ private:
         }
     }
 
-    void PaintFooter(const Worksheet& worksheet, const PrintedPage& printed)
+    void PaintFooter(const DocumentPage& page)
     {
         painter_.save();
         painter_.setPen(look::kGrey);
         painter_.setFont(footerFont_);
         const QRectF area(kMargin, kFooterBaseline - kFooterSize, kContentWidth, kFooterSize * 1.5);
-        painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop,
-                          Text(RemakeNote(worksheet.options) + "　" + LevelNote(worksheet.options.level)));
-        painter_.drawText(area, Qt::AlignRight | Qt::AlignTop,
-                          QStringLiteral("%1 / %2").arg(printed.number).arg(printed.of));
+        painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop, Text(page.footer));
+        painter_.drawText(area, Qt::AlignRight | Qt::AlignTop, Text(page.pageNumber));
         painter_.restore();
     }
 
     QPainter& painter_;
-    const std::vector<Worksheet>& sheets_;
-    std::map<std::size_t, SetSheet> set_;
     QFont titleFont_;
     QFont versionFont_;
     QFont textFont_;
@@ -470,26 +437,31 @@ std::u32string UnprintableCharacters(const std::string& title)
     return missing;
 }
 
-bool PaintSheet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets)
+bool PaintSheet(QPagedPaintDevice& device, const Document& document)
 {
     look::InstallFontSubstitutions();
     QPainter painter;
-    if (sheets.empty() || !painter.begin(&device)) {
+    if (document.pages.empty() || !painter.begin(&device)) {
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     MapPaper(painter, device);
-    PagePainter pages(painter, sheets);
+    PagePainter pages(painter);
     bool first = true;
-    for (const PrintedPage& printed : PrintOrder(sheets)) {
+    for (const DocumentPage& page : document.pages) {
         if (!first && !device.newPage()) {
             return false;
         }
         first = false;
-        pages.Paint(printed);
+        pages.Paint(page);
     }
     return painter.end();
+}
+
+bool PaintSheet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets)
+{
+    return !sheets.empty() && PaintSheet(device, MakeDocument(sheets));
 }
 
 }  // namespace sheet

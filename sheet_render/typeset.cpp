@@ -161,59 +161,59 @@ private:
 
 }  // namespace
 
-double Formula::Ascent() const
+double TypesetFormula::Ascent() const
 {
     return VerticalOf(box_).ascent;
 }
 
-double Formula::Descent() const
+double TypesetFormula::Descent() const
 {
     return VerticalOf(box_).descent;
 }
 
-bool Formula::Stacked() const
+bool TypesetFormula::Stacked() const
 {
     return IsStacked(box_);
 }
 
-double Formula::Width(const QFont& font) const
+double TypesetFormula::Width(const QFont& font) const
 {
     return WidthOf(box_, QFontMetricsF(font), Em(font));
 }
 
-void Formula::Paint(QPainter& painter, QPointF origin) const
+void TypesetFormula::Paint(QPainter& painter, QPointF origin) const
 {
     BoxPainter(painter).Paint(box_, origin.x(), origin.y());
 }
 
-Formula SetRelation(const drill::Relation& relation)
+TypesetFormula SetRelation(const drill::Relation& relation)
 {
-    return Formula(RelationTree(relation));
+    return TypesetFormula(RelationTree(relation));
 }
 
-Formula SetWorkingLine(const drill::WorkingLine& line)
+TypesetFormula SetWorkingLine(const drill::WorkingLine& line)
 {
-    return Formula(WorkingLineTree(line));
+    return TypesetFormula(WorkingLineTree(line));
 }
 
-Formula SetList(const std::vector<drill::Relation>& relations, bool bracketed)
+TypesetFormula SetList(const std::vector<drill::Relation>& relations, bool bracketed)
 {
-    return Formula(ListTree(relations, bracketed));
+    return TypesetFormula(ListTree(relations, bracketed));
 }
 
-Formula SetText(const QString& text)
+TypesetFormula SetText(const QString& text)
 {
-    return Formula(TextTree(text.toStdString()));
+    return TypesetFormula(TextTree(text.toStdString()));
 }
 
-Formula Prefixed(const QString& text, const Formula& formula)
+TypesetFormula Prefixed(const QString& text, const TypesetFormula& formula)
 {
-    return Formula(RowTree({TextTree(text.toStdString()), formula.Root()}));
+    return TypesetFormula(RowTree({TextTree(text.toStdString()), formula.Root()}));
 }
 
-Formula Suffixed(const Formula& formula, const QString& text)
+TypesetFormula Suffixed(const TypesetFormula& formula, const QString& text)
 {
-    return Formula(RowTree({formula.Root(), TextTree(text.toStdString())}));
+    return TypesetFormula(RowTree({formula.Root(), TextTree(text.toStdString())}));
 }
 
 }  // namespace sheet

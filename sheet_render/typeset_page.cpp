@@ -10,83 +10,61 @@ double CentredBaseline(double top, int rows, double ascent, double descent, doub
     return top + rows * kRowPitch / 2 + (ascent - descent) * size / 2;
 }
 
-// The values stated as the problem states them: "（χ＝2，ｙ＝1）".
-std::optional<Formula> SetGiven(const drill::Exercise& exercise)
-{
-    if (exercise.given.empty()) {
-        return std::nullopt;
-    }
-    return SetList(drill::GivenValues(exercise), true);
-}
+}  // namespace
 
-ProblemSetting SetProblem(int number, const ProblemSpace& space, const drill::Exercise& exercise)
+ProblemSetting SetProblem(const ProblemCell& cell)
 {
-    ProblemSetting setting{
-        number, {}, {}, {}, SetGiven(exercise), {}, space.Rows() * kRowPitch, space.workingRows * kRowPitch};
+    ProblemSetting setting{cell.label,
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           cell.Rows() * kRowPitch,
+                           cell.workingRows * kRowPitch,
+                           cell.roomRows * kRowPitch};
     double top = 0;
-    for (const std::string& line : space.heading) {
+    for (const std::string& line : cell.headingLines) {
         setting.heading.push_back(QString::fromStdString(line));
         setting.headingBaselines.push_back(CentredBaseline(top, 1, kTextAscent, kTextDescent, kHeadingSize));
         top += kRowPitch;
     }
-    if (!space.heading.empty()) {
-        top += kHeadingGapRows * kRowPitch;
+    top = cell.headingRows * kRowPitch;
+    for (const sheet::Formula& row : cell.rows) {
+        setting.rows.emplace_back(row.tree);
     }
-    for (const drill::Relation& row : exercise.rows) {
-        setting.rows.push_back(SetRelation(row));
+    for (const std::string& mark : cell.marks) {
+        setting.marks.push_back(QString::fromStdString(mark));
     }
-    std::vector<const Formula*> lines;
-    for (const Formula& row : setting.rows) {
+    if (cell.given) {
+        setting.given.emplace(cell.given->tree);
+    }
+    std::vector<const TypesetFormula*> lines;
+    for (const TypesetFormula& row : setting.rows) {
         lines.push_back(&row);
     }
     if (setting.given) {
         lines.push_back(&*setting.given);
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int rows = space.lineRows[i];
+        const int rows = cell.lineRows[i];
         setting.baselines.push_back(CentredBaseline(top, rows, lines[i]->Ascent(), lines[i]->Descent(), kTextSize));
         top += rows * kRowPitch;
     }
     return setting;
 }
 
-}  // namespace
-
-std::vector<ProblemSetting> SetProblems(const Worksheet& worksheet)
+KeyEntrySetting SetKeyEntry(const KeyCell& cell)
 {
-    const std::vector<ProblemSpace> spaces = ProblemSpaces(worksheet);
-    std::vector<ProblemSetting> problems;
-    for (const NumberedExercise& numbered : AllExercises(worksheet)) {
-        problems.push_back(SetProblem(numbered.number, spaces[problems.size()], *numbered.exercise));
+    KeyEntrySetting setting{QString::fromStdString(cell.label), {}, {}, cell.lineRows};
+    for (const sheet::Formula& line : cell.working) {
+        setting.lines.emplace_back(line.tree);
     }
-    return problems;
-}
-
-std::vector<KeyEntrySetting> SetAnswerKey(const Worksheet& worksheet)
-{
-    std::vector<KeyEntrySetting> entries;
-    for (const AnswerEntry& entry : AnswerKey(worksheet)) {
-        KeyEntrySetting& setting = entries.emplace_back(
-            KeyEntrySetting{QString::fromStdString(entry.label), {}, {}, {}});
-        for (const drill::WorkingLine& line : entry.working) {
-            setting.lines.push_back(SetWorkingLine(line));
-        }
-        for (std::size_t i = 0; i < entry.answers.size(); ++i) {
-            // The comma stays with the answer it follows, as the text writes it.
-            Formula answer = SetList({entry.answers[i]}, false);
-            if (i + 1 < entry.answers.size()) {
-                answer = Suffixed(answer, QStringLiteral("，"));
-            }
-            if (i == 0 && !entry.working.empty()) {
-                answer = Prefixed(QString::fromUtf8(drill::kAnswerLabel) + QStringLiteral("　"), answer);
-            }
-            setting.answers.push_back(answer);
-        }
-        for (const std::string& line : entry.lines) {
-            setting.lineRows.push_back(LineRows(line));
-        }
+    for (const sheet::Formula& answer : cell.answers) {
+        setting.answers.emplace_back(answer.tree);
     }
-    return entries;
+    return setting;
 }
 
 }  // namespace sheet

@@ -4,9 +4,9 @@
 #include "hand_set_sheet.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
+#include "sheet_options.h"
 #include "sheet_render/typeset.h"
 #include "sheet_render/typeset_page.h"
-#include "sheet_options.h"
 
 #include "drill/linear_notation.h"
 
@@ -20,6 +20,40 @@
 
 namespace sheet {
 namespace {
+
+// The worksheet's problems and entries of the key, set as the painter sets
+// them from its document.
+std::vector<ProblemSetting> SetProblems(const Worksheet& worksheet)
+{
+    std::vector<ProblemSetting> problems;
+    for (const DocumentPage& page : MakeDocument({worksheet}).pages) {
+        for (const DocumentColumn& column : page.columns) {
+            for (const ProblemCell& cell : column.problems) {
+                problems.push_back(SetProblem(cell));
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<KeyEntrySetting> SetAnswerKey(const Worksheet& worksheet)
+{
+    std::vector<KeyEntrySetting> key;
+    for (const DocumentPage& page : MakeDocument({worksheet}).pages) {
+        for (const DocumentColumn& column : page.columns) {
+            for (const KeyCell& cell : column.entries) {
+                key.push_back(SetKeyEntry(cell));
+            }
+        }
+    }
+    return key;
+}
+
+// The rows the plan gives a line of the linear text: two where it writes a fraction.
+int LineRows(const std::string& line)
+{
+    return line.find('/') == std::string::npos ? 1 : 2;
+}
 
 using drill::NumberForm;
 using drill::Rational;
@@ -99,7 +133,7 @@ QFont TestFont()
 }
 
 // Paints `formula` with its baseline at y = 200 and returns what was painted.
-std::unique_ptr<Recording> Painted(const Formula& formula)
+std::unique_ptr<Recording> Painted(const TypesetFormula& formula)
 {
     auto recording = std::make_unique<Recording>();
     QPainter painter(recording.get());
@@ -143,7 +177,7 @@ TEST(TypesetTest, AFractionStacksItsNumeratorOverItsBarOverItsDenominatorCentred
     for (const Case& c : cases) {
         SCOPED_TRACE(c.linear);
         ASSERT_EQ(drill::FormatRelation(c.relation), c.linear);
-        const Formula formula = SetRelation(c.relation);
+        const TypesetFormula formula = SetRelation(c.relation);
         const auto painted = Painted(formula);
         const Recording::Text& numerator = painted->Find(c.numerator);
         const Recording::Text& denominator = painted->Find(c.denominator);
@@ -175,14 +209,14 @@ TEST(TypesetTest, BracketsGrowAroundAFractionAndStayTextAroundText)
         return SetRelation(Equal({drill::Product{2, value, NumberForm::Integer(), form}, drill::Times(1, Unknown::Y)},
                                  {drill::Constant(1)}));
     };
-    const Formula plain = product(-3, NumberForm::Integer());
+    const TypesetFormula plain = product(-3, NumberForm::Integer());
     const auto plainPainted = Painted(plain);
     ASSERT_EQ(plainPainted->Texts().size(), 1U);
     EXPECT_EQ(plainPainted->Texts().front().text, QStringLiteral("2×（－3）＋ｙ＝1"));
     EXPECT_FALSE(plain.Stacked());
     EXPECT_EQ(plain.Ascent(), kTextAscent);
 
-    const Formula tall = product(Rational(-3, 2), NumberForm::Fraction());
+    const TypesetFormula tall = product(Rational(-3, 2), NumberForm::Fraction());
     const auto painted = Painted(tall);
     const Recording::Text& open = painted->Find(QStringLiteral("（"));
     const Recording::Text& close = painted->Find(QStringLiteral("）"));
@@ -194,7 +228,7 @@ TEST(TypesetTest, BracketsGrowAroundAFractionAndStayTextAroundText)
     EXPECT_LT(open.origin.x(), numerator.origin.x());
     EXPECT_GT(close.origin.x(), numerator.origin.x());
     // Brackets stand taller than the fraction they hold, about its middle.
-    const Formula fraction = SetRelation(drill::Answer(Unknown::X, Rational(3, 2)));
+    const TypesetFormula fraction = SetRelation(drill::Answer(Unknown::X, Rational(3, 2)));
     EXPECT_GT(tall.Ascent(), fraction.Ascent());
     EXPECT_GT(tall.Descent(), fraction.Descent());
     EXPECT_LT(numerator.origin.y(), 200);
@@ -207,9 +241,9 @@ TEST(TypesetTest, BracketsGrowAroundAFractionAndStayTextAroundText)
 // plan gives a key line two rows for.
 TEST(TypesetTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFractions)
 {
-    const auto text = [](const Formula& formula) {
-        const Formula::Box& root = formula.Root();
-        return root.pieces.size() == 1 && root.pieces.front().kind == Formula::Box::Kind::Text
+    const auto text = [](const TypesetFormula& formula) {
+        const TypesetFormula::Box& root = formula.Root();
+        return root.pieces.size() == 1 && root.pieces.front().kind == TypesetFormula::Box::Kind::Text
                    ? root.pieces.front().text
                    : std::string("(not one text)");
     };
@@ -220,7 +254,7 @@ TEST(TypesetTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFract
             options.steps = steps;
             const Worksheet worksheet = MakeWorksheet(options);
             for (const ProblemSetting& problem : SetProblems(worksheet)) {
-                for (const Formula& row : problem.rows) {
+                for (const TypesetFormula& row : problem.rows) {
                     EXPECT_EQ(row.Stacked(), text(row) == "(not one text)");
                 }
             }
@@ -236,13 +270,13 @@ TEST(TypesetTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFract
                 std::string answerLine;
                 bool answersStacked = false;
                 double answersHeight = 0;
-                for (const Formula& answer : setting.answers) {
+                for (const TypesetFormula& answer : setting.answers) {
                     answerLine += text(answer);
                     answersStacked = answersStacked || answer.Stacked();
                     answersHeight = std::max(answersHeight, answer.Ascent() + answer.Descent());
                 }
                 std::vector<std::tuple<std::string, bool, double>> lines;  // text, stacked, height in ems
-                for (const Formula& line : setting.lines) {
+                for (const TypesetFormula& line : setting.lines) {
                     lines.emplace_back(text(line), line.Stacked(), line.Ascent() + line.Descent());
                 }
                 lines.emplace_back(answerLine, answersStacked, answersHeight);
@@ -300,7 +334,7 @@ TEST(TypesetTest, ProblemsAreSetInCellsTheirColumnsHaveRoomFor)
 
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const ProblemSetting& problem = problems[i];
-        EXPECT_EQ(problem.number, static_cast<int>(i) + 1);
+        EXPECT_EQ(problem.label, "(" + std::to_string(i + 1) + ")");
         const bool opens = std::find(opening.begin(), opening.end(), i) != opening.end();
         EXPECT_EQ(problem.heading.empty(), !opens) << i;
         // Each line's em box below the one before and within the cell.

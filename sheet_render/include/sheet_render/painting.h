@@ -2,6 +2,7 @@
 // the preview, so all three show the same pages.
 #pragma once
 
+#include "sheet/document.h"
 #include "sheet/worksheet.h"
 
 #include <string>
@@ -16,10 +17,13 @@ namespace sheet {
 // margins; the pages then shrink to fit.
 void UseSheetPaper(QPagedPaintDevice& device, Paper paper);
 
-// Paints the class set on `device`, each page after the first on a new page,
-// in the order of PrintOrder (page_plan.h): every sheet's problems, then
-// every sheet's key. The pages are laid out on A4 and scaled to the device's
-// paper. False if the device cannot be painted on or there is no sheet.
+// Paints the document's pages on `device`, each after the first on a new
+// page, in its order: every sheet's problems, then every sheet's key. The
+// pages are laid out on A4 and scaled to the device's paper. False if the
+// device cannot be painted on or there is no page.
+bool PaintSheet(QPagedPaintDevice& device, const Document& document);
+
+// The same for the sheets of a class set, through their document.
 bool PaintSheet(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets);
 
 // The characters of a teacher's `title` (UTF-8) that no font here can

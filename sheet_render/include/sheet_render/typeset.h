@@ -29,11 +29,11 @@ inline constexpr double kTextAscent = 0.88;
 inline constexpr double kTextDescent = 0.12;
 
 // A formula's tree (sheet/formula_tree.h), with its measures in a font.
-class Formula {
+class TypesetFormula {
 public:
     using Box = FormulaBox;
 
-    explicit Formula(Box box) : box_(std::move(box)) {}
+    explicit TypesetFormula(Box box) : box_(std::move(box)) {}
 
     [[nodiscard]] const Box& Root() const { return box_; }
 
@@ -53,23 +53,23 @@ private:
 };
 
 // "2χ＋3ｙ＝5", "χ/2＋ｙ/3＝1" with the fractions stacked, "A＝B＝C".
-Formula SetRelation(const drill::Relation& relation);
+TypesetFormula SetRelation(const drill::Relation& relation);
 
 // "①×2　4χ＋6ｙ＝－10……③": the label, one U+3000, the equation, and the
 // mark of the row it names.
-Formula SetWorkingLine(const drill::WorkingLine& line);
+TypesetFormula SetWorkingLine(const drill::WorkingLine& line);
 
 // `relations` joined by "，", as the key's answers "χ＝2，ｙ＝－3" stand; in
 // brackets where `bracketed`, as a problem's given values "（χ＝2，ｙ＝1）".
-Formula SetList(const std::vector<drill::Relation>& relations, bool bracketed);
+TypesetFormula SetList(const std::vector<drill::Relation>& relations, bool bracketed);
 
 // Text alone, as a formula: the label over a working.
-Formula SetText(const QString& text);
+TypesetFormula SetText(const QString& text);
 
 // Text before a formula, in its font: "答　" before the answers.
-Formula Prefixed(const QString& text, const Formula& formula);
+TypesetFormula Prefixed(const QString& text, const TypesetFormula& formula);
 
 // Text after a formula: the "，" after an answer that others follow.
-Formula Suffixed(const Formula& formula, const QString& text);
+TypesetFormula Suffixed(const TypesetFormula& formula, const QString& text);
 
 }  // namespace sheet

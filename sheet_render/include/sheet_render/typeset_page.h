@@ -1,13 +1,12 @@
-// The problems and the key's entries set for the page: which formulas a
-// problem's cell holds and where they stand in it, and the formulas of an
-// entry of the key. Everything stands in the rows the page plan gives it
-// (page_plan.h), so the plan and the painting place everything alike.
+// The document's problem cells and key entries set for the page: the
+// formulas a cell holds and where they stand in it, and the formulas of an
+// entry of the key. Everything stands in the rows the document gives it
+// (sheet/document.h), so the plan and the painting place everything alike.
 #pragma once
 
+#include "sheet/document.h"
 #include "sheet/page_plan.h"
 #include "sheet_render/typeset.h"
-#include "sheet/wording.h"
-#include "sheet/worksheet.h"
 
 #include <optional>
 #include <vector>
@@ -36,31 +35,31 @@ static_assert(kHeadingLineLength * kHeadingSize <= kColumnWidth, "a heading's li
 
 // A problem as its cell holds it, in the page's units from the cell's top.
 struct ProblemSetting {
-    int number;                    // as labelled, from 1
+    std::string label;             // "(1)"
     std::vector<QString> heading;  // its section's heading, line by line, where it opens its section
     std::vector<double> headingBaselines;
-    std::vector<Formula> rows;      // ①, ② (, ③); one for an A＝B＝C problem
-    std::optional<Formula> given;   // the values the problem states, under its rows
-    std::vector<double> baselines;  // of each row, then of the given values
-    double height;                  // heading and problem, without the room to work: its rows in the plan
-    double workingRoom;             // the least room to work below it
+    std::vector<TypesetFormula> rows;     // ①, ② (, ③); one for an A＝B＝C problem
+    std::vector<QString> marks;           // "……①" beside each row; none for one row
+    std::optional<TypesetFormula> given;  // the values the problem states, under its rows
+    std::vector<double> baselines;        // of each row, then of the given values
+    double height;                        // heading and problem, without the room to work: its rows in the plan
+    double workingRoom;                   // the least room to work below it
+    double room;                          // the room to work below it on its page
 };
 
-// Every problem of the sheet, in order.
-std::vector<ProblemSetting> SetProblems(const Worksheet& worksheet);
+ProblemSetting SetProblem(const ProblemCell& cell);
 
-// An entry of the key: its label, and the formulas of its lines
-// (AnswerEntry::lines): the working's, then the answer line as one formula
-// for each answer, "答　χ＝2，" and "ｙ＝－3", so that the painter can stand
-// the answers of a column under one another.
+// An entry of the key: its label, and the formulas of its lines: the
+// working's, then the answer line as one formula for each answer, "答　χ＝2，"
+// and "ｙ＝－3", so that the painter can stand the answers of a column
+// under one another.
 struct KeyEntrySetting {
     QString label;
-    std::vector<Formula> lines;    // the working's
-    std::vector<Formula> answers;  // the answer line's pieces
-    std::vector<int> lineRows;     // of each line, the answer line last
+    std::vector<TypesetFormula> lines;    // the working's
+    std::vector<TypesetFormula> answers;  // the answer line's pieces
+    std::vector<int> lineRows;            // of each line, the answer line last
 };
 
-// The entries of the key; none when the sheet has no key.
-std::vector<KeyEntrySetting> SetAnswerKey(const Worksheet& worksheet);
+KeyEntrySetting SetKeyEntry(const KeyCell& cell);
 
 }  // namespace sheet
