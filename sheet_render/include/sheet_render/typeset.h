@@ -1,12 +1,9 @@
-// Equations set as a textbook prints them: a fraction stacked, its numerator
-// over a bar over its denominator; brackets as tall as what they hold; the
-// rest in the characters of the linear notation (drill/linear_notation.h).
-//
-// A formula is built from the equation model alone. Its height is in ems,
-// known without a font, so the pages can be planned where no font is loaded;
-// only its width and its painting need the font it is painted in.
+// Equations painted as a textbook prints them, in Qt: the standard C++
+// layout (sheet/formula_layout.h) places the runs of text, the bars and the
+// stretched brackets, measured in the font painted with; this draws them.
 #pragma once
 
+#include "sheet/formula_layout.h"
 #include "sheet/formula_tree.h"
 
 #include "drill/exercise.h"
@@ -21,12 +18,6 @@
 class QPainter;
 
 namespace sheet {
-
-// Where a plain line of text stands about its baseline, in ems: the em box
-// of a Japanese face, whose middle is the axis the bars of "＝", "－" and a
-// fraction sit on.
-inline constexpr double kTextAscent = 0.88;
-inline constexpr double kTextDescent = 0.12;
 
 // A formula's tree (sheet/formula_tree.h), with its measures in a font.
 class TypesetFormula {
@@ -55,21 +46,7 @@ private:
 // "2χ＋3ｙ＝5", "χ/2＋ｙ/3＝1" with the fractions stacked, "A＝B＝C".
 TypesetFormula SetRelation(const drill::Relation& relation);
 
-// "①×2　4χ＋6ｙ＝－10……③": the label, one U+3000, the equation, and the
-// mark of the row it names.
-TypesetFormula SetWorkingLine(const drill::WorkingLine& line);
-
-// `relations` joined by "，", as the key's answers "χ＝2，ｙ＝－3" stand; in
-// brackets where `bracketed`, as a problem's given values "（χ＝2，ｙ＝1）".
-TypesetFormula SetList(const std::vector<drill::Relation>& relations, bool bracketed);
-
 // Text alone, as a formula: the label over a working.
 TypesetFormula SetText(const QString& text);
-
-// Text before a formula, in its font: "答　" before the answers.
-TypesetFormula Prefixed(const QString& text, const TypesetFormula& formula);
-
-// Text after a formula: the "，" after an answer that others follow.
-TypesetFormula Suffixed(const TypesetFormula& formula, const QString& text);
 
 }  // namespace sheet
