@@ -23,6 +23,7 @@ struct LabelWriter {
         return RowName(step.expression) + "を" + RowName(step.into) + "に代入";
     }
     std::string operator()(const TidyRow& step) const { return RowName(step.row) + "を整理"; }
+    std::string operator()(const MoveTerms& step) const { return RowName(step.row) + "を移項"; }
     std::string operator()(const SplitRow& step) const { return RowName(step.row) + "より"; }
     std::string operator()(const PutGiven& step) const
     {

@@ -31,6 +31,7 @@ constexpr char32_t kRow20 = U'\u2473';                               // ⑳
 constexpr char32_t kInto = U'\u3092';                                // を
 constexpr std::u32string_view kSubstituted = U"\u306B\u4EE3\u5165";  // に代入
 constexpr std::u32string_view kTidied = U"\u3092\u6574\u7406";       // を整理
+constexpr std::u32string_view kMoved = U"\u3092\u79FB\u9805";        // を移項
 constexpr std::u32string_view kFrom = U"\u3088\u308A";               // より
 constexpr char32_t kComma = U'\uFF0C';                               // ，
 constexpr std::u32string_view kMark = U"\u2026\u2026";               // ……
@@ -472,6 +473,9 @@ std::optional<Label> ReadLabel(std::u32string_view text)
     }
     if (cursor.Take(kTidied)) {
         return cursor.AtEnd() ? std::optional<Label>(TidyLabel{*row}) : std::nullopt;
+    }
+    if (cursor.Take(kMoved)) {
+        return cursor.AtEnd() ? std::optional<Label>(MoveLabel{*row}) : std::nullopt;
     }
     if (cursor.Take(kFrom)) {
         return cursor.AtEnd() ? std::optional<Label>(FromLabel{*row}) : std::nullopt;

@@ -108,6 +108,13 @@ struct TidyLabel {
     friend bool operator==(const TidyLabel&, const TidyLabel&) = default;
 };
 
+// "①を移項": a row's unknowns moved to the left and its numbers to the right.
+struct MoveLabel {
+    int row;
+
+    friend bool operator==(const MoveLabel&, const MoveLabel&) = default;
+};
+
 // "①より": an equation taken from a row (one of A＝B＝C's).
 struct FromLabel {
     int row;
@@ -123,8 +130,8 @@ struct GivenIntoLabel {
     friend bool operator==(const GivenIntoLabel&, const GivenIntoLabel&) = default;
 };
 
-using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, SubstituteLabel, PutIntoLabel, TidyLabel, FromLabel,
-                           GivenIntoLabel>;
+using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, SubstituteLabel, PutIntoLabel, TidyLabel, MoveLabel,
+                           FromLabel, GivenIntoLabel>;
 
 struct WorkedLine {
     Label label;

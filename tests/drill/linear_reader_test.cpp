@@ -209,6 +209,7 @@ TEST(LinearReaderTest, ReadsEachLabelAndEquationOfAWorkedLine)
         {"③×2－④　5χ＝5", CombineLabel{2, false, 1, 3, 4}, Form(5, 0, -5)},
         {"④－②×3　ｙ＝1", CombineLabel{1, false, 3, 4, 2}, Form(0, 1, -1)},
         {"①を整理　2χ＋6－ｙ＝5", TidyLabel{1}, Form(2, -1, 1)},
+        {"②を移項　2χ－ｙ－χ＝4", MoveLabel{2}, Form(1, -1, -4)},
         {"①より　3χ＋ｙ＝4……②", FromLabel{1}, Form(3, 1, -4), 2},
         {"2χ－ｙ＝－1……③", NoLabel{}, Form(2, -1, 1), 3},
         {"⑳に代入　χ＝1", PutIntoLabel{20}, Form(1, 0, -1)},
@@ -276,6 +277,7 @@ TEST(LinearReaderTest, RefusesWorkedLinesOutsideTheGrammar)
         "①を①に代入　χ＝2",   // one row into itself
         "㉑に代入　χ＝2",     // no such row
         "①を整理した　χ＝2",  // more after the label
+        "①を移項した　χ＝2",  // the same
         "χ＝2……",             // a mark naming no row
         "χ＝2……③④",           // a mark naming two
         "①に代入した　χ＝2",  // more after the label

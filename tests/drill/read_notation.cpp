@@ -20,6 +20,7 @@
 //   {"type":"substitute","from":2,"into":1}                     ②を①に代入
 //   {"type":"put_into","row":1}                                 ①に代入
 //   {"type":"tidy","row":1}                                     ①を整理
+//   {"type":"move","row":1}                                     ①を移項
 //   {"type":"from","row":1}                                     ①より
 //   {"type":"given_into","row":1,"values":{"x":"2","y":"1"}}    χ＝2，ｙ＝1を①に代入
 // Exits with 2, reading nothing, for an argument that is not an answer.
@@ -72,6 +73,9 @@ std::string LabelJson(const drill_test::Label& label)
     }
     if (const auto* tidy = std::get_if<drill_test::TidyLabel>(&label)) {
         return R"({"type":"tidy","row":)" + Number(tidy->row) + "}";
+    }
+    if (const auto* move = std::get_if<drill_test::MoveLabel>(&label)) {
+        return R"({"type":"move","row":)" + Number(move->row) + "}";
     }
     if (const auto* from = std::get_if<drill_test::FromLabel>(&label)) {
         return R"({"type":"from","row":)" + Number(from->row) + "}";

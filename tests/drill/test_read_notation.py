@@ -23,7 +23,8 @@ def read(program, lines, *known):
 def main():
     program = sys.argv[1]
     lines = [" 3χ/4－（ｙ－1）/3＝2", " 3χ＋ｙ＝χ－ｙ＝4", "χ＝3/2", "①×2－②×3　－11χ＝－22",
-             "χ＝2，ｙ＝1を②に代入　2a－b＝3……④", " 1χ＝2", " aχ＋bｙ＝7"]
+             "χ＝2，ｙ＝1を②に代入　2a－b＝3……④", "①を移項　3χ－2ｙ＝5……③", " 1χ＝2",
+             " aχ＋bｙ＝7"]
     expected = [
         {"kind": "equation", "equations": [form(x="3/4", y="-1/3", constant="-5/3")],
          "sides": [form(x="3/4", y="-1/3", constant="1/3"), form(constant="2")]},
@@ -36,6 +37,8 @@ def main():
          "equations": [form(x="-11", constant="22")], "names": 0},
         {"kind": "line", "label": {"type": "given_into", "row": 2, "values": {"x": "2", "y": "1"}},
          "equations": [form(a="2", b="-1", constant="-3")], "names": 4},
+        {"kind": "line", "label": {"type": "move", "row": 1}, "equations": [form(x="3", y="-2", constant="-5")],
+         "names": 3},
         {"kind": "refused"},
         {"kind": "refused"},  # aχ with nothing known
     ]

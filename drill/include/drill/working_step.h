@@ -55,6 +55,15 @@ struct TidyRow {
     friend bool operator==(const TidyRow&, const TidyRow&) = default;
 };
 
+// 「①を移項」: row `row`, with unknowns on both sides, its unknowns' terms
+// moved to the left and its numbers to the right; the lines that go on from
+// it are Rewrites.
+struct MoveTerms {
+    int row = 0;
+
+    friend bool operator==(const MoveTerms&, const MoveTerms&) = default;
+};
+
 // 「①より」: one of the equations an A＝B＝C row `row` holds.
 struct SplitRow {
     int row = 0;
@@ -86,11 +95,11 @@ struct Rewrite {
 };
 
 using WorkingStep =
-    std::variant<MultiplyRow, CombineRows, PutValues, PutExpression, TidyRow, SplitRow, PutGiven, Rewrite>;
+    std::variant<MultiplyRow, CombineRows, PutValues, PutExpression, TidyRow, MoveTerms, SplitRow, PutGiven, Rewrite>;
 
 // The text that heads a line doing `step`: 「①×2」, 「①×3＋②」, 「①に代入」,
-// 「②を①に代入」, 「①を整理」, 「①より」, 「χ＝2，ｙ＝1を①に代入」; empty for
-// a Rewrite.
+// 「②を①に代入」, 「①を整理」, 「①を移項」, 「①より」, 「χ＝2，ｙ＝1を①に代入」;
+// empty for a Rewrite.
 std::string StepLabel(const WorkingStep& step);
 
 }  // namespace drill
