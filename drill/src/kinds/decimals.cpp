@@ -8,6 +8,9 @@
 #include <algorithm>
 
 namespace drill::kinds {
+
+// This kind's row in the table (registry.cpp), which the problems it draws name.
+extern const Kind kDecimals;
 namespace {
 
 // The places a number is written with: 0 for a whole number, 1 for 1.3, 2

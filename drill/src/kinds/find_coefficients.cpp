@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace drill::kinds {
+
+// This kind's row in the table (registry.cpp), which the problems it draws name.
+extern const Kind kFindCoefficients;
 namespace {
 
 // How far a level's rows go: the largest number a row writes before a

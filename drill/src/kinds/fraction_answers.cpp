@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace drill::kinds {
+
+// This kind's row in the table (registry.cpp), which the problems it draws name.
+extern const Kind kFractionAnswers;
 namespace {
 
 // A fractional answer of the level: a denominator 2 … answerDenominator and

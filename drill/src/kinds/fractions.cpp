@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace drill::kinds {
+
+// This kind's row in the table (registry.cpp), which the problems it draws name.
+extern const Kind kFractions;
 namespace {
 
 const NumberForm kFraction = NumberForm::Fraction();

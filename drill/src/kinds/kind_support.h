@@ -6,16 +6,10 @@
 
 namespace drill::kinds {
 
+// The drill window's two methods, which 混合 mixes. Every kind is declared
+// beside its row in the table (registry.cpp).
 extern const Kind kAdd;
 extern const Kind kSub;
-extern const Kind kMix;
-extern const Kind kBrackets;
-extern const Kind kDecimals;
-extern const Kind kFractions;
-extern const Kind kThreeSides;
-extern const Kind kFractionAnswers;
-extern const Kind kFindCoefficients;
-extern const Kind kThreeUnknowns;
 
 // A problem of the drill window's own draws as an exercise of `kind`: level 3
 // of add, sub and mix, so a seed printed before levels existed still makes

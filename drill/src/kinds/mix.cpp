@@ -3,6 +3,9 @@
 #include "kind_support.h"
 
 namespace drill::kinds {
+
+// This kind's row in the table (registry.cpp), which the problems it draws name.
+extern const Kind kMix;
 namespace {
 
 Exercise Draw(Level level, RandomSource& source)

@@ -5,6 +5,20 @@
 #include <array>
 
 namespace drill {
+namespace kinds {
+
+// Each kind's row, defined in its own file.
+extern const Kind kMix;
+extern const Kind kBrackets;
+extern const Kind kDecimals;
+extern const Kind kFractions;
+extern const Kind kThreeSides;
+extern const Kind kFractionAnswers;
+extern const Kind kFindCoefficients;
+extern const Kind kThreeUnknowns;
+
+}  // namespace kinds
+
 namespace {
 
 // Addresses only: the table is fixed at compile time, whatever order the

@@ -175,7 +175,12 @@ Working MultipliedSteps(const Relation& row, int number, const Rational& multipl
     return lines;
 }
 
-Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedRow featured)
+bool WorkingFitsLevel(const Exercise& exercise, Level level)
+{
+    return WorkingFits(exercise, BoundsOf(level));
+}
+
+Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedRow featured, PairFits fits)
 {
     const LevelBounds bounds = BoundsOf(level);
     const auto draw = [&](RandomSource& from) {
@@ -191,7 +196,7 @@ Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedR
             &kind, Method::AddSubtract, rows, {Unknown::X, Unknown::Y}, {}, {{Unknown::X, x}, {Unknown::Y, y}}};
     };
     const auto accept = [&](const Exercise& exercise) {
-        return WorkingFits(exercise, bounds) && ReducesToLowestTerms(exercise);
+        return fits(exercise, level) && ReducesToLowestTerms(exercise);
     };
     return DrawUntilAccepted(source, draw, accept);
 }

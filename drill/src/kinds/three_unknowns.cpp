@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace drill::kinds {
+
+// This kind's row in the table (registry.cpp), which the problems it draws name.
+extern const Kind kThreeUnknowns;
 namespace {
 
 constexpr std::array kAsked{Unknown::X, Unknown::Y, Unknown::Z};
