@@ -24,7 +24,8 @@ def check_sections(program):
     check(sheet.version == 3, f"the text form's version is {sheet.version}")
     title = "・".join(titles[name] for name in names)
     check(sheet.title == f"連立方程式のドリル（{title}）", f"title line {sheet.title!r}")
-    check(re.fullmatch(r"レベル2　コード [2-9A-HJKMNP-Z]{4}(-[2-9A-HJKMNP-Z]{4}){4}", sheet.note),
+    # Twenty symbols, or more for a sheet of many sections.
+    check(re.fullmatch(r"レベル2　コード [2-9A-HJKMNP-Z]{4}(-[2-9A-HJKMNP-Z]{4}){4,}", sheet.note),
           f"note line {sheet.note!r}")
     check([h.split("　", 1)[0] for h in sheet.headings] == [str(i + 1) for i in range(len(names))],
           f"headings {sheet.headings!r}")
