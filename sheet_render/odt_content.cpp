@@ -302,12 +302,15 @@ std::vector<QString> AnswerPieces(const AnswerEntry& entry)
 
 // The tab stops of the answers alone: after the widest label, then after the
 // widest first answer, and so on, over the whole set, so that every column
-// lines up.
+// lines up. A worked entry's answer line has no tabs and sets none.
 std::vector<double> AnswerTabs(const std::vector<std::vector<AnswerEntry>>& keys, const Measures& measures)
 {
     std::vector<double> widest;
     for (const std::vector<AnswerEntry>& key : keys) {
         for (const AnswerEntry& entry : key) {
+            if (!entry.working.empty()) {
+                continue;
+            }
             const std::vector<QString> pieces = AnswerPieces(entry);
             widest.resize(std::max(widest.size(), pieces.size() - 1));
             for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -394,8 +397,12 @@ private:
             xml_.writeAttribute(QStringLiteral("text:style-name"),
                                 QStringLiteral("Row%1").arg(std::min(space.lineRows[row], 2)));
             Characters(xml_, Text(drill::FormatProblemEquation(exercise.rows[row])));
-            xml_.writeEmptyElement(QStringLiteral("text:tab"));
-            xml_.writeCharacters(Text(drill::RowMark(static_cast<int>(row) + 1)));
+            // The rows' names join two or three equations, as the PDF
+            // prints them; an A＝B＝C problem is one row and needs none.
+            if (rows > 1) {
+                xml_.writeEmptyElement(QStringLiteral("text:tab"));
+                xml_.writeCharacters(Text(drill::RowMark(static_cast<int>(row) + 1)));
+            }
             xml_.writeEndElement();
         }
         xml_.writeEndElement();
