@@ -67,23 +67,19 @@ QByteArray ManifestXml(const std::vector<ZipEntry>& entries)
 
 }  // namespace
 
-QByteArray WriteOdt(const std::vector<Worksheet>& sheets, const std::optional<QDateTime>& fixedTime)
+QByteArray WriteOdt(const Document& document, const std::optional<QDateTime>& fixedTime)
 {
-    if (sheets.empty()) {
+    if (document.pages.empty()) {
         return {};
     }
-    const odt::Measures measures(sheets.front().options.paper);
-    std::vector<std::vector<Page>> plans;
-    plans.reserve(sheets.size());
-    for (const Worksheet& worksheet : sheets) {
-        plans.push_back(PlanPages(worksheet));
-    }
+    const odt::Measures measures(document.size);
+    const std::vector<odt::SheetMasters> sheets = odt::MastersOf(document);
     // The mimetype first and stored, so that a reader knows the file by its
     // first bytes; the manifest lists the others.
     std::vector<ZipEntry> entries{
         {QStringLiteral("mimetype"), QByteArray(kMimeType), true},
-        {QStringLiteral("content.xml"), odt::ContentXml(sheets, plans, measures)},
-        {QStringLiteral("styles.xml"), odt::StylesXml(sheets, plans, measures)},
+        {QStringLiteral("content.xml"), odt::ContentXml(document, sheets, measures)},
+        {QStringLiteral("styles.xml"), odt::StylesXml(sheets, measures)},
         {QStringLiteral("meta.xml"), MetaXml(fixedTime.value_or(QDateTime::currentDateTimeUtc()))},
     };
     entries.push_back({QStringLiteral("META-INF/manifest.xml"), ManifestXml(entries)});

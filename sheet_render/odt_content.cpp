@@ -1,12 +1,9 @@
 #include "sheet_render/odt_layout.h"
 
-#include "drill/exercise.h"
-#include "drill/linear_notation.h"
-#include "sheet/wording.h"
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <set>
 
 namespace sheet::odt {
@@ -14,11 +11,6 @@ namespace {
 
 // The em of 1 pt of type, in mm.
 constexpr double kMmPerPoint = 25.4 / 72;
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 // The width of `text` in ems in a face whose ASCII is half an em and the
 // rest a whole one, as the Japanese gothic faces set it.
@@ -76,42 +68,28 @@ void Paragraph(QXmlStreamWriter& xml, const QString& style, const QString& text 
 
 // The room to work below a problem, in tenths of a millimetre: an empty
 // paragraph whose space above is that tall.
-int RoomTenths(double millimetres)
+int RoomTenths(const ProblemCell& cell, const Measures& measures)
 {
-    return std::max(0, static_cast<int>(std::floor(millimetres * 10)));
+    return std::max(0, static_cast<int>(std::floor(cell.roomRows * measures.problemRow * 10)));
 }
 
-QString RoomStyle(double millimetres)
+QString RoomStyle(int tenths)
 {
-    return QStringLiteral("Room%1").arg(RoomTenths(millimetres));
+    return QStringLiteral("Room%1").arg(tenths);
 }
 
-// The room to work below each problem of the sheet, in mm: a column's spare
-// rows shared as the painter shares them, in proportion to the working each
-// problem needs.
-std::vector<double> Rooms(const std::vector<ProblemSpace>& spaces, const std::vector<Page>& plan,
-                          const Measures& measures)
+// The style of the first paragraph of a sheet's problems or of its key,
+// which opens its master page.
+QString FirstStyle(Page::Kind kind, int number)
 {
-    std::vector<double> rooms(spaces.size());
-    for (const Page& page : plan) {
-        if (page.kind != Page::Kind::Problems) {
-            continue;
-        }
-        for (const Column& column : page.columns) {
-            const auto first = spaces.begin() + column.first;
-            const auto last = first + column.count;
-            const double used = std::accumulate(first, last, 0.0,
-                                                [](double sum, const ProblemSpace& s) { return sum + s.Rows(); });
-            const double wanted = std::accumulate(
-                first, last, 0.0, [](double sum, const ProblemSpace& s) { return sum + s.workingRows; });
-            const double spare = std::max(0.0, kProblemColumnRows - used);
-            for (auto space = first; space != last; ++space) {
-                const double rows = wanted > 0 ? spare * space->workingRows / wanted : 0;
-                rooms[static_cast<std::size_t>(space - spaces.begin())] = rows * measures.problemRow;
-            }
-        }
-    }
-    return rooms;
+    return (kind == Page::Kind::Problems ? QStringLiteral("ProblemsFirst%1") : QStringLiteral("KeyFirst%1"))
+        .arg(number);
+}
+
+// The paragraph style of a line that takes `rows` rows of the plan.
+QString LineStyle(const char* name, int rows)
+{
+    return QString::fromLatin1(name) + QString::number(rows);
 }
 
 // The automatic styles of content.xml.
@@ -119,18 +97,21 @@ class AutomaticStyles {
 public:
     AutomaticStyles(QXmlStreamWriter& xml, const Measures& measures) : xml_(xml), measures_(measures) {}
 
-    void WriteFixed(const std::vector<Worksheet>& sheets, double problemWidth, const std::vector<double>& answerTabs);
+    void WriteFixed(const std::vector<SheetMasters>& sheets, double problemWidth,
+                    const std::vector<double>& answerTabs);
 
-    void WriteRooms(const std::vector<std::vector<double>>& rooms)
+    void WriteRooms(const Document& document)
     {
         std::set<int> tenths;
-        for (const std::vector<double>& sheet : rooms) {
-            for (const double room : sheet) {
-                tenths.insert(RoomTenths(room));
+        for (const DocumentPage& page : document.pages) {
+            for (const DocumentColumn& column : page.columns) {
+                for (const ProblemCell& cell : column.problems) {
+                    tenths.insert(RoomTenths(cell, measures_));
+                }
             }
         }
         for (const int room : tenths) {
-            Start(QStringLiteral("Room%1").arg(room), QStringLiteral("paragraph"), QStringLiteral("Standard"));
+            Start(RoomStyle(room), QStringLiteral("paragraph"), QStringLiteral("Standard"));
             Properties(QStringLiteral("style:paragraph-properties"),
                        {{"fo:margin-top", Mm(room / 10.0)}, {"fo:line-height", Mm(0.5)}});
             xml_.writeEndElement();
@@ -188,20 +169,18 @@ private:
     const Measures& measures_;
 };
 
-void AutomaticStyles::WriteFixed(const std::vector<Worksheet>& sheets, double problemWidth,
+void AutomaticStyles::WriteFixed(const std::vector<SheetMasters>& sheets, double problemWidth,
                                  const std::vector<double>& answerTabs)
 {
     const Measures& m = measures_;
     // The first paragraph of each sheet's problems and of its key opens its
     // master page, whose footer numbers its pages from 1.
-    for (const Worksheet& worksheet : sheets) {
+    for (const SheetMasters& sheet : sheets) {
         for (const bool key : {false, true}) {
-            Start(QStringLiteral("%1First%2")
-                      .arg(key ? QStringLiteral("Key") : QStringLiteral("Problems"))
-                      .arg(worksheet.version),
+            Start(FirstStyle(key ? Page::Kind::Answers : Page::Kind::Problems, sheet.number),
                   QStringLiteral("paragraph"), key ? QStringLiteral("KeyHeading") : QStringLiteral("Title"));
             xml_.writeAttribute(QStringLiteral("style:master-page-name"),
-                                key ? KeyMaster(worksheet.version) : ProblemsMaster(worksheet.version));
+                                key ? KeyMaster(sheet.number) : ProblemsMaster(sheet.number));
             Properties(QStringLiteral("style:paragraph-properties"), {{"style:page-number", QStringLiteral("1")}});
             xml_.writeEndElement();
         }
@@ -239,7 +218,7 @@ void AutomaticStyles::WriteFixed(const std::vector<Worksheet>& sheets, double pr
                                                                {"style:vertical-align", QStringLiteral("top")}});
     xml_.writeEndElement();
     for (const int rows : {1, 2}) {
-        Start(QStringLiteral("Row%1").arg(rows), QStringLiteral("paragraph"), QStringLiteral("Row"));
+        Start(LineStyle("Row", rows), QStringLiteral("paragraph"), QStringLiteral("Row"));
         xml_.writeStartElement(QStringLiteral("style:paragraph-properties"));
         xml_.writeAttribute(QStringLiteral("fo:line-height"), Mm(rows * m.problemRow));
         xml_.writeStartElement(QStringLiteral("style:tab-stops"));
@@ -267,11 +246,11 @@ void AutomaticStyles::WriteFixed(const std::vector<Worksheet>& sheets, double pr
     // The key's lines keep the plan's rows: a line with a fraction takes
     // two, though the linear form writes it on one.
     for (const int rows : {1, 2}) {
-        Lines(QStringLiteral("KeyLine%1").arg(rows), QStringLiteral("KeyLine"), rows * m.keyRow);
+        Lines(LineStyle("KeyLine", rows), QStringLiteral("KeyLine"), rows * m.keyRow);
     }
     // Answers alone: each value at a tab stop of its own, lined up down the column.
     for (const int rows : {1, 2}) {
-        Start(QStringLiteral("Answers%1").arg(rows), QStringLiteral("paragraph"), QStringLiteral("KeyLine"));
+        Start(LineStyle("Answers", rows), QStringLiteral("paragraph"), QStringLiteral("KeyLine"));
         xml_.writeStartElement(QStringLiteral("style:paragraph-properties"));
         xml_.writeAttribute(QStringLiteral("fo:line-height"), Mm(rows * m.keyRow));
         xml_.writeStartElement(QStringLiteral("style:tab-stops"));
@@ -285,33 +264,26 @@ void AutomaticStyles::WriteFixed(const std::vector<Worksheet>& sheets, double pr
     }
 }
 
-// An answer entry alone on its line: its label, then each answer and its
-// comma, apart by tabs.
-std::vector<QString> AnswerPieces(const AnswerEntry& entry)
-{
-    std::vector<QString> pieces{Text(entry.label)};
-    for (std::size_t i = 0; i < entry.answers.size(); ++i) {
-        std::string piece = drill::FormatRelation(entry.answers[i]);
-        if (i + 1 < entry.answers.size()) {
-            piece += "，";
-        }
-        pieces.push_back(Text(piece));
-    }
-    return pieces;
-}
-
 // The tab stops of the answers alone: after the widest label, then after the
 // widest first answer, and so on, over the whole set, so that every column
-// lines up.
-std::vector<double> AnswerTabs(const std::vector<std::vector<AnswerEntry>>& keys, const Measures& measures)
+// lines up. A worked entry's answer line has no tabs and sets none.
+std::vector<double> AnswerTabs(const Document& document, const Measures& measures)
 {
-    std::vector<double> widest;
-    for (const std::vector<AnswerEntry>& key : keys) {
-        for (const AnswerEntry& entry : key) {
-            const std::vector<QString> pieces = AnswerPieces(entry);
-            widest.resize(std::max(widest.size(), pieces.size() - 1));
-            for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
-                widest[i] = std::max(widest[i], Ems(pieces[i].toStdString()) + 0.5);
+    std::vector<double> widest;  // in ems: the labels, then each answer but an entry's last
+    const auto widen = [&widest](std::size_t tab, const std::string& text) {
+        widest.resize(std::max(widest.size(), tab + 1));
+        widest[tab] = std::max(widest[tab], Ems(text) + 0.5);
+    };
+    for (const DocumentPage& page : document.pages) {
+        for (const DocumentColumn& column : page.columns) {
+            for (const KeyCell& entry : column.entries) {
+                if (entry.Worked()) {
+                    continue;
+                }
+                widen(0, entry.label);
+                for (std::size_t i = 0; i + 1 < entry.answers.size(); ++i) {
+                    widen(i + 1, entry.answers[i].text);
+                }
             }
         }
     }
@@ -325,47 +297,81 @@ std::vector<double> AnswerTabs(const std::vector<std::vector<AnswerEntry>>& keys
     return tabs;
 }
 
+// A field line's words, between its blanks: "　年　　組" to 年 and 組.
+QStringList FieldWords(const std::string& fields)
+{
+    return Text(fields).split(QChar(u'　'), Qt::SkipEmptyParts);
+}
+
 class Pages {
 public:
-    Pages(QXmlStreamWriter& xml, const Measures& measures) : xml_(xml), measures_(measures) {}
+    Pages(QXmlStreamWriter& xml, const Measures& measures, const std::vector<SheetMasters>& sheets)
+        : xml_(xml), measures_(measures), sheets_(sheets)
+    {
+    }
 
-    void Write(const std::vector<Worksheet>& sheets, const std::vector<std::vector<ProblemSpace>>& spaces,
-               const std::vector<std::vector<double>>& rooms, const std::vector<std::vector<AnswerEntry>>& keys);
+    void Write(const Document& document)
+    {
+        for (const DocumentPage& page : document.pages) {
+            if (page.kind == Page::Kind::Problems) {
+                ProblemPage(page);
+            } else {
+                KeyPage(page);
+            }
+        }
+    }
 
 private:
-    void Header(const Worksheet& worksheet, bool first)
+    [[nodiscard]] QString FirstStyleOf(const DocumentPage& page) const
     {
-        std::string title = worksheet.version != 0 ? VersionLabel(worksheet.version) + "　" : std::string();
-        title += Title(worksheet.options);
-        Paragraph(xml_, first ? QStringLiteral("ProblemsFirst%1").arg(worksheet.version) : QStringLiteral("TitleNext"),
-                  Text(title));
-        // The blanks: underlined ideographic spaces, wide enough to write in.
+        return FirstStyle(page.kind, sheets_[page.sheet].number);
+    }
+
+    void Header(const DocumentPage& page)
+    {
+        const std::string title = page.versionLabel.empty() ? page.title : page.versionLabel + "　" + page.title;
+        Paragraph(xml_, page.opensSheet ? FirstStyleOf(page) : QStringLiteral("TitleNext"), Text(title));
+        Fields(page);
+    }
+
+    // The blanks: underlined ideographic spaces, wide enough to write in: the
+    // date's at the left, then the year's, the class's and the number's, and
+    // the name's after its word.
+    void Fields(const DocumentPage& page)
+    {
+        constexpr int kDateBlank = 2;
+        constexpr int kNumberBlank = 4;
+        constexpr int kNameBlank = 16;
         xml_.writeStartElement(QStringLiteral("text:p"));
         xml_.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Fields"));
-        const auto blank = [this](int width) {
-            xml_.writeStartElement(QStringLiteral("text:span"));
-            xml_.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Blank"));
-            xml_.writeCharacters(QString(width, u'\u3000'));
-            xml_.writeEndElement();
-        };
-        const std::pair<int, const char*> fields[] = {
-            {2, "月"}, {2, "日　　　"}, {4, "年"}, {4, "組"}, {4, "番　名前"}};
-        for (const auto& [width, word] : fields) {
-            blank(width);
-            xml_.writeCharacters(QString::fromUtf8(word));
+        for (const QString& word : FieldWords(page.dateField)) {
+            Blank(kDateBlank);
+            xml_.writeCharacters(word);
         }
-        blank(16);
+        xml_.writeCharacters(QString(3, u'\u3000'));  // the date apart from the rest
+        const QStringList names = FieldWords(page.nameFields);
+        for (qsizetype i = 0; i + 1 < names.size(); ++i) {
+            Blank(kNumberBlank);
+            xml_.writeCharacters(names[i]);
+        }
+        // The name's word after a gap, not a blank: the name's blank follows it.
+        xml_.writeCharacters(QString(1, u'\u3000') + names.back());
+        Blank(kNameBlank);
         xml_.writeEndElement();
     }
 
-    void Problem(const ProblemSpace& space, int number, const drill::Exercise& exercise, double room)
+    void Blank(int width)
     {
-        if (!space.heading.empty()) {
-            std::string heading;
-            for (const std::string& line : space.heading) {
-                heading += line;
-            }
-            Paragraph(xml_, QStringLiteral("Heading"), Text(heading));
+        xml_.writeStartElement(QStringLiteral("text:span"));
+        xml_.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Blank"));
+        xml_.writeCharacters(QString(width, u'\u3000'));
+        xml_.writeEndElement();
+    }
+
+    void Problem(const ProblemCell& cell)
+    {
+        if (!cell.heading.empty()) {
+            Paragraph(xml_, QStringLiteral("Heading"), Text(cell.heading));
         }
         xml_.writeStartElement(QStringLiteral("table:table"));
         xml_.writeAttribute(QStringLiteral("table:style-name"), QStringLiteral("Problem"));
@@ -374,15 +380,15 @@ private:
             xml_.writeAttribute(QStringLiteral("table:style-name"), QString::fromLatin1(column));
         }
         xml_.writeStartElement(QStringLiteral("table:table-row"));
-        const std::size_t rows = exercise.rows.size();
+        const std::size_t rows = cell.rows.size();
         double height = 0;
         for (std::size_t row = 0; row < rows; ++row) {
-            height += std::min(space.lineRows[row], 2) * measures_.problemRow;
+            height += cell.lineRows[row] * measures_.problemRow;
         }
         Cell();
         xml_.writeStartElement(QStringLiteral("text:p"));
         xml_.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Label1"));
-        xml_.writeCharacters(Text(ProblemLabel(number)));
+        xml_.writeCharacters(Text(cell.label));
         if (rows > 1) {
             Brace(height);
         }
@@ -391,20 +397,44 @@ private:
         Cell();
         for (std::size_t row = 0; row < rows; ++row) {
             xml_.writeStartElement(QStringLiteral("text:p"));
-            xml_.writeAttribute(QStringLiteral("text:style-name"),
-                                QStringLiteral("Row%1").arg(std::min(space.lineRows[row], 2)));
-            Characters(xml_, Text(drill::FormatProblemEquation(exercise.rows[row])));
-            xml_.writeEmptyElement(QStringLiteral("text:tab"));
-            xml_.writeCharacters(Text(drill::RowMark(static_cast<int>(row) + 1)));
+            xml_.writeAttribute(QStringLiteral("text:style-name"), LineStyle("Row", cell.lineRows[row]));
+            Characters(xml_, Text(cell.rows[row].text));
+            if (row < cell.marks.size()) {
+                xml_.writeEmptyElement(QStringLiteral("text:tab"));
+                xml_.writeCharacters(Text(cell.marks[row]));
+            }
             xml_.writeEndElement();
         }
         xml_.writeEndElement();
         xml_.writeEndElement();
         xml_.writeEndElement();
-        if (const std::string given = GivenValuesNote(exercise); !given.empty()) {
-            Paragraph(xml_, QStringLiteral("Given"), Text(given));
+        if (cell.given) {
+            Paragraph(xml_, QStringLiteral("Given"), Text(cell.given->text));
         }
-        Paragraph(xml_, RoomStyle(room));
+        Paragraph(xml_, RoomStyle(RoomTenths(cell, measures_)));
+    }
+
+    // An entry alone on its line: its label, then each answer with its
+    // comma, apart at the tab stops. A worked one: its label on a line of
+    // its own, its lines, and an empty row after.
+    void Entry(const KeyCell& entry)
+    {
+        if (!entry.Worked()) {
+            xml_.writeStartElement(QStringLiteral("text:p"));
+            xml_.writeAttribute(QStringLiteral("text:style-name"), LineStyle("Answers", entry.lineRows.front()));
+            xml_.writeCharacters(Text(entry.label));
+            for (const Formula& answer : entry.answers) {
+                xml_.writeEmptyElement(QStringLiteral("text:tab"));
+                xml_.writeCharacters(Text(answer.text));
+            }
+            xml_.writeEndElement();
+            return;
+        }
+        Paragraph(xml_, LineStyle("KeyLine", 1), Text(entry.lines.front()));
+        for (std::size_t i = 0; i < entry.lineRows.size(); ++i) {
+            Paragraph(xml_, LineStyle("KeyLine", entry.lineRows[i]), Text(entry.lines[i + 1]));
+        }
+        Paragraph(xml_, LineStyle("KeyLine", 1));
     }
 
     void Cell()
@@ -433,7 +463,10 @@ private:
         xml_.writeEndElement();
     }
 
-    void StartPageTable(bool newPage, const QString& column, int columns)
+    // The page's columns side by side, `columns` of them, each cell written
+    // by `write` from the page's column in its place, if it has one.
+    template <typename WriteColumn>
+    void PageTable(const DocumentPage& page, bool newPage, const QString& column, int columns, WriteColumn write)
     {
         xml_.writeStartElement(QStringLiteral("table:table"));
         xml_.writeAttribute(QStringLiteral("table:style-name"),
@@ -443,109 +476,51 @@ private:
         xml_.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(columns));
         xml_.writeStartElement(QStringLiteral("table:table-row"));
         xml_.writeAttribute(QStringLiteral("table:style-name"), QStringLiteral("PageRow"));
+        for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
+            xml_.writeStartElement(QStringLiteral("table:table-cell"));
+            xml_.writeAttribute(QStringLiteral("table:style-name"), QStringLiteral("PageCell"));
+            xml_.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
+            if (c < page.columns.size()) {
+                write(page.columns[c]);
+            }
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+        xml_.writeEndElement();
     }
 
-    void StartPageCell()
+    void ProblemPage(const DocumentPage& page)
     {
-        xml_.writeStartElement(QStringLiteral("table:table-cell"));
-        xml_.writeAttribute(QStringLiteral("table:style-name"), QStringLiteral("PageCell"));
-        xml_.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
+        Header(page);
+        PageTable(page, false, QStringLiteral("ProblemColumn"), kProblemColumns, [this](const DocumentColumn& column) {
+            for (const ProblemCell& cell : column.problems) {
+                Problem(cell);
+            }
+        });
     }
 
-    void ProblemPage(const Worksheet& worksheet, const std::vector<ProblemSpace>& spaces,
-                     const std::vector<double>& rooms, const Page& page, int number);
-    void KeyPage(const Worksheet& worksheet, const std::vector<AnswerEntry>& key, const Page& page, int number);
+    void KeyPage(const DocumentPage& page)
+    {
+        if (page.opensSheet) {
+            Paragraph(xml_, FirstStyleOf(page), Text(page.keyHeading));
+        }
+        PageTable(page, !page.opensSheet, QStringLiteral("KeyColumn"), kKeyColumns,
+                  [this](const DocumentColumn& column) {
+                      for (const KeyCell& entry : column.entries) {
+                          Entry(entry);
+                      }
+                  });
+    }
 
     QXmlStreamWriter& xml_;
     const Measures& measures_;
+    const std::vector<SheetMasters>& sheets_;
 };
-
-void Pages::ProblemPage(const Worksheet& worksheet, const std::vector<ProblemSpace>& spaces,
-                        const std::vector<double>& rooms, const Page& page, int number)
-{
-    Header(worksheet, number == 1);
-    const std::vector<NumberedExercise> exercises = AllExercises(worksheet);
-    StartPageTable(false, QStringLiteral("ProblemColumn"), kProblemColumns);
-    for (int c = 0; c < kProblemColumns; ++c) {
-        StartPageCell();
-        if (static_cast<std::size_t>(c) < page.columns.size()) {
-            const Column& column = page.columns[static_cast<std::size_t>(c)];
-            for (int i = column.first; i < column.first + column.count; ++i) {
-                const auto at = static_cast<std::size_t>(i);
-                Problem(spaces[at], exercises[at].number, *exercises[at].exercise, rooms[at]);
-            }
-        }
-        xml_.writeEndElement();
-    }
-    xml_.writeEndElement();
-    xml_.writeEndElement();
-}
-
-void Pages::KeyPage(const Worksheet& worksheet, const std::vector<AnswerEntry>& key, const Page& page, int number)
-{
-    if (number == 1) {
-        Paragraph(xml_, QStringLiteral("KeyFirst%1").arg(worksheet.version), Text(KeyHeading(worksheet)));
-    }
-    StartPageTable(number != 1, QStringLiteral("KeyColumn"), kKeyColumns);
-    for (int c = 0; c < kKeyColumns; ++c) {
-        StartPageCell();
-        if (static_cast<std::size_t>(c) < page.columns.size()) {
-            const Column& column = page.columns[static_cast<std::size_t>(c)];
-            for (int i = column.first; i < column.first + column.count; ++i) {
-                const AnswerEntry& entry = key[static_cast<std::size_t>(i)];
-                const std::vector<std::string> lines = EntryLines(entry);
-                if (lines.size() == 1) {
-                    xml_.writeStartElement(QStringLiteral("text:p"));
-                    xml_.writeAttribute(QStringLiteral("text:style-name"),
-                                        QStringLiteral("Answers%1").arg(std::min(LineRows(lines.front()), 2)));
-                    const std::vector<QString> pieces = AnswerPieces(entry);
-                    for (std::size_t p = 0; p < pieces.size(); ++p) {
-                        if (p > 0) {
-                            xml_.writeEmptyElement(QStringLiteral("text:tab"));
-                        }
-                        xml_.writeCharacters(pieces[p]);
-                    }
-                    xml_.writeEndElement();
-                    continue;
-                }
-                for (const std::string& line : lines) {
-                    Paragraph(xml_, QStringLiteral("KeyLine%1").arg(std::min(LineRows(line), 2)), Text(line));
-                }
-                Paragraph(xml_, QStringLiteral("KeyLine1"));
-            }
-        }
-        xml_.writeEndElement();
-    }
-    xml_.writeEndElement();
-    xml_.writeEndElement();
-}
-
-void Pages::Write(const std::vector<Worksheet>& sheets, const std::vector<std::vector<ProblemSpace>>& spaces,
-                  const std::vector<std::vector<double>>& rooms, const std::vector<std::vector<AnswerEntry>>& keys)
-{
-    for (const PrintedPage& printed : PrintOrder(sheets)) {
-        const Worksheet& worksheet = sheets[printed.sheet];
-        if (printed.page.kind == Page::Kind::Problems) {
-            ProblemPage(worksheet, spaces[printed.sheet], rooms[printed.sheet], printed.page, printed.number);
-        } else {
-            KeyPage(worksheet, keys[printed.sheet], printed.page, printed.number);
-        }
-    }
-}
 
 }  // namespace
 
-QByteArray ContentXml(const std::vector<Worksheet>& sheets, const std::vector<std::vector<Page>>& plans,
-                      const Measures& measures)
+QByteArray ContentXml(const Document& document, const std::vector<SheetMasters>& sheets, const Measures& measures)
 {
-    std::vector<std::vector<ProblemSpace>> spaces;
-    std::vector<std::vector<double>> rooms;
-    std::vector<std::vector<AnswerEntry>> keys;
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        spaces.push_back(ProblemSpaces(sheets[i]));
-        rooms.push_back(Rooms(spaces.back(), plans[i], measures));
-        keys.push_back(AnswerKey(sheets[i]));
-    }
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument();
@@ -554,12 +529,13 @@ QByteArray ContentXml(const std::vector<Worksheet>& sheets, const std::vector<st
     DeclareFonts(xml);
     xml.writeStartElement(QStringLiteral("office:automatic-styles"));
     AutomaticStyles styles(xml, measures);
-    styles.WriteFixed(sheets, measures.contentWidth / kProblemColumns - 3 * measures.scale, AnswerTabs(keys, measures));
-    styles.WriteRooms(rooms);
+    styles.WriteFixed(sheets, measures.contentWidth / kProblemColumns - 3 * measures.scale,
+                      AnswerTabs(document, measures));
+    styles.WriteRooms(document);
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("office:body"));
     xml.writeStartElement(QStringLiteral("office:text"));
-    Pages(xml, measures).Write(sheets, spaces, rooms, keys);
+    Pages(xml, measures, sheets).Write(document);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();

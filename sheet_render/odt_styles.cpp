@@ -1,16 +1,13 @@
 #include "sheet_render/odt_layout.h"
 
-#include "sheet/wording.h"
+#include "sheet/page_plan.h"
+
+#include <algorithm>
 
 namespace sheet::odt {
 namespace {
 
 constexpr double kA4Width = 210;
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 // A text size for Latin and Japanese text alike.
 void Sized(QXmlStreamWriter& xml, double points, bool bold = false)
@@ -155,20 +152,14 @@ void MasterPage(QXmlStreamWriter& xml, const QString& name, const QString& note,
     xml.writeEndElement();
 }
 
-int PagesOf(const std::vector<Page>& plan, Page::Kind kind)
-{
-    return static_cast<int>(
-        std::count_if(plan.begin(), plan.end(), [kind](const Page& page) { return page.kind == kind; }));
-}
-
 }  // namespace
 
 // A word processor lays the text out by its own measure: the rows are kept
 // a little short of the page's room, so that no column ever runs over.
 constexpr double kSlack = 0.94;
 
-Measures::Measures(Paper chosen)
-    : paper(SizeOf(chosen)), scale(paper.width / kA4Width), margin(15 * scale), footer(8 * scale),
+Measures::Measures(const PaperSize& size)
+    : paper(size), scale(paper.width / kA4Width), margin(15 * scale), footer(8 * scale),
       contentWidth(paper.width - 2 * margin), textSize(11 * scale), keySize(9 * scale), headerHeight(22 * scale),
       problemRow((paper.height - 2 * margin - footer - headerHeight) / kProblemColumnRows * kSlack),
       keyRow((paper.height - 2 * margin - footer - 12 * scale) / kKeyColumnRows * kSlack)
@@ -183,6 +174,11 @@ QString Mm(double millimetres)
 QString Pt(double points)
 {
     return QString::number(points, 'f', 1) + QStringLiteral("pt");
+}
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
 }
 
 void DeclareNamespaces(QXmlStreamWriter& xml)
@@ -217,18 +213,40 @@ void DeclareFonts(QXmlStreamWriter& xml)
     xml.writeEndElement();
 }
 
-QString ProblemsMaster(int version)
+QString ProblemsMaster(int number)
 {
-    return QStringLiteral("Problems%1").arg(version);
+    return QStringLiteral("Problems%1").arg(number);
 }
 
-QString KeyMaster(int version)
+QString KeyMaster(int number)
 {
-    return QStringLiteral("Key%1").arg(version);
+    return QStringLiteral("Key%1").arg(number);
 }
 
-QByteArray StylesXml(const std::vector<Worksheet>& sheets, const std::vector<std::vector<Page>>& plans,
-                     const Measures& measures)
+std::vector<SheetMasters> MastersOf(const Document& document)
+{
+    std::vector<SheetMasters> sheets;
+    for (const DocumentPage& page : document.pages) {
+        sheets.resize(std::max(sheets.size(), page.sheet + 1));
+        SheetMasters& sheet = sheets[page.sheet];
+        if (page.kind == Page::Kind::Problems) {
+            sheet.footer = page.footer;
+            sheet.problemPages = page.of;
+        } else {
+            sheet.keyHeading = page.keyHeading;
+            sheet.keyPages = page.of;
+        }
+    }
+    // Numbered as the class set numbers its versions; a sheet alone is 0.
+    if (sheets.size() > 1) {
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            sheets[i].number = static_cast<int>(i) + 1;
+        }
+    }
+    return sheets;
+}
+
+QByteArray StylesXml(const std::vector<SheetMasters>& sheets, const Measures& measures)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -244,14 +262,10 @@ QByteArray StylesXml(const std::vector<Worksheet>& sheets, const std::vector<std
     PageLayout(xml, measures);
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("office:master-styles"));
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const Worksheet& worksheet = sheets[i];
-        const QString note = Text(RemakeNote(worksheet.options)) + QStringLiteral("　") +
-                             Text(LevelNote(worksheet.options.level));
-        MasterPage(xml, ProblemsMaster(worksheet.version), note, PagesOf(plans[i], Page::Kind::Problems));
-        if (worksheet.options.answers) {
-            MasterPage(xml, KeyMaster(worksheet.version), Text(KeyHeading(worksheet)),
-                       PagesOf(plans[i], Page::Kind::Answers));
+    for (const SheetMasters& sheet : sheets) {
+        MasterPage(xml, ProblemsMaster(sheet.number), Text(sheet.footer), sheet.problemPages);
+        if (sheet.keyPages > 0) {
+            MasterPage(xml, KeyMaster(sheet.number), Text(sheet.keyHeading), sheet.keyPages);
         }
     }
     xml.writeEndElement();

@@ -1,9 +1,10 @@
 #include "sheet_render/saving.h"
 
-#include "sheet_render/odt.h"
-#include "sheet_render/pdf.h"
+#include "sheet/document.h"
 #include "sheet/text_form.h"
 #include "sheet/worksheet.h"
+#include "sheet_render/odt.h"
+#include "sheet_render/pdf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,12 +78,15 @@ std::optional<QDateTime> SourceDate()
 
 QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std::optional<QDateTime>& fixedTime)
 {
+    if (sheets.empty()) {
+        return {};
+    }
     switch (format) {
     case Format::Pdf: return WritePdf(sheets, fixedTime);
-    case Format::Odt: return WriteOdt(sheets, fixedTime);
+    case Format::Odt: return WriteOdt(MakeDocument(sheets), fixedTime);
     case Format::Text: break;
     }
-    return QByteArray::fromStdString(WriteText(sheets));
+    return QByteArray::fromStdString(WriteText(MakeDocument(sheets)));
 }
 
 SaveFile::SaveFile(const QString& path) : path_(path), file_(path) {}

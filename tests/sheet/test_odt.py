@@ -2,10 +2,11 @@
 profile of its own, turns each document into text and into PDF.
 - The text gives back the text form's problems and answers: every equation
   exactly, its leading space included; a row's mark (……①) stands apart from
-  it at a tab, and so do the answers alone, lined up.
+  it at a tab, beside each row of a problem of two or three rows and of no
+  other, and the answers alone stand apart at tabs too, lined up.
 - The PDF's words, read with pdftotext -bbox, show the layout: the
   instruction lines, the problem numbers in two columns, a ……① beside every
-  problem, the code in the footer, the key after a page break, and no entry
+  problem of two or three rows, the code in the footer, the key after a page break, and no entry
   of the key split across pages.
 - The archive is a valid package: the mimetype first and stored, every XML
   part well-formed, and the manifest listing every entry.
@@ -67,10 +68,18 @@ def as_text_form(converted):
     return "\n".join(lines)
 
 
+def marked_rows(expected):
+    """Each row of the problems of two or three rows, with its mark: an
+    A＝B＝C problem is one row, and has none."""
+    return [f"{row}\t……{chr(ord('①') + i)}" for rows in expected.equations.values() if len(rows) > 1
+            for i, row in enumerate(rows)]
+
+
 def check_text(name, converted, expected):
-    marks = [line for line in converted.split("\n") if MARK.search(line.rstrip("\r"))]
-    check(len(marks) == sum(len(rows) for rows in expected.equations.values()),
-          f"{name}: {len(marks)} rows with a mark apart at a tab")
+    marks = [line.rstrip("\r") for line in converted.split("\n") if MARK.search(line.rstrip("\r"))]
+    wanted = marked_rows(expected)
+    check(marks == wanted, f"{name}: {len(marks)} rows with a mark apart at a tab, not {len(wanted)}: "
+          f"{[pair for pair in zip(marks, wanted) if pair[0] != pair[1]][:2]}")
     read = TextForm(as_text_form(converted))
     check(read.title == expected.title, f"{name}: title {read.title!r}")
     check(read.headings == expected.headings and read.first == expected.first,
@@ -105,6 +114,8 @@ def check_pages(name, pdf, expected):
     if len(labels) >= 8:
         check(len(lefts) == 2 and lefts[1] - lefts[0] > 150, f"{name}: problem numbers at x {lefts}, not two columns")
     for number, x, y, page in labels:
+        if len(expected.equations[number]) == 1:
+            continue
         marks = [w for w in problem_pages[page] if w[0].endswith("……①") and abs(w[2] - y) < 12 and 0 < w[1] - x < 300]
         check(marks, f"{name}: no ……① beside ({number})")
     for heading in expected.headings:

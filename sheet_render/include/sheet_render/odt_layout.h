@@ -1,15 +1,15 @@
 // What the ODT's two XML parts share: the page's measures on the sheet's
-// paper, the number of pages each version's problems and key take, and the
-// names of the styles that content.xml uses and styles.xml defines.
+// paper, each sheet's master pages, and the names of the styles that
+// content.xml uses and styles.xml defines.
 #pragma once
 
-#include "sheet/page_plan.h"
-#include "sheet/worksheet.h"
+#include "sheet/document.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamWriter>
 
+#include <string>
 #include <vector>
 
 namespace sheet::odt {
@@ -18,7 +18,7 @@ namespace sheet::odt {
 // those of A4 scaled by the paper's width, so that B5 and B4 look the same,
 // smaller or larger.
 struct Measures {
-    explicit Measures(Paper paper);
+    explicit Measures(const PaperSize& size);
 
     PaperSize paper;
     double scale;         // the paper's width over A4's
@@ -36,6 +36,9 @@ struct Measures {
 QString Mm(double millimetres);
 QString Pt(double points);
 
+// The document's UTF-8 as Qt's text.
+QString Text(const std::string& utf8);
+
 // The XML namespaces of every part, declared on its root element.
 void DeclareNamespaces(QXmlStreamWriter& xml);
 
@@ -44,21 +47,32 @@ void DeclareNamespaces(QXmlStreamWriter& xml);
 inline constexpr const char* kFontName = "IPAGothic";
 void DeclareFonts(QXmlStreamWriter& xml);
 
+// A sheet of the set as its master pages take it: the footer of its
+// problems' pages and of its key's, each numbering its pages from 1.
+struct SheetMasters {
+    // The number in the master pages' names: the sheet's version, from 1 in
+    // a class set, and 0 for a sheet alone.
+    int number = 0;
+    std::string footer;      // the remake note and the level
+    std::string keyHeading;  // the key's footer
+    int problemPages = 0;
+    int keyPages = 0;  // none for a sheet without its key
+};
+
+// Each sheet of the document, in the order of the set.
+std::vector<SheetMasters> MastersOf(const Document& document);
+
 // styles.xml: the fonts, the paragraph and text styles, and for each sheet
-// of the set the master pages of its problems and of its key, whose footers
-// carry its code and number its pages on their own: `plans` holds each
-// sheet's pages, in the order of `sheets`.
-QByteArray StylesXml(const std::vector<Worksheet>& sheets, const std::vector<std::vector<Page>>& plans,
-                     const Measures& measures);
+// of the set the master pages of its problems and of its key.
+QByteArray StylesXml(const std::vector<SheetMasters>& sheets, const Measures& measures);
 
-// content.xml: the pages of PrintOrder, each a table of its columns, under
-// the header of the sheet (title and blanks) or the key's heading.
-QByteArray ContentXml(const std::vector<Worksheet>& sheets, const std::vector<std::vector<Page>>& plans,
-                      const Measures& measures);
+// content.xml: the document's pages, each a table of its columns, under the
+// header of the sheet (title and blanks) or the key's heading.
+QByteArray ContentXml(const Document& document, const std::vector<SheetMasters>& sheets, const Measures& measures);
 
-// The master pages' names, which the first paragraph of a version's
-// problems and of its key call for.
-QString ProblemsMaster(int version);
-QString KeyMaster(int version);
+// The master pages' names, which the first paragraph of a sheet's problems
+// and of its key call for.
+QString ProblemsMaster(int number);
+QString KeyMaster(int number);
 
 }  // namespace sheet::odt

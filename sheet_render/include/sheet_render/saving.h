@@ -29,7 +29,9 @@ std::optional<Format> FormatForPath(const QString& path);
 std::optional<QDateTime> SourceDate();
 
 // The class set in `format`, its inner dates set to `fixedTime` where given;
-// empty if it could not be made. PDF and ODT need a QGuiApplication.
+// empty if it could not be made or there is no sheet. The ODT and the text
+// walk the set's document (MakeDocument). PDF and ODT need a
+// QGuiApplication.
 QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std::optional<QDateTime>& fixedTime);
 
 // A file saved whole or not at all. The bytes go to a temporary file beside
