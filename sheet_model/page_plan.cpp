@@ -101,11 +101,6 @@ void FillColumns(std::vector<Page>& pages, const Filling& filling, const std::ve
 
 }  // namespace
 
-int LineRows(const std::string& line)
-{
-    return line.find('/') == std::string::npos ? 1 : 2;
-}
-
 std::vector<std::string> HeadingLines(const std::string& heading)
 {
     const std::vector<std::string> characters = Characters(heading);

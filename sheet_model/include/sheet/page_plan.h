@@ -31,11 +31,6 @@ inline constexpr double kHeadingGapRows = 0.5;  // between a heading and the pro
 // problems a page holds: a problem that leaves less goes on to the next column.
 inline constexpr double kLeastWorkingRows = 3;
 
-// The rows a line of the linear notation takes: two for a line with a
-// fraction, which stands stacked ("/" is its fraction bar and nothing
-// else), one for any other.
-int LineRows(const std::string& line);
-
 // The heading broken into lines of at most kHeadingLineLength characters; no
 // line opens with a mark that closes the text before it, as Japanese
 // typesetting keeps them.
