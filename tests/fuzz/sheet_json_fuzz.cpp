@@ -15,6 +15,7 @@
 #include "require.h"
 
 #include "drill_json.h"
+#include "json_text.h"
 #include "sheet_json.h"
 
 #include "sheet/worksheet.h"
@@ -23,10 +24,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,170 +33,13 @@
 namespace {
 
 using fuzz::Require;
+using web::Json;
 
-// Just enough JSON to check the engine's answers: every value, nested.
-struct Json {
-    enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
-    std::string text;  // a string's value
-    std::vector<Json> items;
-    std::map<std::string, Json> members;
-
-    [[nodiscard]] const Json* Member(const std::string& name) const
-    {
-        const auto found = members.find(name);
-        return found == members.end() ? nullptr : &found->second;
-    }
-};
-
-class JsonReader {
-public:
-    explicit JsonReader(std::string_view text) : text_(text) {}
-
-    // The whole text as one value, or nothing if it is not JSON.
-    std::optional<Json> Document()
-    {
-        Json value;
-        if (!Value(value, 0)) {
-            return std::nullopt;
-        }
-        SkipSpace();
-        return at_ == text_.size() ? std::optional<Json>(std::move(value)) : std::nullopt;
-    }
-
-private:
-    void SkipSpace()
-    {
-        while (at_ < text_.size() && std::strchr(" \t\r\n", text_[at_]) != nullptr) {
-            ++at_;
-        }
-    }
-
-    bool Take(char c)
-    {
-        SkipSpace();
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-
-    bool Word(std::string_view word)
-    {
-        if (text_.substr(at_, word.size()) != word) {
-            return false;
-        }
-        at_ += word.size();
-        return true;
-    }
-
-    bool String(std::string& out)
-    {
-        if (!Take('"')) {
-            return false;
-        }
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (c == '"') {
-                return true;
-            }
-            if (static_cast<unsigned char>(c) < 0x20) {
-                return false;
-            }
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at_ >= text_.size()) {
-                return false;
-            }
-            const char escaped = text_[at_++];
-            if (escaped == 'u') {
-                if (at_ + 4 > text_.size() ||
-                    text_.substr(at_, 4).find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
-                    return false;
-                }
-                out += '?';  // the characters themselves are not checked
-                at_ += 4;
-            } else if (std::strchr("\"\\/bfnrt", escaped) != nullptr) {
-                out += escaped;
-            } else {
-                return false;
-            }
-        }
-        return false;
-    }
-
-    bool Number()
-    {
-        const std::size_t start = at_;
-        if (at_ < text_.size() && text_[at_] == '-') {
-            ++at_;
-        }
-        while (at_ < text_.size() && std::strchr("0123456789.eE+-", text_[at_]) != nullptr) {
-            ++at_;
-        }
-        const std::string number(text_.substr(start, at_ - start));
-        char* end = nullptr;
-        const double value = std::strtod(number.c_str(), &end);
-        return !number.empty() && end == number.c_str() + number.size() && std::isfinite(value);
-    }
-
-    bool Value(Json& value, int depth)
-    {
-        SkipSpace();
-        if (depth > 64 || at_ >= text_.size()) {
-            return false;
-        }
-        const char c = text_[at_];
-        if (c == '{') {
-            value.kind = Json::Kind::Object;
-            ++at_;
-            if (Take('}')) {
-                return true;
-            }
-            do {
-                std::string key;
-                Json member;
-                if (!String(key) || !Take(':') || !Value(member, depth + 1) ||
-                    !value.members.emplace(std::move(key), std::move(member)).second) {
-                    return false;
-                }
-            } while (Take(','));
-            return Take('}');
-        }
-        if (c == '[') {
-            value.kind = Json::Kind::Array;
-            ++at_;
-            if (Take(']')) {
-                return true;
-            }
-            do {
-                value.items.emplace_back();
-                if (!Value(value.items.back(), depth + 1)) {
-                    return false;
-                }
-            } while (Take(','));
-            return Take(']');
-        }
-        if (c == '"') {
-            value.kind = Json::Kind::String;
-            return String(value.text);
-        }
-        if (Word("true") || Word("false")) {
-            value.kind = Json::Kind::Bool;
-            return true;
-        }
-        if (Word("null")) {
-            return true;
-        }
-        value.kind = Json::Kind::Number;
-        return Number();
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
+// The answer as JSON, or discarded if it is not JSON.
+Json Parsed(const std::string& answer)
+{
+    return Json::parse(answer, nullptr, false);
+}
 
 // The input, taken from the front.
 class Bytes {
@@ -251,16 +92,49 @@ bool WholeWithin(double number, int least, int most)
     return number >= least && number <= most && std::floor(number) == number;
 }
 
-bool IsString(const Json* value)
+bool IsString(const Json& object, const char* name)
 {
-    return value != nullptr && value->kind == Json::Kind::String;
+    return object.contains(name) && object.at(name).is_string();
+}
+
+bool IsArray(const Json& object, const char* name)
+{
+    return object.contains(name) && object.at(name).is_array();
+}
+
+// What the pages hold of one sheet: its problems' numbers in the order
+// printed, and how many entries its key has.
+struct Printed {
+    std::vector<int> problems;
+    std::size_t entries = 0;
+};
+
+std::vector<Printed> PrintedSheets(const Json& pages, std::size_t sheets, const std::string& answer)
+{
+    std::vector<Printed> printed(sheets);
+    for (const Json& page : pages) {
+        Require(page.is_object() && page.contains("sheet") && page.at("sheet").is_number_unsigned() &&
+                    page.at("sheet").get<std::size_t>() < sheets && IsArray(page, "columns"),
+                "a page of no sheet, or without columns", answer);
+        Printed& sheet = printed[page.at("sheet").get<std::size_t>()];
+        for (const Json& column : page.at("columns")) {
+            Require(IsArray(column, "problems") && IsArray(column, "entries"), "a column without its cells", answer);
+            for (const Json& cell : column.at("problems")) {
+                Require(cell.contains("number") && cell.at("number").is_number_integer(),
+                        "a problem without its number", answer);
+                sheet.problems.push_back(cell.at("number").get<int>());
+            }
+            sheet.entries += column.at("entries").size();
+        }
+    }
+    return printed;
 }
 
 void CheckSheets(const web::SheetRequest& request, const std::string& answer, const Json& result)
 {
-    const Json* sheets = result.Member("sheets");
-    Require(sheets != nullptr && sheets->kind == Json::Kind::Array, "neither an error nor sheets", answer);
-    Require(result.Member("error") == nullptr, "both an error and sheets", answer);
+    Require(IsArray(result, "sheets"), "neither an error nor sheets", answer);
+    Require(!result.contains("error"), "both an error and sheets", answer);
+    const Json& sheets = result.at("sheets");
     const bool fromCode = !request.code.empty();
     if (!fromCode) {
         // A number that is not whole, or out of range, never makes a sheet.
@@ -268,59 +142,60 @@ void CheckSheets(const web::SheetRequest& request, const std::string& answer, co
         Require(request.perPage == 0 || WholeWithin(request.perPage, sheet::kMinPerPage, sheet::kMaxPerPage),
                 "a sheet of problems a page out of range", answer);
         Require(WholeWithin(request.versions, 1, sheet::kMaxVersions), "a class set of versions out of range", answer);
-        Require(sheets->items.size() == static_cast<std::size_t>(request.versions), "not one sheet a version", answer);
+        Require(sheets.size() == static_cast<std::size_t>(request.versions), "not one sheet a version", answer);
     } else {
-        Require(sheets->items.size() == 1, "a code made more than one sheet", answer);
+        Require(sheets.size() == 1, "a code made more than one sheet", answer);
     }
-    const Json* seedText = result.Member("seed");
-    Require(IsString(seedText), "no seed", answer);
-    const std::optional<std::uint64_t> seed = sheet::ParseSeed(seedText->text);
+    Require(IsString(result, "seed"), "no seed", answer);
+    const std::optional<std::uint64_t> seed = sheet::ParseSeed(result.at("seed").get<std::string>());
     Require(seed.has_value(), "a seed that is not a number", answer);
     if (!fromCode && !request.seed.empty()) {
         Require(seed == sheet::ParseSeed(request.seed), "not the seed asked for", answer);
     }
-    std::size_t problemsBefore = 0;
-    for (const Json& made : sheets->items) {
-        const Json* problems = made.Member("problems");
-        const Json* key = made.Member("key");
-        Require(problems != nullptr && key != nullptr, "a sheet without problems or key", answer);
-        const std::size_t count = problems->items.size();
+    Require(IsArray(result, "pages") && !result.at("pages").empty(), "no pages", answer);
+    const std::vector<Printed> printed = PrintedSheets(result.at("pages"), sheets.size(), answer);
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        // Every problem once, in order, and a key of one entry each or none.
+        const std::vector<int>& problems = printed[s].problems;
+        const std::size_t count = problems.size();
         Require(count >= std::size_t{sheet::kMinCount} && count <= std::size_t{sheet::kMaxCount},
                 "a sheet of 0 or above 40 problems", answer);
-        Require(problemsBefore == 0 || count == problemsBefore, "versions of different sizes", answer);
-        problemsBefore = count;
-        Require(key->items.size() == count || key->items.empty(), "a key that does not match its problems", answer);
+        Require(count == printed.front().problems.size(), "versions of different sizes", answer);
+        for (std::size_t i = 0; i < count; ++i) {
+            Require(problems[i] == static_cast<int>(i) + 1, "a problem missing, twice or out of order", answer);
+        }
+        Require(printed[s].entries == count || printed[s].entries == 0, "a key that does not match its problems",
+                answer);
         if (!fromCode) {
-            Require(key->items.empty() != request.answers, "a key where none was asked, or none where one was", answer);
+            Require((printed[s].entries == 0) != request.answers, "a key where none was asked, or none where one was",
+                    answer);
         }
         // A seed a code can hold keeps every version's seed within codes.
         if (*seed <= sheet::kMaxCodedSeed) {
-            Require(IsString(made.Member("code")), "a sheet without a code for a seed a code holds", answer);
+            Require(IsString(sheets.at(s), "code"), "a sheet without a code for a seed a code holds", answer);
         }
     }
-    const Json* text = result.Member("text");
-    Require(IsString(text) && text->text.rfind("quorlin-sheet text ", 0) == 0, "no text form", answer);
-    const Json* pages = result.Member("pages");
-    Require(pages != nullptr && !pages->items.empty(), "no pages", answer);
+    Require(IsString(result, "text") && result.at("text").get<std::string>().rfind("quorlin-sheet text ", 0) == 0,
+            "no text form", answer);
 }
 
 void CheckSheet(const web::SheetRequest& request)
 {
     const std::string answer = web::SheetJson(request);
-    const std::optional<Json> result = JsonReader(answer).Document();
-    Require(result && result->kind == Json::Kind::Object, "the answer is not a JSON object", answer);
-    const Json* error = result->Member("error");
-    if (error == nullptr) {
-        CheckSheets(request, answer, *result);
+    const Json result = Parsed(answer);
+    Require(result.is_object(), "the answer is not a JSON object", answer);
+    if (!result.contains("error")) {
+        CheckSheets(request, answer, result);
         return;
     }
-    Require(IsString(error) && !error->text.empty(), "an empty refusal", answer);
-    Require(result->members.size() <= 2, "a refusal with more than its reason and field", answer);
-    if (const Json* field = result->Member("field")) {
+    Require(IsString(result, "error") && !result.at("error").get<std::string>().empty(), "an empty refusal", answer);
+    Require(result.size() <= 2, "a refusal with more than its reason and field", answer);
+    if (result.contains("field")) {
         static const std::vector<std::string> kFields{"kinds",   "level", "seed",     "code",
                                                       "perPage", "paper", "versions", "title"};
-        Require(IsString(field) && (field->text.rfind("count:", 0) == 0 ||
-                                    std::find(kFields.begin(), kFields.end(), field->text) != kFields.end()),
+        Require(IsString(result, "field"), "a refusal naming no field of the form", answer);
+        const std::string field = result.at("field").get<std::string>();
+        Require(field.rfind("count:", 0) == 0 || std::find(kFields.begin(), kFields.end(), field) != kFields.end(),
                 "a refusal naming no field of the form", answer);
     }
 }
@@ -329,20 +204,21 @@ void CheckDrill(const std::string& seed, const std::string& method)
 {
     web::DrillSession session;
     const std::string seeded = session.Seed(seed);
-    const std::optional<Json> seedResult = JsonReader(seeded).Document();
-    Require(seedResult && seedResult->kind == Json::Kind::Object, "a seed's answer is not a JSON object", seeded);
-    Require(seedResult->members.empty() == sheet::ParseSeed(seed).has_value(),
+    const Json seedResult = Parsed(seeded);
+    Require(seedResult.is_object(), "a seed's answer is not a JSON object", seeded);
+    Require(seedResult.empty() == sheet::ParseSeed(seed).has_value(),
             "a seed taken that is not one, or refused that is", seeded);
     const std::string problem = session.Next(method);
-    const std::optional<Json> result = JsonReader(problem).Document();
-    Require(result && result->kind == Json::Kind::Object, "a problem is not a JSON object", problem);
+    const Json result = Parsed(problem);
+    Require(result.is_object(), "a problem is not a JSON object", problem);
     if (method == "add" || method == "sub") {
         for (const char* name : {"equation1", "equation2", "answerX", "answerY"}) {
-            Require(IsString(result->Member(name)), "a problem without its four texts", problem);
+            Require(IsString(result, name), "a problem without its four texts", problem);
         }
-        Require(result->Member("equation1")->text.rfind(' ', 0) == 0, "an equation without its leading space", problem);
+        Require(result.at("equation1").get<std::string>().rfind(' ', 0) == 0, "an equation without its leading space",
+                problem);
     } else {
-        Require(IsString(result->Member("error")), "a method that is none taken", problem);
+        Require(IsString(result, "error"), "a method that is none taken", problem);
     }
 }
 

@@ -1,6 +1,6 @@
 // The trees the sheet page sets in MathML: a fraction stands stacked only
 // where the notation writes a "/", and a bracket grows tall only around one.
-#include "formula_json.h"
+#include "document_json.h"
 
 #include "drill/expression.h"
 
@@ -21,9 +21,7 @@ using drill::Unknown;
 
 std::string TreeOf(const sheet::FormulaBox& box)
 {
-    web::JsonWriter json;
-    web::WriteBox(json, box);
-    return json.Text();
+    return web::JsonText(web::Json(box));
 }
 
 TEST(FormulaTree, StacksFractionsAndBracketsThemAsTheNotationWritesThem)

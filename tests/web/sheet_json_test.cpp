@@ -1,14 +1,26 @@
 // The engine's answers to the sheet page's form and the drill page, natively:
-// what the form may send that no sheet can have is refused in words, with
-// the field at fault, and never wrapped, truncated or thrown.
+// a sheet is its document, member for member, with each sheet's code and the
+// text form; what the form may send that no sheet can have is refused in
+// words, with the field at fault, and never wrapped, truncated or thrown.
+#include "document_json.h"
 #include "drill_json.h"
+#include "json_text.h"
 #include "sheet_json.h"
+
+#include "sheet/document.h"
+#include "sheet/sheet_code.h"
+#include "sheet/text_form.h"
+#include "sheet/worksheet.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,15 +28,21 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 const double kTwoTo32 = std::ldexp(1.0, 32);
 
-// How many sheets a class set answer holds: each has its key's heading.
-int SheetCount(const std::string& json)
+using web::Json;
+
+// How many sheets a class set answer prints: the sheets its pages belong
+// to, each with its code; 0 for a refusal, -1 where the two disagree.
+int SheetCount(const std::string& answer)
 {
-    int count = 0;
-    for (std::size_t at = json.find("\"keyHeading\""); at != std::string::npos;
-         at = json.find("\"keyHeading\"", at + 1)) {
-        ++count;
+    const Json json = Json::parse(answer);
+    if (!json.contains("pages")) {
+        return 0;
     }
-    return count;
+    std::set<std::size_t> printed;
+    for (const Json& page : json.at("pages")) {
+        printed.insert(page.at("sheet").get<std::size_t>());
+    }
+    return printed.size() == json.at("sheets").size() ? static_cast<int>(printed.size()) : -1;
 }
 
 // An answer as a failure message shows it: a whole sheet is too long to read.
@@ -138,6 +156,192 @@ TEST(DrillSession, RefusesBadSeedsAndMethodsInWordsAndDrawsAsSeeded)
             EXPECT_EQ(problem.rfind(R"({"equation1":)", 0), 0U) << problem;
             EXPECT_EQ(other.Next(method), problem);
         }
+    }
+}
+
+// Requests whose documents hold every member: headings, stacked fractions,
+// values stated, worked and one-line entries, a class set on B5 with its
+// version labels, and a seed beyond codes with no key.
+std::vector<web::SheetRequest> DocumentRequests()
+{
+    web::SheetRequest worked = Request("add:3,fractions:4,find-coefficients:2");
+    worked.level = 3;
+    worked.steps = true;
+    web::SheetRequest set = Request("mix:6");
+    set.versions = 3;
+    set.perPage = 4;
+    set.paper = "b5";
+    web::SheetRequest noKey = Request("decimals:5,three-sides:2");
+    noKey.seed = std::string("4294967296");
+    noKey.answers = false;
+    noKey.paper = "b4";
+    return {worked, set, noKey};
+}
+
+std::vector<sheet::Worksheet> SheetsOf(const web::SheetRequest& request)
+{
+    return sheet::MakeClassSet(web::ReadRequest(request).options);
+}
+
+// Each member under its name; a number read back as the very double the
+// model holds, so the shares of room a page adds up come out whole.
+void ExpectMembers(const Json& json, const std::vector<std::pair<const char*, Json>>& members)
+{
+    for (const auto& [name, value] : members) {
+        ASSERT_TRUE(json.contains(name)) << name;
+        EXPECT_EQ(json.at(name), value) << name;
+    }
+}
+
+// A formula's text, and its tree as the tree's own tests have it.
+void ExpectFormula(const Json& json, const sheet::Formula& formula)
+{
+    ExpectMembers(json, {{"text", formula.text}, {"tree", formula.tree}});
+}
+
+void ExpectFormulas(const Json& json, const std::vector<sheet::Formula>& formulas)
+{
+    ASSERT_EQ(json.size(), formulas.size());
+    for (std::size_t i = 0; i < formulas.size(); ++i) {
+        ExpectFormula(json.at(i), formulas[i]);
+    }
+}
+
+void ExpectProblem(const Json& json, const sheet::ProblemCell& cell)
+{
+    ExpectMembers(json, {
+                            {"number", cell.number},
+                            {"label", cell.label},
+                            {"heading", cell.heading},
+                            {"headingLines", cell.headingLines},
+                            {"marks", cell.marks},
+                            {"lineRows", cell.lineRows},
+                            {"headingRows", cell.headingRows},
+                            {"workingRows", cell.workingRows},
+                            {"roomRows", cell.roomRows},
+                        });
+    ExpectFormulas(json.at("rows"), cell.rows);
+    if (cell.given) {
+        ExpectFormula(json.at("given"), *cell.given);
+    } else {
+        EXPECT_TRUE(json.at("given").is_null()) << json.at("given");
+    }
+}
+
+void ExpectEntry(const Json& json, const sheet::KeyCell& cell)
+{
+    ExpectMembers(json,
+                  {{"label", cell.label}, {"lines", cell.lines}, {"lineRows", cell.lineRows}, {"rows", cell.rows}});
+    ExpectFormulas(json.at("working"), cell.working);
+    ExpectFormulas(json.at("answers"), cell.answers);
+}
+
+void ExpectPage(const Json& json, const sheet::DocumentPage& page)
+{
+    ExpectMembers(json, {
+                            {"sheet", page.sheet},
+                            {"kind", page.kind == sheet::Page::Kind::Problems ? "problems" : "answers"},
+                            {"number", page.number},
+                            {"of", page.of},
+                            {"opensSheet", page.opensSheet},
+                            {"title", page.title},
+                            {"versionLabel", page.versionLabel},
+                            {"keyHeading", page.keyHeading},
+                            {"dateField", page.dateField},
+                            {"nameFields", page.nameFields},
+                            {"remakeNote", page.remakeNote},
+                            {"levelNote", page.levelNote},
+                            {"footer", page.footer},
+                            {"pageNumber", page.pageNumber},
+                        });
+    ASSERT_EQ(json.at("columns").size(), page.columns.size());
+    for (std::size_t c = 0; c < page.columns.size(); ++c) {
+        const Json& problems = json.at("columns").at(c).at("problems");
+        const Json& entries = json.at("columns").at(c).at("entries");
+        ASSERT_EQ(problems.size(), page.columns[c].problems.size());
+        ASSERT_EQ(entries.size(), page.columns[c].entries.size());
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            ExpectProblem(problems.at(i), page.columns[c].problems[i]);
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ExpectEntry(entries.at(i), page.columns[c].entries[i]);
+        }
+    }
+}
+
+TEST(SheetJson, WritesTheDocumentMemberForMember)
+{
+    for (const web::SheetRequest& request : DocumentRequests()) {
+        const sheet::Document document = sheet::MakeDocument(SheetsOf(request));
+        const Json json = Json::parse(web::SheetJson(request));
+        SCOPED_TRACE(request.kinds);
+        ExpectMembers(json, {
+                                {"title", document.title},
+                                {"levelNote", document.levelNote},
+                                {"size", {{"width", document.size.width}, {"height", document.size.height}}},
+                            });
+        ASSERT_EQ(json.at("pages").size(), document.pages.size());
+        for (std::size_t i = 0; i < document.pages.size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            ExpectPage(json.at("pages").at(i), document.pages[i]);
+        }
+    }
+}
+
+TEST(SheetJson, NamesThePaperAsTheFormDoes)
+{
+    const std::pair<const char*, const char*> papers[] = {{"a4", "A4"}, {"b5", "B5"}, {"b4", "B4"}};
+    for (const auto& [typed, named] : papers) {
+        web::SheetRequest request = Request("add:2");
+        request.paper = typed;
+        EXPECT_EQ(Json::parse(web::SheetJson(request)).at("paper"), named) << typed;
+    }
+}
+
+// Beside the document: the seed the form fills in, the text form of the
+// same document, and each sheet's code, or why it has none in words.
+TEST(SheetJson, GivesTheSeedTheTextAndEachSheetsCodeOrWhyItHasNone)
+{
+    std::set<sheet::NoCode> seen;
+    for (const web::SheetRequest& request : DocumentRequests()) {
+        const std::vector<sheet::Worksheet> sheets = SheetsOf(request);
+        const Json json = Json::parse(web::SheetJson(request));
+        SCOPED_TRACE(request.kinds);
+        EXPECT_EQ(json.at("seed"), request.seed);
+        EXPECT_EQ(json.at("text"), sheet::WriteText(sheets));
+        ASSERT_EQ(json.at("sheets").size(), sheets.size());
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const sheet::CodeWriting code = sheet::SheetCode(sheets[s].options);
+            seen.insert(code.none);
+            const Json& written = json.at("sheets").at(s);
+            EXPECT_EQ(written.at("noCode"), sheet::NoCodeWords(code.none));
+            if (code.none == sheet::NoCode::None) {
+                EXPECT_EQ(written.at("code"), code.code);
+            } else {
+                EXPECT_TRUE(written.at("code").is_null()) << written;
+            }
+        }
+    }
+    // Sheets with a code and sheets without one are among the requests.
+    EXPECT_EQ(seen, (std::set{sheet::NoCode::None, sheet::NoCode::SeedBeforeCodes}));
+}
+
+// What a refusal repeats of what was typed may not be UTF-8; it is still
+// JSON, and nothing is thrown.
+TEST(Refusals, RepeatWhatWasTypedAsJsonEvenWhereItIsNotUtf8)
+{
+    web::DrillSession session;
+    const std::pair<const char*, std::function<std::string()>> calls[] = {
+        {"seed", [&session] { return session.Seed("7\xff"); }},
+        {"method", [&session] { return session.Next("add\xc3"); }},
+        {"kinds", [] { return web::SheetJson(Request("\xff:1")); }},
+    };
+    for (const auto& [what, call] : calls) {
+        std::string answer;
+        ASSERT_NO_THROW(answer = call()) << what;
+        const Json json = Json::parse(answer, nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << what;
+        EXPECT_NE(json.at("error").get<std::string>().find("\xEF\xBF\xBD"), std::string::npos) << what << answer;
     }
 }
 

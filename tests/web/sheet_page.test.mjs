@@ -1,7 +1,8 @@
 // The sheet page in Chromium: the same text as quorlin-sheet for the same
-// options, the pages printed to PDF as the preview shows them, on the
-// sheet's paper, fractions stacked, a bad code refused in words, and a
-// number typed out of range refused beside its field.
+// options, the pages laid out as the engine's document holds them, printed
+// to PDF as the preview shows them, on the sheet's paper, fractions stacked,
+// a bad code refused in words, and a number typed out of range refused
+// beside its field.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -186,6 +187,49 @@ describe('sheet page', () => {
       await choose(page, { kinds: { add: 2 }, seed: '5', paper });
       assertPaper((await printed(paper)).size, size);
     }
+  });
+
+  it('lays out each page as the engine\'s document holds it, each problem with its share of room', async () => {
+    const options = { kinds: { add: 3, fractions: 2, 'find-coefficients': 2 }, seed: '21', steps: true, versions: 2 };
+    await choose(page, options);
+    const plan = await page.evaluate(async (kinds) => {
+      const engine = await globalThis.QuorlinEngine();
+      return JSON.parse(engine.makeSheet(kinds, 2, '21', '', true, true, 0, 'a4', 2, ''));
+    }, Object.entries(options.kinds).map(([name, count]) => `${name}:${count}`).join(','));
+    const shown = await page.$$eval('.page', (pages) => pages.map((printed) => ({
+      title: printed.querySelector('.page-title').textContent,
+      foot: [...printed.querySelectorAll('.page-foot span')].map((piece) => piece.textContent),
+      columns: [...printed.querySelectorAll('.column')].map((column) => ({
+        height: column.getBoundingClientRect().height,
+        cells: [...column.children].map((cell) => ({
+          label: cell.querySelector('.label, .line').textContent,
+          height: cell.getBoundingClientRect().height,
+        })),
+      })),
+    })));
+    assert.equal(shown.length, plan.pages.length);
+    plan.pages.forEach((printed, index) => {
+      const at = `page ${index + 1}`;
+      const { title, foot, columns } = shown[index];
+      assert.equal(title, printed.kind === 'answers' ? printed.keyHeading : printed.title + printed.versionLabel, at);
+      assert.deepEqual(foot, [printed.footer, printed.pageNumber], at);
+      assert.equal(columns.length, printed.columns.length, at);
+      printed.columns.forEach((column, c) => {
+        const cells = printed.kind === 'problems' ? column.problems : column.entries;
+        assert.deepEqual(columns[c].cells.map((cell) => cell.label.slice(0, cell.label.indexOf(')') + 1)),
+          cells.map((cell) => cell.label), `${at} column ${c + 1}`);
+        if (printed.kind === 'problems') {
+          // Each problem's rows of the column's: its lines and its room, so
+          // that together they fill the column to its foot.
+          const rows = column.problems.map((cell) => cell.headingRows + cell.lineRows.reduce((a, b) => a + b, 0) +
+            cell.roomRows);
+          const all = rows.reduce((a, b) => a + b, 0);
+          rows.forEach((own, p) => assert.ok(
+            Math.abs(columns[c].cells[p].height - (columns[c].height * own) / all) < 1,
+            `${at} column ${c + 1} ${column.problems[p].label}: ${columns[c].cells[p].height} px`));
+        }
+      });
+    });
   });
 
   it('stacks fractions, numerator over denominator', async () => {

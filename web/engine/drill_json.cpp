@@ -1,6 +1,6 @@
 #include "drill_json.h"
 
-#include "json_writer.h"
+#include "json_text.h"
 
 #include "sheet/worksheet.h"
 
@@ -22,18 +22,12 @@ std::optional<drill::Method> MethodNamed(std::string_view name)
 std::string ProblemJson(drill::Method method, drill::RandomSource& source)
 {
     const drill::ProblemTexts texts = drill::FormatProblem(drill::DrawProblem(method, source));
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("equation1");
-    json.String(texts.Equation1);
-    json.Key("equation2");
-    json.String(texts.Equation2);
-    json.Key("answerX");
-    json.String(texts.AnswerX);
-    json.Key("answerY");
-    json.String(texts.AnswerY);
-    json.EndObject();
-    return json.Text();
+    return JsonText({
+        {"equation1", texts.Equation1},
+        {"equation2", texts.Equation2},
+        {"answerX", texts.AnswerX},
+        {"answerY", texts.AnswerY},
+    });
 }
 
 DrillSession::DrillSession() : source_(drill::RandomSource::FromClock()) {}
@@ -45,7 +39,7 @@ std::string DrillSession::Seed(const std::string& seed)
         return ErrorJson("シードは0以上の整数です（" + seed + "）");
     }
     source_ = drill::RandomSource::WithSeed(*value);
-    return "{}";
+    return JsonText(Json::object());
 }
 
 std::string DrillSession::Next(const std::string& method)

@@ -1,10 +1,10 @@
 #include "sheet_json.h"
 
-#include "formula_json.h"
-#include "json_writer.h"
+#include "document_json.h"
+#include "json_text.h"
 
 #include "drill/kinds.h"
-#include "drill/linear_notation.h"
+#include "sheet/document.h"
 #include "sheet/option_rules.h"
 #include "sheet/page_plan.h"
 #include "sheet/sheet_code.h"
@@ -12,29 +12,22 @@
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <optional>
-#include <string_view>
 #include <utility>
 
 namespace web {
 namespace {
 
-using Box = sheet::FormulaBox;
-
 // A number of the form as the model reads typed numbers: a whole one as
-// its digits; any other (2.7, NaN, 2^70) as a text that no number rule
-// takes, so it is refused and never truncated or wrapped on the way in.
+// its digits; any other (2.7, NaN, 2^70) as JSON writes it, "2.7", "null",
+// "1.1805916207174113e+21", a text that no number rule takes, so it is
+// refused and never truncated or wrapped on the way in.
 std::string Typed(double number)
 {
     if (number == std::floor(number) && std::fabs(number) < 1e15) {
         return std::to_string(static_cast<long long>(number));
     }
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.17g", number);
-    return text.data();
+    return JsonText(Json(number));
 }
 
 sheet::TypedOptions TypedFrom(const SheetRequest& request)
@@ -137,173 +130,18 @@ std::string Problem(const sheet::OptionsReading& reading)
     return {};
 }
 
-std::string PaperName(sheet::Paper paper)
+// Each sheet's code, or, for a sheet without one, why it has none.
+Json SheetCodes(const std::vector<sheet::Worksheet>& sheets)
 {
-    switch (paper) {
-    case sheet::Paper::A4: return "A4";
-    case sheet::Paper::B5: return "B5";
-    case sheet::Paper::B4: return "B4";
+    Json codes = Json::array();
+    for (const sheet::Worksheet& worksheet : sheets) {
+        const sheet::CodeWriting code = sheet::SheetCode(worksheet.options);
+        codes.push_back({
+            {"code", code.none == sheet::NoCode::None ? Json(code.code) : Json(nullptr)},
+            {"noCode", sheet::NoCodeWords(code.none)},
+        });
     }
-    return {};
-}
-
-void WriteStrings(JsonWriter& json, const std::vector<std::string>& strings)
-{
-    json.BeginArray();
-    for (const std::string& text : strings) {
-        json.String(text);
-    }
-    json.EndArray();
-}
-
-// A formula as its linear text and its tree.
-void WriteFormula(JsonWriter& json, const std::string& text, const Box& tree)
-{
-    json.BeginObject();
-    json.Key("text");
-    json.String(text);
-    json.Key("tree");
-    WriteBox(json, tree);
-    json.EndObject();
-}
-
-void WriteProblems(JsonWriter& json, const sheet::Worksheet& worksheet)
-{
-    const std::vector<sheet::ProblemSpace> spaces = sheet::ProblemSpaces(worksheet);
-    const std::vector<sheet::NumberedExercise> exercises = sheet::AllExercises(worksheet);
-    json.BeginArray();
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const drill::Exercise& exercise = *exercises[i].exercise;
-        json.BeginObject();
-        json.Key("label");
-        json.String(sheet::ProblemLabel(exercises[i].number));
-        json.Key("heading");
-        WriteStrings(json, spaces[i].heading);
-        json.Key("rows");
-        json.BeginArray();
-        for (const drill::Relation& row : exercise.rows) {
-            WriteFormula(json, drill::FormatProblemEquation(row), sheet::RelationTree(row));
-        }
-        json.EndArray();
-        // "……①": the name each row is worked by, beside it.
-        json.Key("marks");
-        json.BeginArray();
-        for (std::size_t row = 0; row < exercise.rows.size(); ++row) {
-            json.String(drill::RowMark(static_cast<int>(row) + 1));
-        }
-        json.EndArray();
-        json.Key("given");
-        const std::string given = sheet::GivenValuesNote(exercise);
-        if (given.empty()) {
-            json.Null();
-        } else {
-            WriteFormula(json, given, sheet::ListTree(drill::GivenValues(exercise), true));
-        }
-        json.Key("lineRows");
-        json.BeginArray();
-        for (const int rows : spaces[i].lineRows) {
-            json.Number(std::int64_t{rows});
-        }
-        json.EndArray();
-        json.Key("rowCount");
-        json.Number(spaces[i].Rows());
-        json.Key("workingRows");
-        json.Number(spaces[i].workingRows);
-        json.EndObject();
-    }
-    json.EndArray();
-}
-
-// The formula after the text that leads its line: the label of a one-line
-// entry, "答　" before the answers of a working.
-Box Led(const std::string& line, const std::vector<drill::Relation>& answers)
-{
-    const std::string list = drill::FormatList(answers);
-    return sheet::RowTree(
-        {sheet::TextTree(line.substr(0, line.size() - list.size())), sheet::ListTree(answers, false)});
-}
-
-void WriteKey(JsonWriter& json, const sheet::Worksheet& worksheet)
-{
-    json.BeginArray();
-    for (const sheet::AnswerEntry& entry : sheet::AnswerKey(worksheet)) {
-        const std::vector<std::string> lines = sheet::EntryLines(entry);
-        json.BeginObject();
-        json.Key("rowCount");
-        json.Number(std::int64_t{sheet::KeyRows(entry)});
-        json.Key("lines");
-        json.BeginArray();
-        if (lines.size() == 1) {
-            WriteFormula(json, lines.front(), Led(lines.front(), entry.answers));
-        } else {
-            WriteFormula(json, lines.front(), sheet::TextTree(lines.front()));
-            for (std::size_t i = 0; i < entry.working.size(); ++i) {
-                WriteFormula(json, lines[i + 1], sheet::WorkingLineTree(entry.working[i]));
-            }
-            WriteFormula(json, lines.back(), Led(lines.back(), entry.answers));
-        }
-        json.EndArray();
-        json.EndObject();
-    }
-    json.EndArray();
-}
-
-void WriteSheet(JsonWriter& json, const sheet::Worksheet& worksheet)
-{
-    json.BeginObject();
-    json.Key("title");
-    json.String(sheet::Title(worksheet.options));
-    json.Key("label");
-    json.String(sheet::VersionLabel(worksheet.version));
-    json.Key("level");
-    json.String(sheet::LevelNote(worksheet.options.level));
-    json.Key("remake");
-    json.String(sheet::RemakeNote(worksheet.options));
-    const sheet::CodeWriting code = sheet::SheetCode(worksheet.options);
-    json.Key("code");
-    if (code.none == sheet::NoCode::None) {
-        json.String(code.code);
-    } else {
-        json.Null();
-    }
-    json.Key("noCode");
-    json.String(std::string(sheet::NoCodeWords(code.none)));
-    json.Key("keyHeading");
-    json.String(sheet::KeyHeading(worksheet));
-    json.Key("problems");
-    WriteProblems(json, worksheet);
-    json.Key("key");
-    WriteKey(json, worksheet);
-    json.EndObject();
-}
-
-void WritePages(JsonWriter& json, const std::vector<sheet::Worksheet>& sheets)
-{
-    json.BeginArray();
-    for (const sheet::PrintedPage& printed : sheet::PrintOrder(sheets)) {
-        json.BeginObject();
-        json.Key("sheet");
-        json.Number(static_cast<std::int64_t>(printed.sheet));
-        json.Key("kind");
-        json.String(printed.page.kind == sheet::Page::Kind::Problems ? "problems" : "answers");
-        json.Key("number");
-        json.Number(std::int64_t{printed.number});
-        json.Key("of");
-        json.Number(std::int64_t{printed.of});
-        json.Key("columns");
-        json.BeginArray();
-        for (const sheet::Column& column : printed.page.columns) {
-            json.BeginObject();
-            json.Key("first");
-            json.Number(std::int64_t{column.first});
-            json.Key("count");
-            json.Number(std::int64_t{column.count});
-            json.EndObject();
-        }
-        json.EndArray();
-        json.EndObject();
-    }
-    json.EndArray();
+    return codes;
 }
 
 }  // namespace
@@ -326,33 +164,12 @@ std::string SheetJson(const SheetRequest& request)
     try {
         const sheet::Options& options = reading.options;
         const std::vector<sheet::Worksheet> sheets = sheet::MakeClassSet(options);
-        JsonWriter json;
-        json.BeginObject();
-        json.Key("seed");
-        json.String(std::to_string(options.seed));
-        json.Key("paper");
-        json.String(PaperName(options.paper));
-        const sheet::PaperSize size = sheet::SizeOf(options.paper);
-        json.Key("width");
-        json.Number(size.width);
-        json.Key("height");
-        json.Number(size.height);
-        json.Key("dateField");
-        json.String(sheet::kDateField);
-        json.Key("nameFields");
-        json.String(sheet::kNameFields);
-        json.Key("text");
-        json.String(sheet::WriteText(sheets));
-        json.Key("sheets");
-        json.BeginArray();
-        for (const sheet::Worksheet& worksheet : sheets) {
-            WriteSheet(json, worksheet);
-        }
-        json.EndArray();
-        json.Key("pages");
-        WritePages(json, sheets);
-        json.EndObject();
-        return json.Text();
+        const sheet::Document document = sheet::MakeDocument(sheets);
+        Json json = document;
+        json["seed"] = std::to_string(options.seed);
+        json["sheets"] = SheetCodes(sheets);
+        json["text"] = sheet::WriteText(document);
+        return JsonText(json);
     } catch (const std::exception& error) {
         return ErrorJson(std::string("この問題は作れません（") + error.what() + "）");
     }
@@ -360,61 +177,35 @@ std::string SheetJson(const SheetRequest& request)
 
 std::string FormJson()
 {
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("kinds");
-    json.BeginArray();
+    Json kinds = Json::array();
     for (const drill::Kind* kind : drill::Kinds()) {
-        json.BeginObject();
-        json.Key("name");
-        json.String(kind->name);
-        json.Key("title");
-        json.String(kind->title);
-        json.EndObject();
+        kinds.push_back({{"name", kind->name}, {"title", kind->title}});
     }
-    json.EndArray();
-    json.Key("levels");
-    json.BeginArray();
+    Json levels = Json::array();
     for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
-        json.BeginObject();
-        json.Key("value");
-        json.Number(std::int64_t{static_cast<int>(level)});
-        json.Key("name");
-        json.String(sheet::LevelNote(level) + "（" + sheet::LevelName(level) + "）");
-        json.EndObject();
+        levels.push_back({
+            {"value", static_cast<int>(level)},
+            {"name", sheet::LevelNote(level) + "（" + sheet::LevelName(level) + "）"},
+        });
     }
-    json.EndArray();
-    json.Key("defaultKinds");
-    json.BeginArray();
+    Json defaultKinds = Json::array();
     for (const sheet::Section& section : sheet::DefaultOptions().sections) {
-        json.BeginObject();
-        json.Key("name");
-        json.String(section.kind->name);
-        json.Key("count");
-        json.Number(std::int64_t{section.count});
-        json.EndObject();
+        defaultKinds.push_back({{"name", section.kind->name}, {"count", section.count}});
     }
-    json.EndArray();
-    json.Key("defaultLevel");
-    json.Number(std::int64_t{static_cast<int>(sheet::kDefaultLevel)});
-    json.Key("defaultCount");
-    json.Number(std::int64_t{sheet::kDefaultCount});
-    json.Key("maxCount");
-    json.Number(std::int64_t{sheet::kMaxCount});
-    json.Key("minPerPage");
-    json.Number(std::int64_t{sheet::kMinPerPage});
-    json.Key("maxPerPage");
-    json.Number(std::int64_t{sheet::kMaxPerPage});
-    json.Key("maxVersions");
-    json.Number(std::int64_t{sheet::kMaxVersions});
-    json.Key("maxTitleLength");
-    json.Number(std::int64_t{sheet::kMaxTitleLength});
-    json.Key("rowsPerColumn");
-    json.Number(sheet::kProblemColumnRows);
-    json.Key("keyRowsPerColumn");
-    json.Number(std::int64_t{sheet::kKeyColumnRows});
-    json.EndObject();
-    return json.Text();
+    return JsonText({
+        {"kinds", kinds},
+        {"levels", levels},
+        {"defaultKinds", defaultKinds},
+        {"defaultLevel", static_cast<int>(sheet::kDefaultLevel)},
+        {"defaultCount", sheet::kDefaultCount},
+        {"maxCount", sheet::kMaxCount},
+        {"minPerPage", sheet::kMinPerPage},
+        {"maxPerPage", sheet::kMaxPerPage},
+        {"maxVersions", sheet::kMaxVersions},
+        {"maxTitleLength", sheet::kMaxTitleLength},
+        {"rowsPerColumn", sheet::kProblemColumnRows},
+        {"keyRowsPerColumn", sheet::kKeyColumnRows},
+    });
 }
 
 }  // namespace web

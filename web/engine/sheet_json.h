@@ -1,7 +1,8 @@
 // The worksheet as the sheet page shows and prints it, made by the model
-// (sheet_model/) from the options the page's form holds, and written as JSON: the
-// sheets of the class set, their codes, the text form, every problem and
-// entry of the key as text and as a formula tree, and the printed pages.
+// (sheet_model/) from the options the page's form holds, and written as JSON:
+// the printed sheets' document (document_json.h), every page of the class
+// set with its header, its columns of problems or of the key's entries and
+// its footer; beside it the seed, each sheet's code and the text form.
 #pragma once
 
 #include "sheet/option_rules.h"
@@ -26,8 +27,10 @@ struct SheetRequest {
     std::string title;
 };
 
-// {"error": "…", "field": "…"} for options no sheet can have, in Japanese,
-// never thrown. The field is the member of SheetRequest at fault ("kinds",
+// The document's members, then "seed" (decimal text), "sheets" (each
+// sheet's {"code": …, "noCode": …}: its code, or null and why it has none,
+// in words) and "text" (the text form); or {"error": "…", "field": "…"} for
+// options no sheet can have, in Japanese, never thrown. The field is the member of SheetRequest at fault ("kinds",
 // "level", "seed", "code", "steps", "perPage", "paper", "versions", "title"),
 // or "count:NAME" for the count of the kind NAME.
 std::string SheetJson(const SheetRequest& request);

@@ -1,6 +1,7 @@
-// The printed pages as the engine plans them: which problems and which
-// entries of the key stand in which column of which page. The page only
-// places them, in the rows the plan counts.
+// The printed pages as the engine's document holds them: each page's
+// header, its columns of problems or of the key's entries, and its footer,
+// every word and formula as the document writes it. The page only places
+// them, in the rows the plan counts.
 import { formulaNode } from './math.js';
 
 function element(name, className, children = []) {
@@ -38,16 +39,19 @@ function lineNode(formula, rows, mark) {
   return line;
 }
 
+const total = (numbers) => numbers.reduce((sum, number) => sum + number, 0);
+
+// As tall as its heading and lines and the room to work that the document
+// shares out to it, so that its column is filled to the foot as printed.
 function problemNode(problem) {
   const node = element('div', 'problem');
-  node.style.height = `calc(var(--row) * ${problem.rowCount + problem.workingRows})`;
-  for (const line of problem.heading) {
+  node.style.height = `calc(var(--row) * ${problem.headingRows + total(problem.lineRows) + problem.roomRows})`;
+  for (const line of problem.headingLines) {
     node.append(element('p', 'heading', [line]));
   }
   // The gap the plan leaves between a heading and its first problem.
-  const gap = problem.rowCount - problem.lineRows.reduce((sum, rows) => sum + rows, 0) - problem.heading.length;
-  if (problem.heading.length > 0) {
-    node.lastChild.style.marginBottom = `calc(var(--row) * ${gap})`;
+  if (problem.headingLines.length > 0) {
+    node.lastChild.style.marginBottom = `calc(var(--row) * ${problem.headingRows - problem.headingLines.length})`;
   }
   const rows = element('div', 'rows',
     problem.rows.map((row, index) => lineNode(row, problem.lineRows[index], problem.marks[index])));
@@ -64,15 +68,29 @@ function problemNode(problem) {
   return node;
 }
 
-function keyEntryNode(entry, keyRowsPerColumn, rowsPerColumn) {
+// A line of the key, at least the rows of the key's column the plan gives it.
+function keyLineNode(children, rows, keyRow) {
+  const line = element('p', 'line', children);
+  line.style.minHeight = `calc(${keyRow} * ${rows})`;
+  return line;
+}
+
+// Its answers after its label on one line; or its label, its working line by
+// line and the answer line, with the empty row the plan counts after them.
+function keyEntryNode(entry, keyRow) {
   const node = element('div', 'key-entry');
-  const keyRow = `calc(var(--row) * ${rowsPerColumn / keyRowsPerColumn})`;
-  node.style.minHeight = `calc(${keyRow} * ${entry.rowCount})`;
-  for (const line of entry.lines) {
-    const row = element('p', 'line', [formulaNode(line)]);
-    row.style.minHeight = keyRow;
-    node.append(row);
+  node.style.minHeight = `calc(${keyRow} * ${entry.rows})`;
+  const answers = entry.answers.map(formulaNode);
+  const answerRows = entry.lineRows[entry.working.length];
+  if (entry.working.length === 0) {
+    node.append(keyLineNode([element('span', 'label', [entry.label]), ...answers], answerRows, keyRow));
+    return node;
   }
+  node.append(
+    keyLineNode([entry.label], 1, keyRow),
+    ...entry.working.map((line, index) => keyLineNode([formulaNode(line)], entry.lineRows[index], keyRow)),
+    keyLineNode(answers, answerRows, keyRow),
+  );
   return node;
 }
 
@@ -89,44 +107,41 @@ function fieldsNode(text, nameBlank) {
   return node;
 }
 
-function head(plan, sheet, printed) {
-  if (printed.kind === 'answers') {
-    return element('div', 'page-head', [element('h2', 'page-title', [sheet.keyHeading])]);
+function head(page) {
+  if (page.kind === 'answers') {
+    return element('div', 'page-head', [element('h2', 'page-title', [page.keyHeading])]);
   }
-  const title = sheet.label ? `${sheet.title}　${sheet.label}` : sheet.title;
+  const title = element('h2', 'page-title', [page.title]);
+  if (page.versionLabel) {
+    title.append(element('span', 'version', [page.versionLabel]));
+  }
   return element('div', 'page-head', [
-    element('h2', 'page-title', [title]),
-    element('p', 'page-fields', [fieldsNode(plan.dateField, false), fieldsNode(plan.nameFields, true)]),
+    title,
+    element('p', 'page-fields', [fieldsNode(page.dateField, false), fieldsNode(page.nameFields, true)]),
   ]);
 }
 
-function foot(sheet, printed) {
-  return element('div', 'page-foot', [
-    element('span', '', [`${sheet.level}　${sheet.remake}`]),
-    element('span', '', [`${printed.number}/${printed.of}`]),
-  ]);
+function foot(page) {
+  return element('div', 'page-foot', [element('span', '', [page.footer]), element('span', '', [page.pageNumber])]);
 }
 
-// Every printed page of the class set `plan` (the engine's JSON), in order.
+// Every printed page of the class set `plan` (the engine's JSON), in order;
+// `form` gives the rows down a column of problems and of the key.
 export function pageNodes(plan, form) {
-  const scale = plan.width / 210;
+  const scale = plan.size.width / 210;
+  const keyRow = `calc(var(--row) * ${form.rowsPerColumn / form.keyRowsPerColumn})`;
   return plan.pages.map((printed) => {
-    const sheet = plan.sheets[printed.sheet];
     const page = element('article', `page ${printed.kind}`);
     page.style.setProperty('--scale', String(scale));
-    page.style.setProperty('--width', `${plan.width}mm`);
-    page.style.setProperty('--height', `${plan.height}mm`);
-    page.setAttribute('aria-label', `${sheet.label || ''}${printed.kind === 'answers' ? '解答' : '問題'} ${printed.number}/${printed.of}`);
-    const columns = element('div', 'columns');
-    for (const column of printed.columns) {
-      const items = printed.kind === 'problems' ? sheet.problems : sheet.key;
-      const nodes = items.slice(column.first, column.first + column.count).map((item) =>
-        (printed.kind === 'problems'
-          ? problemNode(item)
-          : keyEntryNode(item, form.keyRowsPerColumn, form.rowsPerColumn)));
-      columns.append(element('div', 'column', nodes));
-    }
-    page.append(head(plan, sheet, printed), columns, foot(sheet, printed));
+    page.style.setProperty('--width', `${plan.size.width}mm`);
+    page.style.setProperty('--height', `${plan.size.height}mm`);
+    page.setAttribute('aria-label',
+      `${printed.versionLabel}${printed.kind === 'answers' ? '解答' : '問題'} ${printed.number}/${printed.of}`);
+    const columns = element('div', 'columns', printed.columns.map((column) => element('div', 'column',
+      printed.kind === 'problems'
+        ? column.problems.map(problemNode)
+        : column.entries.map((entry) => keyEntryNode(entry, keyRow)))));
+    page.append(head(printed), columns, foot(printed));
     return page;
   });
 }

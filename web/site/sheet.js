@@ -126,11 +126,12 @@ function update() {
     $('seed').value = plan.seed;
   }
   // In millimetres: CSS's keywords B5 and B4 are ISO sizes, not JIS.
-  $('paper-size').textContent = `@page { size: ${plan.width}mm ${plan.height}mm; margin: 0; }`;
+  $('paper-size').textContent = `@page { size: ${plan.size.width}mm ${plan.size.height}mm; margin: 0; }`;
   $('preview').replaceChildren(...pageNodes(plan, form));
-  // One sheet's code, or why it has none; a class set's codes are on its sheets.
+  // One sheet's code as its pages print it, or why it has none; a class
+  // set's codes are on its sheets.
   const [only] = plan.sheets.length === 1 ? plan.sheets : [];
-  const remake = only === undefined ? '' : `　${only.code ? `コード ${only.code}` : only.noCode}`;
+  const remake = only === undefined ? '' : `　${only.code === null ? only.noCode : plan.pages[0].remakeNote}`;
   document.body.dataset.pages = String(plan.pages.length);
   $('status').textContent = `${plan.pages.length}ページ${remake}`;
 }

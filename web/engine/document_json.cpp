@@ -1,0 +1,98 @@
+#include "document_json.h"
+
+namespace sheet {
+
+void to_json(web::Json& json, const FormulaBox& box)
+{
+    switch (box.kind) {
+    case FormulaBox::Kind::Text: json = box.text; return;
+    case FormulaBox::Kind::Row: json = {{"row", box.pieces}}; return;
+    case FormulaBox::Kind::Fraction: json = {{"frac", box.pieces}}; return;
+    case FormulaBox::Kind::Bracket: json = {{"br", box.pieces.front()}}; return;
+    }
+}
+
+void to_json(web::Json& json, const Formula& formula)
+{
+    json = {{"text", formula.text}, {"tree", formula.tree}};
+}
+
+void to_json(web::Json& json, const ProblemCell& cell)
+{
+    json = {
+        {"number", cell.number},
+        {"label", cell.label},
+        {"heading", cell.heading},
+        {"headingLines", cell.headingLines},
+        {"rows", cell.rows},
+        {"marks", cell.marks},
+        {"given", cell.given ? web::Json(*cell.given) : web::Json(nullptr)},
+        {"lineRows", cell.lineRows},
+        {"headingRows", cell.headingRows},
+        {"workingRows", cell.workingRows},
+        {"roomRows", cell.roomRows},
+    };
+}
+
+void to_json(web::Json& json, const KeyCell& cell)
+{
+    json = {
+        {"label", cell.label}, {"working", cell.working},   {"answers", cell.answers},
+        {"lines", cell.lines}, {"lineRows", cell.lineRows}, {"rows", cell.rows},
+    };
+}
+
+void to_json(web::Json& json, const DocumentColumn& column)
+{
+    json = {{"problems", column.problems}, {"entries", column.entries}};
+}
+
+void to_json(web::Json& json, Page::Kind kind)
+{
+    json = kind == Page::Kind::Problems ? "problems" : "answers";
+}
+
+void to_json(web::Json& json, const DocumentPage& page)
+{
+    json = {
+        {"sheet", page.sheet},
+        {"kind", page.kind},
+        {"number", page.number},
+        {"of", page.of},
+        {"opensSheet", page.opensSheet},
+        {"title", page.title},
+        {"versionLabel", page.versionLabel},
+        {"keyHeading", page.keyHeading},
+        {"dateField", page.dateField},
+        {"nameFields", page.nameFields},
+        {"columns", page.columns},
+        {"remakeNote", page.remakeNote},
+        {"levelNote", page.levelNote},
+        {"footer", page.footer},
+        {"pageNumber", page.pageNumber},
+    };
+}
+
+void to_json(web::Json& json, Paper paper)
+{
+    switch (paper) {
+    case Paper::A4: json = "A4"; return;
+    case Paper::B5: json = "B5"; return;
+    case Paper::B4: json = "B4"; return;
+    }
+}
+
+void to_json(web::Json& json, const PaperSize& size)
+{
+    json = {{"width", size.width}, {"height", size.height}};
+}
+
+void to_json(web::Json& json, const Document& document)
+{
+    json = {
+        {"paper", document.paper},         {"size", document.size},   {"title", document.title},
+        {"levelNote", document.levelNote}, {"pages", document.pages},
+    };
+}
+
+}  // namespace sheet
