@@ -222,7 +222,8 @@ TEST_P(KindPropertiesTest, EveryNumberIsWithinTheLevel)
 
 // Each line holds at the answer. A line without a label says the same as
 // the line above it; a row multiplied, tidied or taken from is a multiple of
-// that row's equation; two rows combined are exactly that combination. No
+// that row's equation, a row moved that equation itself; two rows combined
+// are exactly that combination. No
 // line is the line before it again, and the last one finds a value asked for.
 TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
 {
@@ -290,6 +291,11 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
                           form);
             } else if (const auto* tidy = std::get_if<drill_test::TidyLabel>(&line->label)) {
                 EXPECT_TRUE(multipleOfRow(tidy->row));
+            } else if (const auto* move = std::get_if<drill_test::MoveLabel>(&line->label)) {
+                // Moving a term across changes no number but its sign: the
+                // row's very equation, never a multiple.
+                const std::vector<LinearForm>& moved = rowOf(move->row);
+                EXPECT_NE(std::find(moved.begin(), moved.end(), form), moved.end()) << "is not the row moved";
             } else if (const auto* from = std::get_if<drill_test::FromLabel>(&line->label)) {
                 EXPECT_TRUE(multipleOfRow(from->row));
             } else if (const auto* given = std::get_if<drill_test::GivenIntoLabel>(&line->label)) {

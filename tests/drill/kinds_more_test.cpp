@@ -1,6 +1,7 @@
-// A＝B＝C, 解が分数 and 係数を求める: a worked example of each as a teacher
-// checks it by hand, a seed's problems pinned as first made, and the shape
-// each kind's draws keep to beyond what every kind keeps to.
+// A＝B＝C, 解が分数, 係数を求める and 両辺に文字がある: a worked example of
+// each as a teacher checks it by hand, a seed's problems pinned as first
+// made, and the shape each kind's draws keep to beyond what every kind keeps
+// to.
 #include "drill/exercise.h"
 #include "drill/kinds.h"
 #include "drill/linear_notation.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -116,6 +118,19 @@ INSTANTIATE_TEST_SUITE_P(ThreeKinds, KindsWorkedExampleTest,
                                            {"χ＝2，ｙ＝1を①に代入　2a＋b＝7……③", "χ＝2，ｙ＝1を②に代入　－a＋2b＝4……④",
                                             "③×2　4a＋2b＝14", "③×2－④　5a＝10", "a＝2", "③に代入　2×2＋b＝7",
                                             "4＋b＝7", "b＝7－4", "b＝3", "答　a＝2，b＝3"}}));
+
+// ｙ moved to the left, then 加減法 on the row it makes and ②.
+INSTANTIATE_TEST_SUITE_P(BothSides, KindsWorkedExampleTest,
+                         ::testing::Values(WorkedExample{
+                             "both-sides",
+                             {&KindNamed("both-sides"),
+                              Method::AddSubtract,
+                              {Relation{{{Times(3, X)}, {Times(2, Y), Constant(5)}}}, StandardForm(1, 2, 7)},
+                              {X, Y},
+                              {},
+                              {{X, 3}, {Y, 2}}},
+                             {"①を移項　3χ－2ｙ＝5……③", "③＋②　4χ＝12", "χ＝3", "③に代入　3×3－2ｙ＝5", "9－2ｙ＝5",
+                              "－2ｙ＝5－9", "－2ｙ＝－4", "ｙ＝2", "答　χ＝3，ｙ＝2"}}));
 
 // The first problems of seed 7 at level 2, as first made: a change to a
 // draw changes every printed seed's problems, which must not happen unseen.
@@ -278,6 +293,91 @@ TEST(FractionAnswersDrawTest, IntegerRowsWithAFractionalAnswerAndOnlyOneAtLevelO
             EXPECT_GT(form.Coefficient(X), 0) << text;
             EXPECT_TRUE(InLowestTerms(form, X, Y)) << text;
         }
+        ExpectLevelOneMultipliesOneRowAtMost(drawn);
+    }
+}
+
+// Whether the side writes an unknown: "χ＋4", not "4".
+bool WritesAnUnknown(const drill_test::SideReading& side)
+{
+    return std::any_of(side.addends.begin(), side.addends.end(),
+                       [](const drill_test::AddendReading& addend) { return addend.kind != AddendKind::Number; });
+}
+
+// Unknowns on the right of one row at levels 1 and 2, of both at level 3,
+// and on the left as well. Each such row, and no other, is moved
+// ("①を移項"): its unknowns to the left, its numbers to the right, the very
+// equation printed. What it comes to is named as aχ＋bｙ＝c, both unknowns
+// kept, χ's coefficient positive, in lowest terms. The answer is whole and
+// the one solution of the rows worked.
+TEST(BothSidesDrawTest, RowsWithUnknownsOnTheRightMovedIntoStandardForm)
+{
+    for (const Drawn& drawn : DrawMany(KindNamed("both-sides"))) {
+        const Exercise& exercise = drawn.exercise;
+        ASSERT_EQ(exercise.rows.size(), 2U);
+        const std::string text = FormatProblemEquation(exercise.rows[0]) + FormatProblemEquation(exercise.rows[1]);
+        EXPECT_EQ(exercise.method, Method::AddSubtract) << text;
+        std::vector<LinearForm> printed;
+        std::vector<int> bothSides;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const RelationReading row = Read(exercise.rows[i]);
+            ASSERT_EQ(row.sides.size(), 2U) << text;
+            printed.push_back(row.equations.at(0));
+            if (WritesAnUnknown(row.sides[1])) {
+                EXPECT_TRUE(WritesAnUnknown(row.sides[0])) << text;
+                bothSides.push_back(static_cast<int>(i) + 1);
+            }
+        }
+        EXPECT_EQ(bothSides.size(), drawn.level == Level::Advanced ? 2U : 1U) << text;
+
+        const Reduction reduction = exercise.kind->reduce(exercise);
+        std::vector<int> moved;
+        for (const WorkingLine& line : reduction.lines) {
+            const std::string written = FormatWorkingLine(line);
+            const std::optional<WorkedLine> read = ReadWorkedLine(written);
+            ASSERT_TRUE(read.has_value()) << written;
+            const auto* move = std::get_if<MoveTerms>(&line.step);
+            if (move == nullptr) {
+                EXPECT_TRUE(std::holds_alternative<Rewrite>(line.step)) << written;
+                continue;
+            }
+            moved.push_back(move->row);
+            const std::vector<drill_test::SideReading>& sides = read->relation.sides;
+            ASSERT_EQ(sides.size(), 2U) << written;
+            EXPECT_TRUE(std::none_of(sides[0].addends.begin(), sides[0].addends.end(), [](const auto& addend) {
+                return addend.kind == AddendKind::Number;
+            })) << written;
+            EXPECT_FALSE(WritesAnUnknown(sides[1])) << written;
+            EXPECT_EQ(read->relation.equations.at(0), printed.at(static_cast<std::size_t>(move->row - 1))) << written;
+        }
+        EXPECT_EQ(moved, bothSides) << text;
+
+        ASSERT_EQ(reduction.rows.size(), 2U) << text;
+        std::vector<LinearForm> worked;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Reduction::Row& row = reduction.rows[i];
+            const std::string written = FormatProblemEquation(row.relation);
+            const RelationReading read = Read(row.relation);
+            const LinearForm& form = read.equations.at(0);
+            worked.push_back(form);
+            // The rows keep their order: ③ stands for the first row moved.
+            const int from = row.number > 2 ? moved.at(static_cast<std::size_t>(row.number - 3)) : row.number;
+            EXPECT_EQ(form, printed.at(static_cast<std::size_t>(from - 1))) << written << " from " << text;
+            ASSERT_EQ(read.sides.at(0).addends.size(), 2U) << written;
+            EXPECT_EQ(read.sides[0].addends[0].value, LinearForm::Of(X, form.Coefficient(X))) << written;
+            EXPECT_EQ(read.sides[0].addends[1].value, LinearForm::Of(Y, form.Coefficient(Y))) << written;
+            ASSERT_EQ(read.sides.at(1).addends.size(), 1U) << written;
+            EXPECT_EQ(read.sides[1].addends[0].kind, AddendKind::Number) << written;
+            EXPECT_GT(form.Coefficient(X), 0) << written;
+            EXPECT_NE(form.Coefficient(Y), 0) << written;
+            EXPECT_TRUE(InLowestTerms(form, X, Y)) << written;
+        }
+        for (const auto& [unknown, value] : exercise.answer) {
+            EXPECT_TRUE(value.IsInteger()) << text;
+        }
+        EXPECT_NE(worked[0].Coefficient(X) * worked[1].Coefficient(Y),
+                  worked[0].Coefficient(Y) * worked[1].Coefficient(X))
+            << text;
         ExpectLevelOneMultipliesOneRowAtMost(drawn);
     }
 }

@@ -1,6 +1,7 @@
 // The kinds whose rows are rewritten before the method works them
-// (かっこがある, 係数に小数, 係数に分数): the reduction of worked examples
-// line by line, the shape of what they draw at each level, and a seed pinned.
+// (かっこがある, 係数に小数, 係数に分数, 両辺に文字がある): the reduction of
+// worked examples line by line, the shape of what they draw at each level,
+// and a seed pinned.
 #include "drill/exercise.h"
 #include "drill/kinds.h"
 #include "drill/linear_notation.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <numeric>
 #include <ostream>
 #include <string>
@@ -79,6 +81,23 @@ const ReductionExample kExamples[] = {
         {Constant(2)}}}},
      {"②×12\u30009χ－4（ｙ－1）＝24", "9χ－4ｙ＋4＝24", "9χ－4ｙ＝24－4", "9χ－4ｙ＝20……③"},
      {1, 3}},
+    // χ on both sides: moved after the left's terms, then collected.
+    {"both-sides",
+     {{{{Times(2, kX), Times(-1, kY)}, {Times(1, kX), Constant(4)}}}, StandardForm(1, 1, 8)},
+     {"①を移項\u30002χ－ｙ－χ＝4", "χ－ｙ＝4……③"},
+     {3, 2}},
+    // A number beside χ and ｙ alone on the right: moved, it is in standard
+    // form, so the move names the row.
+    {"both-sides",
+     {StandardForm(2, 1, 5), {{{Times(4, kX), Constant(-7)}, {Times(3, kY)}}}},
+     {"②を移項\u30004χ－3ｙ＝7……③"},
+     {1, 3}},
+    // Both rows: numbers on both sides, the right's first, then added up;
+    // ｙ alone on the left, then χ put first.
+    {"both-sides",
+     {{{{Times(2, kX), Constant(3)}, {Times(1, kY), Constant(8)}}}, {{{Times(3, kY)}, {Constant(7), Times(-2, kX)}}}},
+     {"①を移項\u30002χ－ｙ＝8－3", "2χ－ｙ＝5……③", "②を移項\u30003ｙ＋2χ＝7", "2χ＋3ｙ＝7……④"},
+     {3, 4}},
 };
 
 class ReductionExampleTest : public ::testing::TestWithParam<ReductionExample> {};
@@ -114,10 +133,10 @@ void PrintTo(const KindLevel& param, std::ostream* out)
     *out << param.name << " at level " << static_cast<int>(param.level);
 }
 
-std::vector<KindLevel> RewrittenKindsAtEveryLevel()
+std::vector<KindLevel> AtEveryLevel(std::initializer_list<const char*> names)
 {
     std::vector<KindLevel> all;
-    for (const char* name : {"brackets", "decimals", "fractions"}) {
+    for (const char* name : names) {
         for (const Level level : {Level::Basic, Level::Standard, Level::Advanced}) {
             all.push_back({name, level});
         }
@@ -169,9 +188,12 @@ TEST_P(RewrittenKindTest, RewritesOneRowOrBothIntoLowestTerms)
     }
 }
 
+// The kinds whose rows are cleared by multiplying them.
+class MultipliedKindTest : public RewrittenKindTest {};
+
 // "①×10", never "①×100", for a row of tenths; "①×6", never "①×12", for
 // halves and thirds: no smaller part of the multiplier clears the row.
-TEST_P(RewrittenKindTest, MultipliesByTheLeastThatClearsTheRow)
+TEST_P(MultipliedKindTest, MultipliesByTheLeastThatClearsTheRow)
 {
     for (const Exercise& exercise : exercises_) {
         for (const WorkingLine& line : exercise.kind->reduce(exercise).lines) {
@@ -193,7 +215,9 @@ TEST_P(RewrittenKindTest, MultipliesByTheLeastThatClearsTheRow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, RewrittenKindTest, ::testing::ValuesIn(RewrittenKindsAtEveryLevel()));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RewrittenKindTest,
+                         ::testing::ValuesIn(AtEveryLevel({"brackets", "decimals", "fractions", "both-sides"})));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, MultipliedKindTest, ::testing::ValuesIn(AtEveryLevel({"decimals", "fractions"})));
 
 // A seed makes the same problems in every build: the draws take their
 // fractions in a fixed order and nothing else.

@@ -16,6 +16,7 @@ extern const Kind kThreeSides;
 extern const Kind kFractionAnswers;
 extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
+extern const Kind kBothSides;
 
 }  // namespace kinds
 
@@ -34,6 +35,7 @@ constexpr std::array kTable{
     &kinds::kFractionAnswers,
     &kinds::kFindCoefficients,
     &kinds::kThreeUnknowns,
+    &kinds::kBothSides,
 };
 
 }  // namespace
