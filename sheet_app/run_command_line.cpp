@@ -1,11 +1,11 @@
 #include "sheet_app/run_command_line.h"
 
 #include "quorlin/build_info.h"
-#include "sheet_render/painting.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet_app/command_line.h"
 #include "sheet_app/printable.h"
+#include "sheet_render/painting.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -4,7 +4,6 @@
 #include "look/enter_key.h"
 #include "look/fonts.h"
 #include "sheet/page_plan.h"
-#include "sheet_render/painting.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
@@ -18,6 +17,7 @@
 #include "sheet_app/sheet_maker.h"
 #include "sheet_app/title_validator.h"
 #include "sheet_app/window_colours.h"
+#include "sheet_render/painting.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -67,13 +67,12 @@ Wide Format1Number(const Options& options)
 
 CodeReading ReadFormat1(Wide number)
 {
-    const CodeReading kNewer{std::nullopt, CodeFault::Newer};
-    const CodeReading kNoSheet{std::nullopt, CodeFault::NoSheet};
+    const auto refused = [](CodeFault fault) { return CodeReading{std::nullopt, fault}; };
     DigitReader digits(std::move(number));
     Options options;
     const std::uint64_t draws = digits.TakeOpen(kDrawsRadix);
     if (draws > static_cast<std::uint64_t>(drill::kDraws)) {
-        return kNewer;
+        return refused(CodeFault::Newer);
     }
     options.draws = static_cast<int>(draws);
     options.level = static_cast<drill::Level>(digits.Take(3) + 1);
@@ -85,27 +84,27 @@ CodeReading ReadFormat1(Wide number)
     const std::uint64_t perPage = digits.TakeOpen(kPerPageRadix);
     const std::uint64_t paper = digits.TakeOpen(kPaperRadix);
     if ((perPage != 0 && perPage + 1 > static_cast<std::uint64_t>(kMaxPerPage)) || paper > 2) {
-        return kNewer;
+        return refused(CodeFault::Newer);
     }
     options.perPage = static_cast<int>(perPage == 0 ? 0 : perPage + 1);
     options.paper = static_cast<Paper>(paper);
     for (int i = 0; i < kHeldForLater; ++i) {
         if (digits.Take(2) != 0) {
-            return kNewer;
+            return refused(CodeFault::Newer);
         }
     }
     const std::uint64_t sections = digits.TakeOpen(kSectionsRadix) + 1;
     if (sections > static_cast<std::uint64_t>(kMostProblems)) {
-        return kNoSheet;
+        return refused(CodeFault::NoSheet);
     }
     std::set<const drill::Kind*> seen;
     for (std::uint64_t i = 0; i < sections; ++i) {
         const drill::Kind* kind = drill::KindNumbered(digits.TakeOpen(kKindRadix));
         if (kind == nullptr) {
-            return kNewer;
+            return refused(CodeFault::Newer);
         }
         if (!seen.insert(kind).second) {
-            return kNoSheet;
+            return refused(CodeFault::NoSheet);
         }
         options.sections.push_back({kind, 0});
     }
@@ -115,7 +114,7 @@ CodeReading ReadFormat1(Wide number)
         options.sections[i].count = counts[i];
     }
     if (!digits.AllRead()) {
-        return kNewer;
+        return refused(CodeFault::Newer);
     }
     return {options, CodeFault::None};
 }

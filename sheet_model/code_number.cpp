@@ -120,8 +120,9 @@ void DigitWriter::PutOpen(std::uint64_t value, std::uint64_t radix)
 Wide DigitWriter::Number() const
 {
     Wide number;
-    for (auto digit = digits_.rbegin(); digit != digits_.rend(); ++digit) {
-        number.MultiplyAdd(digit->radix, digit->value);
+    // The last digit is the most significant.
+    for (std::size_t i = digits_.size(); i-- > 0;) {
+        number.MultiplyAdd(digits_[i].radix, digits_[i].value);
     }
     return number;
 }

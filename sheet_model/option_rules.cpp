@@ -35,8 +35,8 @@ bool Given(const TypedOptions& typed, Option option)
     return false;
 }
 
-constexpr std::array kHeldByCode{Option::Kinds, Option::Method,  Option::Count, Option::Level,   Option::Seed,
-                                 Option::Answers, Option::Steps, Option::PerPage, Option::Paper, Option::Versions};
+constexpr std::array kHeldByCode{Option::Kinds,   Option::Method, Option::Count,   Option::Level, Option::Seed,
+                                 Option::Answers, Option::Steps,  Option::PerPage, Option::Paper, Option::Versions};
 
 OptionsReading Fault(OptionFault fault, Option option, std::string value = {})
 {

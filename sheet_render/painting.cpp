@@ -323,6 +323,7 @@ private:
     void PaintAnswers(const std::vector<KeyCell>& cells, qreal left)
     {
         std::vector<KeyEntrySetting> entries;
+        entries.reserve(cells.size());
         for (const KeyCell& cell : cells) {
             entries.push_back(SetKeyEntry(cell));
         }

@@ -1,9 +1,9 @@
 #include "sheet_render/pdf.h"
 
+#include "sheet/wording.h"
 #include "sheet_render/painting.h"
 #include "sheet_render/pdf_creation_date.h"
 #include "sheet_render/subset_font_names.h"
-#include "sheet/wording.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

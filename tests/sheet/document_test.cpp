@@ -11,11 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace sheet {
 namespace {
+
+// `before` and then `number`, appended to a named string: GCC 12 at -O3
+// warns falsely (-Wrestrict) about `"(" + std::to_string(n)`.
+std::string Joined(const char* before, std::uint64_t number, const char* after = "")
+{
+    std::string joined = before;
+    return joined.append(std::to_string(number)).append(after);
+}
 
 std::vector<Options> Choices()
 {
@@ -61,15 +70,15 @@ TEST(DocumentTest, HoldsEveryProblemAndEntryOnceInOrderOnThePlannedPages)
                 EXPECT_EQ(page.kind == Page::Kind::Problems ? column.problems.size() : column.entries.size(), count);
                 for (const ProblemCell& cell : column.problems) {
                     problems[page.sheet].push_back(cell.number);
-                    EXPECT_EQ(cell.label, "(" + std::to_string(cell.number) + ")");
+                    EXPECT_EQ(cell.label, Joined("(", static_cast<std::uint64_t>(cell.number), ")"));
                 }
                 entries[page.sheet] += static_cast<int>(column.entries.size());
             }
             const Worksheet& worksheet = sheets[page.sheet];
             EXPECT_EQ(page.footer, page.remakeNote + "　" + page.levelNote);
             const CodeWriting code = SheetCode(worksheet.options);
-            EXPECT_EQ(page.remakeNote, code.none == NoCode::None ? "コード " + code.code
-                                                                 : "シード " + std::to_string(worksheet.options.seed));
+            EXPECT_EQ(page.remakeNote,
+                      code.none == NoCode::None ? "コード " + code.code : Joined("シード ", worksheet.options.seed));
         }
         for (std::size_t s = 0; s < sheets.size(); ++s) {
             const auto total = static_cast<int>(ProblemCount(options));

@@ -118,7 +118,10 @@ const Case kCases[] = {
     {{.versions = "4294967297"}, OptionFault::BadVersions, Option::Versions},
     {{.title = std::string(61, 'a')}, OptionFault::Title, Option::Title},
     {{.title = "一行目\n二行目"}, OptionFault::Title, Option::Title},
-    {{.title = "a\xE2\x80\xA8" "b"}, OptionFault::Title, Option::Title},
+    {{.title = "a\xE2\x80\xA8"
+               "b"},
+     OptionFault::Title,
+     Option::Title},
     {{.code = "2222-2222-2222"}, OptionFault::Code, Option::Code},
     {{.code = "2222-2222-2222-2222-222O"}, OptionFault::Code, Option::Code},
     {{.code = "2222-2222-2222-2222-2223"}, OptionFault::Code, Option::Code},

@@ -1,11 +1,11 @@
 // The PDF's fonts named as the subsets they are, with the file's cross-
 // reference table still pointing at every object.
 #include "look/fonts.h"
+#include "sheet_options.h"
 #include "sheet_render/pdf.h"
 #include "sheet_render/pdf_creation_date.h"
 #include "sheet_render/pdf_edits.h"
 #include "sheet_render/subset_font_names.h"
-#include "sheet_options.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // poppler: the header's fields with room to write, the pages numbered, the
 // key's worked entries and answers, class sets and paper sizes.
 #include "pdf_words.h"
-#include "sheet_render/pdf.h"
 #include "sheet/wording.h"
 #include "sheet_options.h"
+#include "sheet_render/pdf.h"
 
 #include "drill/exercise.h"
 #include "drill/linear_notation.h"

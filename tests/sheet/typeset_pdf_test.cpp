@@ -5,9 +5,9 @@
 #include "hand_set_sheet.h"
 #include "pdf_words.h"
 #include "sheet/page_plan.h"
-#include "sheet_render/pdf.h"
 #include "sheet/wording.h"
 #include "sheet_options.h"
+#include "sheet_render/pdf.h"
 
 #include "drill/linear_notation.h"
 

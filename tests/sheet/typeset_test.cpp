@@ -334,7 +334,7 @@ TEST(TypesetTest, ProblemsAreSetInCellsTheirColumnsHaveRoomFor)
 
     for (std::size_t i = 0; i < problems.size(); ++i) {
         const ProblemSetting& problem = problems[i];
-        EXPECT_EQ(problem.label, "(" + std::to_string(i + 1) + ")");
+        EXPECT_EQ(problem.label, std::string("(").append(std::to_string(i + 1)).append(")"));
         const bool opens = std::find(opening.begin(), opening.end(), i) != opening.end();
         EXPECT_EQ(problem.heading.empty(), !opens) << i;
         // Each line's em box below the one before and within the cell.

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "sheet/option_rules.h"
-#include "sheet_render/saving.h"
 #include "sheet/worksheet.h"
+#include "sheet_render/saving.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // preview of its pages, and buttons that save, print or copy it.
 #pragma once
 
-#include "sheet_render/saving.h"
 #include "sheet/worksheet.h"
+#include "sheet_render/saving.h"
 
 #include <QWidget>
 

@@ -26,6 +26,11 @@ inline constexpr double kTextDescent = 0.12;
 // The widths of text in one face at one size.
 class TextMeasure {
 public:
+    TextMeasure() = default;
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+    TextMeasure(TextMeasure&&) = delete;
+    TextMeasure& operator=(TextMeasure&&) = delete;
     virtual ~TextMeasure() = default;
     // How far `utf8` advances, in the layout's units.
     [[nodiscard]] virtual double Advance(std::string_view utf8) const = 0;

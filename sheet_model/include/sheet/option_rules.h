@@ -26,8 +26,8 @@ struct TypedOptions {
     std::optional<std::string> seed;    // decimal; without it, and without a code, a fresh seed
     bool noAnswers = false;
     bool steps = false;
-    std::optional<std::string> perPage;  // kMinPerPage ... kMaxPerPage; without it, as many as leave room
-    std::optional<std::string> paper;    // "a4", "b5" or "b4"; a4 without it
+    std::optional<std::string> perPage;   // kMinPerPage ... kMaxPerPage; without it, as many as leave room
+    std::optional<std::string> paper;     // "a4", "b5" or "b4"; a4 without it
     std::optional<std::string> versions;  // 1 ... kMaxVersions; 1 without it
     std::optional<std::string> title;
     std::optional<std::string> code;  // holds every option but the title: none of the others goes with it
@@ -54,7 +54,7 @@ enum class OptionFault {
 };
 
 struct OptionsReading {
-    Options options;  // when fault is None
+    Options options;         // when fault is None
     bool freshSeed = false;  // neither seed nor code given: options.seed was drawn now
     OptionFault fault = OptionFault::None;
     Option option = Option::Kinds;  // the option at fault
