@@ -87,16 +87,6 @@ bool operator<(const Wide& a, const Wide& b)
     return std::lexicographical_compare(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin(), b.limbs_.rend());
 }
 
-Wide Wide::Power(std::uint64_t base, std::size_t exponent)
-{
-    Wide result;
-    result.MultiplyAdd(1, 1);
-    for (std::size_t i = 0; i < exponent; ++i) {
-        result.MultiplyAdd(base, 0);
-    }
-    return result;
-}
-
 void Wide::Trim()
 {
     while (!limbs_.empty() && limbs_.back() == 0) {

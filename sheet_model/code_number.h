@@ -34,9 +34,6 @@ public:
     friend bool operator<(const Wide& a, const Wide& b);
     friend bool operator==(const Wide&, const Wide&) = default;
 
-    // base^exponent
-    static Wide Power(std::uint64_t base, std::size_t exponent);
-
 private:
     void Trim();
     std::vector<std::uint32_t> limbs_;  // from the lowest, each below 2^16; none for 0

@@ -16,9 +16,6 @@ using code::Wide;
 // its own format, 0, so that a later long format is refused in words.
 constexpr std::uint64_t kLongFormats = 4;
 
-// Short codes: the band above format 1's that the next short format takes.
-constexpr int kNextShortBand = 2;
-
 std::string Longest(const Wide& number)
 {
     for (std::size_t length = code::kShortLength + code::kGroup; length <= code::kLongest; length += code::kGroup) {
@@ -39,9 +36,9 @@ CodeReading ReadShort(Wide number)
     if (number < band) {
         return code::ReadFormat1(std::move(number));
     }
-    for (int next = 1; next < kNextShortBand; ++next) {
-        number.Subtract(band);
-    }
+    // The band above format 1's is the next short format's; those above it
+    // hold no format.
+    number.Subtract(band);
     return {std::nullopt, number < band ? CodeFault::Newer : CodeFault::NoSheet};
 }
 

@@ -79,11 +79,6 @@ void TypesetFormula::Paint(QPainter& painter, QPointF origin) const
     }
 }
 
-TypesetFormula SetRelation(const drill::Relation& relation)
-{
-    return TypesetFormula(RelationTree(relation));
-}
-
 TypesetFormula SetText(const QString& text)
 {
     return TypesetFormula(TextTree(text.toStdString()));

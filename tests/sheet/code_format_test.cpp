@@ -91,7 +91,9 @@ TEST(CodeFormatTest, ALaterProgramsCodeIsNewer)
     later.push_back(withDraws);
 
     Wide above = base;  // a field above every field
-    Wide top = Wide::Power(2, 80);
+    Wide top;           // 2^80
+    top.MultiplyAdd(1, std::uint64_t{1} << 40U);
+    top.MultiplyAdd(std::uint64_t{1} << 40U, 0);
     above.Add(top);
     later.push_back(above);
 

@@ -177,7 +177,7 @@ TEST(TypesetTest, AFractionStacksItsNumeratorOverItsBarOverItsDenominatorCentred
     for (const Case& c : cases) {
         SCOPED_TRACE(c.linear);
         ASSERT_EQ(drill::FormatRelation(c.relation), c.linear);
-        const TypesetFormula formula = SetRelation(c.relation);
+        const TypesetFormula formula = TypesetFormula(RelationTree(c.relation));
         const auto painted = Painted(formula);
         const Recording::Text& numerator = painted->Find(c.numerator);
         const Recording::Text& denominator = painted->Find(c.denominator);
@@ -206,8 +206,9 @@ TEST(TypesetTest, AFractionStacksItsNumeratorOverItsBarOverItsDenominatorCentred
 TEST(TypesetTest, BracketsGrowAroundAFractionAndStayTextAroundText)
 {
     const auto product = [](const Rational& value, NumberForm form) {
-        return SetRelation(Equal({drill::Product{2, value, NumberForm::Integer(), form}, drill::Times(1, Unknown::Y)},
-                                 {drill::Constant(1)}));
+        return TypesetFormula(
+            RelationTree(Equal({drill::Product{2, value, NumberForm::Integer(), form}, drill::Times(1, Unknown::Y)},
+                               {drill::Constant(1)})));
     };
     const TypesetFormula plain = product(-3, NumberForm::Integer());
     const auto plainPainted = Painted(plain);
@@ -228,7 +229,7 @@ TEST(TypesetTest, BracketsGrowAroundAFractionAndStayTextAroundText)
     EXPECT_LT(open.origin.x(), numerator.origin.x());
     EXPECT_GT(close.origin.x(), numerator.origin.x());
     // Brackets stand taller than the fraction they hold, about its middle.
-    const TypesetFormula fraction = SetRelation(drill::Answer(Unknown::X, Rational(3, 2)));
+    const TypesetFormula fraction = TypesetFormula(RelationTree(drill::Answer(Unknown::X, Rational(3, 2))));
     EXPECT_GT(tall.Ascent(), fraction.Ascent());
     EXPECT_GT(tall.Descent(), fraction.Descent());
     EXPECT_LT(numerator.origin.y(), 200);

@@ -22,9 +22,4 @@ enum class TitleFault {
 TitleFault CheckTitle(std::string_view utf8);
 TitleFault CheckTitle(std::u16string_view utf16);
 
-inline bool IsValidTitle(std::string_view utf8)
-{
-    return CheckTitle(utf8) == TitleFault::None;
-}
-
 }  // namespace sheet

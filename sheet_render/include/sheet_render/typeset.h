@@ -43,9 +43,6 @@ private:
     Box box_;
 };
 
-// "2χ＋3ｙ＝5", "χ/2＋ｙ/3＝1" with the fractions stacked, "A＝B＝C".
-TypesetFormula SetRelation(const drill::Relation& relation);
-
 // Text alone, as a formula: the label over a working.
 TypesetFormula SetText(const QString& text);
 
