@@ -38,7 +38,8 @@ inline int DrawNonZeroValue(RandomSource& source)
 // most 50 in magnitude. Cancelling costs more than a draw, so each attempt
 // cancels only as far as its earlier tests let it get, and not at all when
 // its constant is more than 50 times what cancelling can divide it by, as in
-// most attempts; such an equation is left as drawn.
+// most attempts (such an equation is left as drawn), or when its coefficients
+// are coprime and leave nothing to cancel.
 inline bool CancelToSmallConstant(StandardEquation& equation)
 {
     constexpr int kLargest = 50;
@@ -46,7 +47,9 @@ inline bool CancelToSmallConstant(StandardEquation& equation)
     if (divisorBound != 0 && std::abs(equation.c) > std::int64_t{kLargest} * divisorBound) {
         return false;
     }
-    equation = ReduceCommonFactor(equation);
+    if (divisorBound != 1) {
+        equation = ReduceCommonFactor(equation);
+    }
     return std::abs(equation.c) <= kLargest;
 }
 
