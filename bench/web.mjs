@@ -26,9 +26,9 @@ const drillGoal = 150 * 1024;
 // The files of the site that a page asks for from opening until `shown`
 // resolves, in a browser context of its own, so that nothing comes from a
 // cache: each URL of the site's origin as the file the server sends for it.
-// The service worker, its script and the copy of every file it keeps, is
-// fetched beside the page, not by it, and waits for nothing the page shows:
-// it does not count here.
+// The service worker's script, and the copy of every file it keeps, are
+// fetched beside the page, not by it, and nothing the page shows waits for
+// them: they do not count here.
 async function filesLoaded(path, shown) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -47,7 +47,7 @@ async function filesLoaded(path, shown) {
 }
 
 function reportLoaded(what, files, goal) {
-  console.log(`${what} loads, gzipped:`);
+  console.log(`${what}, gzipped:`);
   let total = 0;
   for (const file of files) {
     if (existsSync(join(site, file))) {
@@ -62,12 +62,12 @@ function reportLoaded(what, files, goal) {
   console.log(`  ${'total'.padEnd(24)} ${kb(total).padStart(9)}${verdict}`);
 }
 
-reportLoaded('drill page (index.html) before its first problem', await filesLoaded('index.html', async (page) => {
+reportLoaded('drill page (index.html): the files it loads before its first problem', await filesLoaded('index.html', async (page) => {
   await page.waitForSelector('body[data-ready="true"]');
   await page.click('#add');
   await page.waitForFunction(() => document.getElementById('equation1').textContent !== '');
 }), drillGoal);
-reportLoaded('sheet page (sheet.html) before its first sheet preview', await filesLoaded('sheet.html', async (page) => {
+reportLoaded('sheet page (sheet.html): the files it loads before its first preview', await filesLoaded('sheet.html', async (page) => {
   await page.waitForSelector('#preview .page');
 }));
 const runs = 7;
