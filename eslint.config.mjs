@@ -1,4 +1,4 @@
-// Lint for the browser edition's pages and their browser tests.
+// Lint for the browser edition's pages, their browser tests and benchmark.
 import js from '@eslint/js';
 import globals from 'globals';
 
@@ -16,7 +16,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: { ...globals.serviceworker } },
   },
   {
-    files: ['tests/web/**/*.mjs', 'eslint.config.mjs'],
+    files: ['tests/web/**/*.mjs', 'bench/**/*.mjs', 'eslint.config.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
   },
 ];

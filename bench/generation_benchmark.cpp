@@ -1,8 +1,10 @@
-// Time per accepted problem for each method, beside its floor: the time the
-// same kind of random source takes to hand out as many fractions as one
-// average problem of that method consumes. bench/generation_ratio.py divides
-// the one by the other: how much the tests, the cancellation and the texts
-// add to the bare draws. Beside them, the time to write one problem's worked
+// Time per accepted problem for each method, drawn and written as the four
+// texts the window shows (MakeAddSubtractProblem and MakeSubstitutionProblem,
+// which the window's buttons call), beside its floor: the time the same kind
+// of random source takes to hand out as many fractions as one average problem
+// of that method consumes. bench/generation_ratio.py divides the one by the
+// other: how much the tests, the cancellation and the texts add to the bare
+// draws. Beside them, the time to write one problem's worked
 // solution. And for every kind of the table at every level, problems a
 // second and the fractions drawn for each accepted problem.
 #include "drill/drill.h"

@@ -6,7 +6,7 @@ other processes on a busy machine disturb it less than wall time."""
 import json
 import sys
 
-GOAL = 3.0
+GOAL = 2.0
 
 
 def main():

@@ -1,9 +1,11 @@
 // The browser edition's figures: the site's size gzipped (the engine's wasm
-// and glue, and every file but the icon), the time to the first problem on
-// the drill page against a blank page in the same headless Chromium, and the
-// time to print a sheet of 40 problems to PDF. Run after scripts/web:
+// and glue, and every file but the icon), every file each page loads before
+// its first problem shows and their size gzipped, the time to the first
+// problem on the drill page against a blank page in the same headless
+// Chromium, and the time to print a sheet of 40 problems to PDF. Run after
+// scripts/web:
 //   node bench/web.mjs
-import { readFileSync, readdirSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, openPage, serveSite, site } from '../tests/web/harness.mjs';
@@ -17,6 +19,57 @@ console.log(`site without icons: ${kb(files.reduce((sum, file) => sum + gzipped(
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const server = await serveSite();
 const browser = await launchBrowser();
+
+// The drill page's goal for what it loads before its first problem.
+const drillGoal = 150 * 1024;
+
+// The files of the site that a page asks for from opening until `shown`
+// resolves, in a browser context of its own, so that nothing comes from a
+// cache: each URL of the site's origin as the file the server sends for it.
+// The service worker's script, and the copy of every file it keeps, are
+// fetched beside the page, not by it, and nothing the page shows waits for
+// them: they do not count here.
+async function filesLoaded(path, shown) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const requested = new Set();
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.origin === server.origin) {
+      requested.add(decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html');
+    }
+  });
+  await page.goto(`${server.origin}/${path}`);
+  await shown(page);
+  const files = [...requested];
+  await context.close();
+  return files;
+}
+
+function reportLoaded(what, files, goal) {
+  console.log(`${what}, gzipped:`);
+  let total = 0;
+  for (const file of files) {
+    if (existsSync(join(site, file))) {
+      const size = gzipped(file);
+      total += size;
+      console.log(`  ${file.padEnd(24)} ${kb(size).padStart(9)}`);
+    } else {
+      console.log(`  ${file.padEnd(24)} not in the site`);
+    }
+  }
+  const verdict = goal === undefined ? '' : ` (goal: at most ${kb(goal)}: ${total <= goal ? 'met' : 'MISSED'})`;
+  console.log(`  ${'total'.padEnd(24)} ${kb(total).padStart(9)}${verdict}`);
+}
+
+reportLoaded('drill page (index.html): the files it loads before its first problem', await filesLoaded('index.html', async (page) => {
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#add');
+  await page.waitForFunction(() => document.getElementById('equation1').textContent !== '');
+}), drillGoal);
+reportLoaded('sheet page (sheet.html): the files it loads before its first preview', await filesLoaded('sheet.html', async (page) => {
+  await page.waitForSelector('#preview .page');
+}));
 const runs = 7;
 const blank = [];
 const firstProblem = [];

@@ -5,6 +5,7 @@
 #include "common_factor.h"
 #include "drill/drill.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace drill {
@@ -35,11 +36,21 @@ inline int DrawNonZeroValue(RandomSource& source)
 
 // Cancels the equation's common factors; true if its constant is then at
 // most 50 in magnitude. Cancelling costs more than a draw, so each attempt
-// cancels only as far as its earlier tests let it get.
+// cancels only as far as its earlier tests let it get, and not at all when
+// its constant is more than 50 times what cancelling can divide it by, as in
+// most attempts (such an equation is left as drawn), or when its coefficients
+// are coprime and leave nothing to cancel.
 inline bool CancelToSmallConstant(StandardEquation& equation)
 {
-    equation = ReduceCommonFactor(equation);
-    return std::abs(equation.c) <= 50;
+    constexpr int kLargest = 50;
+    const int divisorBound = CoefficientsGcd(equation);
+    if (divisorBound != 0 && std::abs(equation.c) > std::int64_t{kLargest} * divisorBound) {
+        return false;
+    }
+    if (divisorBound != 1) {
+        equation = ReduceCommonFactor(equation);
+    }
+    return std::abs(equation.c) <= kLargest;
 }
 
 }  // namespace drill

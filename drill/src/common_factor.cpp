@@ -1,42 +1,21 @@
 #include "common_factor.h"
 
-#include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 
 namespace drill {
 namespace {
 
-// Greatest common divisors of magnitudes 0 ... 25, the coefficients' range:
-// the generators cancel an equation or two in most attempts, and a looked-up
-// divisor costs far less than Euclid's loop with its unpredictable branches.
-constexpr int kSmallest = 25;
-constexpr auto kSmallGcd = [] {
-    std::array<std::array<std::uint8_t, kSmallest + 1>, kSmallest + 1> table{};
-    for (int i = 0; i <= kSmallest; ++i) {
-        for (int j = 0; j <= kSmallest; ++j) {
-            table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(std::gcd(i, j));
-        }
-    }
-    return table;
-}();
-
-int SmallGcd(int i, int j)
-{
-    return kSmallGcd[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-}
-
 int CommonDivisor(StandardEquation t)
 {
-    const int a = std::abs(t.a);
-    const int b = std::abs(t.b);
-    if (a > kSmallest || b > kSmallest) {
-        return std::gcd(std::gcd(a, b), t.c);
+    const int ab = CoefficientsGcd(t);
+    const int c = std::abs(t.c);
+    // Coprime coefficients, the commonest case, need no division.
+    if (ab <= 1) {
+        return ab == 0 ? c : 1;
     }
-    const int ab = SmallGcd(a, b);
-    // gcd(ab, c) = gcd(ab, c mod ab), both at most 25.
-    return ab == 0 ? std::abs(t.c) : SmallGcd(ab, std::abs(t.c) % ab);
+    // gcd(ab, c) = gcd(ab, c mod ab), both at most 25 when ab is.
+    return ab <= kTabulated ? SmallGcd(ab, c % ab) : std::gcd(ab, c);
 }
 
 StandardEquation Divide(StandardEquation t, int divisor)

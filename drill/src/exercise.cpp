@@ -167,7 +167,7 @@ std::string FormatAnswers(const Exercise& exercise)
 
 Exercise ExerciseOf(const Problem& problem)
 {
-    const auto row = [](const Equation& equation) {
+    const auto row = [](const Equation& equation) -> Relation {
         if (const auto* standard = std::get_if<StandardEquation>(&equation)) {
             return StandardForm(standard->a, standard->b, standard->c);
         }

@@ -80,19 +80,19 @@ Term Times(const Rational& coefficient, Unknown unknown, NumberForm form)
     return {coefficient, unknown, std::nullopt, form};
 }
 
-Relation StandardForm(int a, int b, int c)
+SmallRelation<2, 1> StandardForm(int a, int b, int c)
 {
-    return {{{Times(a, Unknown::X), Times(b, Unknown::Y)}, {Constant(c)}}};
+    return {{Times(a, Unknown::X), Times(b, Unknown::Y)}, {Constant(c)}};
 }
 
-Relation SlopeForm(Unknown solved, Unknown other, int m, int n)
+SmallRelation<1, 2> SlopeForm(Unknown solved, Unknown other, int m, int n)
 {
-    return {{{Times(1, solved)}, {Times(m, other), Constant(n)}}};
+    return {{Times(1, solved)}, {Times(m, other), Constant(n)}};
 }
 
-Relation Answer(Unknown unknown, const Rational& value)
+SmallRelation<1, 1> Answer(Unknown unknown, const Rational& value)
 {
-    return {{{Times(1, unknown)}, {Constant(value, NumberForm::Fraction())}}};
+    return {{Times(1, unknown)}, {Constant(value, NumberForm::Fraction())}};
 }
 
 }  // namespace drill

@@ -1,47 +1,55 @@
 #include "drill/linear_notation.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <variant>
 
 namespace drill {
 namespace {
 
-constexpr const char* kChi = "χ";      // U+03C7
-constexpr const char* kY = "ｙ";       // U+FF59
-constexpr const char* kZ = "ｚ";       // U+FF5A
-constexpr const char* kPlus = "＋";    // U+FF0B
-constexpr const char* kMinus = "－";   // U+FF0D
-constexpr const char* kEquals = "＝";  // U+FF1D
-constexpr const char* kTimes = "×";    // U+00D7
-constexpr const char* kOpen = "（";    // U+FF08
-constexpr const char* kClose = "）";   // U+FF09
+constexpr std::string_view kChi = "χ";      // U+03C7
+constexpr std::string_view kY = "ｙ";       // U+FF59
+constexpr std::string_view kZ = "ｚ";       // U+FF5A
+constexpr std::string_view kPlus = "＋";    // U+FF0B
+constexpr std::string_view kMinus = "－";   // U+FF0D
+constexpr std::string_view kEquals = "＝";  // U+FF1D
+constexpr std::string_view kTimes = "×";    // U+00D7
+constexpr std::string_view kOpen = "（";    // U+FF08
+constexpr std::string_view kClose = "）";   // U+FF09
 
 [[noreturn]] void Unwritable(const char* what)
 {
     throw std::invalid_argument(std::string("cannot write ") + what);
 }
 
+// Every text is appended to one string as it is written, piece by piece: the
+// drill window writes four texts a problem, and a string for each piece on
+// the way cost more than the writing. A number is written by its magnitude
+// alone, whatever its sign: the sign is the side's to write (SignOf).
+
 // The digits of an integer's magnitude; through the unsigned type, as the
 // magnitude of INT64_MIN fits no std::int64_t.
-std::string MagnitudeDigits(std::int64_t value)
+void AppendDigits(std::string& text, std::int64_t value)
 {
     const auto magnitude = static_cast<std::uint64_t>(value);
-    return std::to_string(value < 0 ? 0 - magnitude : magnitude);
+    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
+    char* const first = digits.data();
+    char* const last = std::to_chars(first, first + digits.size(), value < 0 ? 0 - magnitude : magnitude).ptr;
+    text.append(first, last);
 }
 
-Rational Magnitude(const Rational& value)
-{
-    return value < 0 ? -value : value;
-}
-
-std::string DecimalText(const Rational& magnitude, int places)
+void AppendDecimal(std::string& text, const Rational& value, int places)
 {
     if (places < 1) {
         Unwritable("a decimal without a place after the point");
     }
-    Rational scaled = magnitude;
+    Rational scaled = value;
     for (int i = 0; i < places; ++i) {
         scaled = scaled * 10;
     }
@@ -49,45 +57,65 @@ std::string DecimalText(const Rational& magnitude, int places)
     if (!scaled.IsInteger() || scaled.Numerator() % 10 == 0) {
         Unwritable("a number as a decimal of exactly its places");
     }
-    const std::string digits = MagnitudeDigits(scaled.Numerator());
+    std::string digits;
+    AppendDigits(digits, scaled.Numerator());
     const auto point = static_cast<std::size_t>(places);
-    // Appended piece by piece to a named string: GCC 12 at -O3 warns falsely
-    // (-Wrestrict) about inserting into one.
     const std::size_t whole = digits.size() > point ? digits.size() - point : 0;
-    std::string text = whole == 0 ? "0" : digits.substr(0, whole);
-    text.append(".").append(point - (digits.size() - whole), '0');
-    return text.append(digits, whole, std::string::npos);
+    if (whole == 0) {
+        text += '0';
+    }
+    text.append(digits, 0, whole).append(".").append(point - (digits.size() - whole), '0');
+    text.append(digits, whole, std::string::npos);
 }
 
-// A magnitude standing as a number of its own.
-std::string NumberText(const Rational& magnitude, NumberForm form)
+// A Fraction's denominator after what it divides, as in "3/2", "3χ/4" and
+// "（χ＋1）/3"; nothing for an integer or another form.
+void AppendDivisor(std::string& text, const Rational& value, NumberForm form)
+{
+    if (form.kind == NumberForm::Kind::Fraction && !value.IsInteger()) {
+        text += '/';
+        AppendDigits(text, value.Denominator());
+    }
+}
+
+// A number standing on its own.
+void AppendNumber(std::string& text, const Rational& value, NumberForm form)
 {
     switch (form.kind) {
     case NumberForm::Kind::Integer:
-        if (!magnitude.IsInteger()) {
+        if (!value.IsInteger()) {
             Unwritable("a fraction as an integer");
         }
-        return MagnitudeDigits(magnitude.Numerator());
-    case NumberForm::Kind::Decimal: return DecimalText(magnitude, form.places);
+        AppendDigits(text, value.Numerator());
+        return;
+    case NumberForm::Kind::Decimal: AppendDecimal(text, value, form.places); return;
     case NumberForm::Kind::Fraction: break;
     }
-    const std::string numerator = MagnitudeDigits(magnitude.Numerator());
-    return magnitude.IsInteger() ? numerator : numerator + "/" + MagnitudeDigits(magnitude.Denominator());
+    AppendDigits(text, value.Numerator());
+    AppendDivisor(text, value, form);
 }
 
-// A magnitude times `what` (letters or a bracket): the number before it
-// unless it is 1; a Fraction's denominator after it, as in "3χ/4".
-std::string ScaledText(const Rational& magnitude, NumberForm form, const std::string& what)
+// Whether a number's magnitude is 1, which no multiplier writes.
+bool IsUnit(const Rational& value)
 {
-    if (form.kind != NumberForm::Kind::Fraction) {
-        return (magnitude == 1 ? "" : NumberText(magnitude, form)) + what;
-    }
-    const std::int64_t numerator = magnitude.Numerator();
-    std::string text = (numerator == 1 ? "" : MagnitudeDigits(numerator)) + what;
-    return magnitude.IsInteger() ? text : text + "/" + MagnitudeDigits(magnitude.Denominator());
+    return value == 1 || value == -1;
 }
 
-const char* Letter(Unknown unknown)
+// The number before what it multiplies (letters or a bracket): none for a
+// magnitude of 1; of a Fraction only the numerator, none for a numerator of
+// magnitude 1, its denominator following what it multiplies (AppendDivisor).
+void AppendMultiplier(std::string& text, const Rational& value, NumberForm form)
+{
+    if (form.kind == NumberForm::Kind::Fraction) {
+        if (!IsUnit(value.Numerator())) {
+            AppendDigits(text, value.Numerator());
+        }
+    } else if (!IsUnit(value)) {
+        AppendNumber(text, value, form);
+    }
+}
+
+std::string_view Letter(Unknown unknown)
 {
     switch (unknown) {
     case Unknown::X: return kChi;
@@ -99,56 +127,118 @@ const char* Letter(Unknown unknown)
     Unwritable("an unknown of no letter");
 }
 
-// An addend as written after its sign, or nothing for an addend left out.
-struct Written {
-    bool negative;
-    std::string magnitude;
-};
+// A side's addends: a Side, or the terms of a SmallRelation's array.
+template <typename Addends>
+void AppendSide(std::string& text, const Addends& side);
 
-std::optional<Written> WriteTerm(const Term& term)
+// How an addend stands in its side: left out, or after a plus or a minus.
+enum class Sign { LeftOut, Plus, Minus };
+
+Sign SignOfNumber(const Rational& value)
 {
-    if (term.coefficient == 0) {
-        return std::nullopt;
+    return value < 0 ? Sign::Minus : Sign::Plus;
+}
+
+Sign SignOf(const Term& term)
+{
+    return term.coefficient == 0 ? Sign::LeftOut : SignOfNumber(term.coefficient);
+}
+
+Sign SignOf(const Product& product)
+{
+    return SignOfNumber(product.coefficient);
+}
+
+Sign SignOf(const Bracket& bracket)
+{
+    return bracket.factor == 0 ? Sign::LeftOut : SignOfNumber(bracket.factor);
+}
+
+Sign SignOf(const Addend& addend)
+{
+    return std::visit([](const auto& alternative) { return SignOf(alternative); }, addend);
+}
+
+// An addend as written after its sign.
+void AppendMagnitude(std::string& text, const Term& term)
+{
+    if (!term.letterCoefficient && !term.unknown) {
+        AppendNumber(text, term.coefficient, term.form);
+        return;
     }
-    const Rational magnitude = Magnitude(term.coefficient);
-    std::string letters;
+    AppendMultiplier(text, term.coefficient, term.form);
     for (const std::optional<Unknown>& letter : {term.letterCoefficient, term.unknown}) {
-        letters += letter ? Letter(*letter) : "";
+        if (letter) {
+            text += Letter(*letter);
+        }
     }
-    return Written{term.coefficient < 0,
-                   letters.empty() ? NumberText(magnitude, term.form) : ScaledText(magnitude, term.form, letters)};
+    AppendDivisor(text, term.coefficient, term.form);
 }
 
-Written WriteProduct(const Product& product)
+void AppendMagnitude(std::string& text, const Product& product)
 {
-    const Rational coefficient = Magnitude(product.coefficient);
-    std::string text = coefficient == 1 ? "" : NumberText(coefficient, product.coefficientForm) + kTimes;
+    if (!IsUnit(product.coefficient)) {
+        AppendNumber(text, product.coefficient, product.coefficientForm);
+        text += kTimes;
+    }
     if (product.value < 0) {
-        text += std::string(kOpen) + kMinus + NumberText(-product.value, product.valueForm) + kClose;
+        text.append(kOpen).append(kMinus);
+        AppendNumber(text, product.value, product.valueForm);
+        text += kClose;
     } else {
-        text += NumberText(product.value, product.valueForm);
+        AppendNumber(text, product.value, product.valueForm);
     }
-    return {product.coefficient < 0, text};
 }
 
-std::optional<Written> WriteBracket(const Bracket& bracket)
+void AppendMagnitude(std::string& text, const Bracket& bracket)
 {
-    if (bracket.factor == 0) {
-        return std::nullopt;
-    }
-    const std::string bracketed = kOpen + FormatSide(bracket.inside) + kClose;
-    return Written{bracket.factor < 0, ScaledText(Magnitude(bracket.factor), bracket.form, bracketed)};
+    AppendMultiplier(text, bracket.factor, bracket.form);
+    text += kOpen;
+    AppendSide(text, bracket.inside);
+    text += kClose;
+    AppendDivisor(text, bracket.factor, bracket.form);
 }
 
-std::optional<Written> WriteAddend(const Addend& addend)
+void AppendMagnitude(std::string& text, const Addend& addend)
 {
-    if (const auto* term = std::get_if<Term>(&addend)) {
-        return WriteTerm(*term);
+    std::visit([&text](const auto& alternative) { AppendMagnitude(text, alternative); }, addend);
+}
+
+template <typename Addends>
+void AppendSide(std::string& text, const Addends& side)
+{
+    const std::size_t start = text.size();
+    for (const auto& addend : side) {
+        const Sign sign = SignOf(addend);
+        if (sign == Sign::LeftOut) {
+            continue;
+        }
+        // The first addend carries only a minus; no side starts with "＋".
+        if (sign == Sign::Minus) {
+            text += kMinus;
+        } else if (text.size() != start) {
+            text += kPlus;
+        }
+        AppendMagnitude(text, addend);
     }
-    if (const auto* product = std::get_if<Product>(&addend)) {
-        return WriteProduct(*product);
+    if (text.size() == start) {
+        text += '0';
     }
-    return WriteBracket(std::get<Bracket>(addend));
+}
+
+// `sides`: a Relation's vector of sides, or the two arrays of a SmallRelation.
+template <typename Sides>
+std::string RelationText(std::string text, const Sides& sides)
+{
+    bool first = true;
+    for (const auto& side : sides) {
+        if (!first) {
+            text += kEquals;
+        }
+        AppendSide(text, side);
+        first = false;
+    }
+    return text;
 }
 
 }  // namespace
@@ -156,37 +246,28 @@ std::optional<Written> WriteAddend(const Addend& addend)
 std::string FormatSide(const Side& side)
 {
     std::string text;
-    for (const Addend& addend : side) {
-        const std::optional<Written> written = WriteAddend(addend);
-        if (!written) {
-            continue;
-        }
-        // The first addend carries only a minus; no side starts with "＋".
-        if (written->negative) {
-            text += kMinus;
-        } else if (!text.empty()) {
-            text += kPlus;
-        }
-        text += written->magnitude;
-    }
-    return text.empty() ? "0" : text;
+    AppendSide(text, side);
+    return text;
 }
 
 std::string FormatRelation(const Relation& relation)
 {
-    std::string text;
-    for (std::size_t i = 0; i < relation.sides.size(); ++i) {
-        text += (i == 0 ? "" : kEquals) + FormatSide(relation.sides[i]);
-    }
-    return text;
+    return RelationText("", relation.sides);
 }
 
 std::string FormatProblemEquation(const Relation& relation)
 {
-    // Appended to a named string: GCC 12 at -O3 warns falsely (-Wrestrict)
-    // about the temporary that `" " + …` builds.
-    std::string text = " ";
-    return text += FormatRelation(relation);
+    return RelationText(" ", relation.sides);
+}
+
+std::string FormatRelation(std::span<const Term> left, std::span<const Term> right)
+{
+    return RelationText("", std::array{left, right});
+}
+
+std::string FormatProblemEquation(std::span<const Term> left, std::span<const Term> right)
+{
+    return RelationText(" ", std::array{left, right});
 }
 
 }  // namespace drill

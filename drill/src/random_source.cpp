@@ -1,7 +1,6 @@
 #include "drill/drill.h"
 
 #include <chrono>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -61,14 +60,25 @@ double RandomSource::NextFraction()
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
+// Every attempt of a generator makes several of these draws, so the floor is
+// taken without std::floor's general care, a long sequence of instructions
+// where SSE4.1 is not assumed. v = 50r - 25 is computed in doubles just as the
+// definition says, and then v + 25 is exact. Let u be 50r rounded, so v is
+// u - 25 rounded. If u >= 12.5, u - 25 is exact (Sterbenz's lemma), so
+// v + 25 = u. Otherwise v lies in [-25, -12.5], where every double is a
+// multiple of 2^-49, and v + 25 is a multiple of 2^-49 in [0, 12.5], which is
+// a double too. So truncating v + 25, which is not negative, gives floor(v) +
+// 25, however v was rounded.
 int RandomSource::DrawValue()
 {
-    return static_cast<int>(std::floor(50.0 * NextFraction() - 25.0));
+    const double v = 50.0 * NextFraction() - 25.0;
+    return static_cast<int>(v + 25.0) - 25;
 }
 
+// 2r is not negative: truncating it is taking its floor.
 int RandomSource::DrawCoin()
 {
-    return static_cast<int>(std::floor(2.0 * NextFraction()));
+    return static_cast<int>(2.0 * NextFraction());
 }
 
 }  // namespace drill

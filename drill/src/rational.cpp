@@ -174,7 +174,7 @@ Rational operator-(const Rational& p)
 // The whole numbers first; where they are equal, the remainders' reciprocals
 // in the opposite order (a continued fraction). The remainders shrink at every
 // step, as in Euclid's algorithm, so the loop ends.
-std::strong_ordering operator<=>(const Rational& p, const Rational& q)
+std::strong_ordering Rational::CompareApart(const Rational& p, const Rational& q)
 {
     std::int64_t a = p.numerator_;
     std::int64_t b = p.denominator_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -49,6 +50,30 @@ TEST(DrawUntilAcceptedTest, ReturnsTheFirstAcceptedAttemptAsAcceptanceLeftIt)
         SCOPED_TRACE(::testing::Message() << "first value " << c.values.front());
         EXPECT_EQ(drill::DrawUntilAccepted(source, DrawOne, AcceptPositive), c.accepted);
         EXPECT_EQ(source.FractionsDrawn(), c.drawn);
+    }
+}
+
+// The quick refusal before cancelling (a constant beyond 50 times what
+// cancelling can divide it by) must refuse just the equations that cancelling
+// would leave with a constant beyond 50: every pair of coefficients a draw can
+// give, with every constant two such products can add up to.
+TEST(CancelToSmallConstantTest, AcceptsJustTheEquationsCancellingBringsWithin50)
+{
+    for (int a = -25; a <= 24; ++a) {
+        for (int b = -25; b <= 24; ++b) {
+            for (int c = -1250; c <= 1250; ++c) {
+                const drill::StandardEquation drawn{a, b, c};
+                const drill::StandardEquation reduced = drill::ReduceCommonFactor(drawn);
+                drill::StandardEquation equation = drawn;
+                const bool accepted = drill::CancelToSmallConstant(equation);
+                if (accepted != (std::abs(reduced.c) <= 50) || (accepted && equation != reduced)) {
+                    ADD_FAILURE() << "(" << a << ", " << b << ", " << c << ") "
+                                  << (accepted ? "accepted as (" : "refused, (") << equation.a << ", " << equation.b
+                                  << ", " << equation.c << ")";
+                    return;  // the first difference tells
+                }
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace drill {
 namespace {
 
@@ -60,6 +62,16 @@ TEST(ReduceCommonFactorTest, MatchesTheDescendingDivisorRuleForEveryDrawableEqua
                     return;
                 }
             }
+        }
+    }
+}
+
+// Looked up for magnitudes up to 25, worked out beyond; 0 only for two zeros.
+TEST(CoefficientsGcdTest, IsTheGreatestCommonDivisorOfTheMagnitudes)
+{
+    for (int a = -40; a <= 40; ++a) {
+        for (int b = -40; b <= 40; ++b) {
+            ASSERT_EQ(CoefficientsGcd({a, b, 7}), std::gcd(a, b)) << a << ", " << b;
         }
     }
 }

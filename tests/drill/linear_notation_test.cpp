@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace drill {
@@ -168,6 +171,43 @@ TEST_P(ProblemEquationTest, IsWrittenAndReadBackToItsMeaning)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachConstruct, ProblemEquationTest, ::testing::ValuesIn(kProblemEquations));
+
+// The terms of each side, for a relation of two sides of terms alone.
+std::optional<std::array<std::vector<Term>, 2>> TermsAlone(const Relation& relation)
+{
+    if (relation.sides.size() != 2) {
+        return std::nullopt;
+    }
+    std::array<std::vector<Term>, 2> terms;
+    for (std::size_t side = 0; side < 2; ++side) {
+        for (const Addend& addend : relation.sides[side]) {
+            const auto* term = std::get_if<Term>(&addend);
+            if (term == nullptr) {
+                return std::nullopt;
+            }
+            terms.at(side).push_back(*term);
+        }
+    }
+    return terms;
+}
+
+// Terms held in place, as a SmallRelation holds them, are written as the
+// Relation of those terms is: every such construct of the table above.
+TEST(LinearNotationTest, WritesTermsHeldInPlaceAsTheirRelation)
+{
+    int written = 0;
+    for (const Written& c : kProblemEquations) {
+        const auto terms = TermsAlone(c.relation);
+        if (!terms) {
+            continue;
+        }
+        const auto& [left, right] = *terms;
+        EXPECT_EQ(FormatProblemEquation(left, right), c.text) << c.what;
+        EXPECT_EQ(FormatRelation(left, right), c.text.substr(1)) << c.what;
+        ++written;
+    }
+    EXPECT_GE(written, 8) << "the table has fewer relations of terms alone than it had";
+}
 
 TEST(LinearNotationTest, WritesUnknownCoefficientsBeforeTheirUnknown)
 {

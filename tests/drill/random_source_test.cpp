@@ -45,6 +45,27 @@ TEST(RandomSourceTest, DrawValueTakesTheFloorOf50rMinus25)
     }
 }
 
+// Next to each step from one value to the next, 50r - 25 rounds in a few
+// fractions to the step itself where 50r does not (just below 4/50 and 5/50,
+// for one); the draw follows the rounded difference, as the definition says,
+// for the 17 fractions of the seeded sources' grid (multiples of 2^-53)
+// closest to every step.
+TEST(RandomSourceTest, DrawValueTakesTheFloorOfTheRoundedDifferenceNextToEveryStep)
+{
+    constexpr std::int64_t kGrid = std::int64_t{1} << 53;
+    std::vector<double> fractions;
+    for (int step = 0; step <= 50; ++step) {
+        const auto nearest = static_cast<std::int64_t>(std::ldexp(step / 50.0, 53));
+        for (std::int64_t k = std::max<std::int64_t>(nearest - 8, 0); k <= std::min(nearest + 8, kGrid - 1); ++k) {
+            fractions.push_back(std::ldexp(static_cast<double>(k), -53));
+        }
+    }
+    RandomSource source = RandomSource::Replaying(fractions);
+    for (const double r : fractions) {
+        ASSERT_EQ(source.DrawValue(), static_cast<int>(std::floor(50.0 * r - 25.0))) << std::hexfloat << r;
+    }
+}
+
 TEST(RandomSourceTest, DrawCoinIsZeroBelowOneHalfAndOneFromIt)
 {
     struct Case {

@@ -8,6 +8,8 @@
 #include "drill/linear_form.h"
 #include "drill/rational.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <variant>
@@ -88,6 +90,20 @@ struct Relation {
     friend bool operator==(const Relation&, const Relation&) = default;
 };
 
+// A relation of two sides of terms alone, held in place, in arrays, rather
+// than in a Relation's vectors of addends. StandardForm, SlopeForm and Answer
+// (below) make one: the drill window writes four of them a problem, and
+// linear_notation.h writes one straight from its arrays, with no Relation
+// built and freed for it. Wherever a Relation is needed, it converts to one.
+template <std::size_t LeftSize, std::size_t RightSize>
+struct SmallRelation {
+    std::array<Term, LeftSize> left;
+    std::array<Term, RightSize> right;
+
+    // Implicit: a small relation is a relation, held otherwise.
+    operator Relation() const { return {{{left.begin(), left.end()}, {right.begin(), right.end()}}}; }
+};
+
 // Values known for some unknowns, as a problem that asks for a and b gives
 // the solution χ, ｙ: they let "aχ" come to a linear form.
 using KnownValues = std::map<Unknown, Rational>;
@@ -112,13 +128,13 @@ Term Constant(const Rational& value, NumberForm form = {});
 Term Times(const Rational& coefficient, Unknown unknown, NumberForm form = {});
 
 // a·χ + b·ｙ = c: " 2χ＋3ｙ＝－5".
-Relation StandardForm(int a, int b, int c);
+SmallRelation<2, 1> StandardForm(int a, int b, int c);
 
 // `solved` = m·`other` + n: ｙ＝mχ＋n (" ｙ＝2χ＋1") or χ＝mｙ＋n.
-Relation SlopeForm(Unknown solved, Unknown other, int m, int n);
+SmallRelation<1, 2> SlopeForm(Unknown solved, Unknown other, int m, int n);
 
 // `unknown` = value, an answer: "χ＝3", "ｙ＝－1/3", a value that is no
 // integer written as a fraction.
-Relation Answer(Unknown unknown, const Rational& value);
+SmallRelation<1, 1> Answer(Unknown unknown, const Rational& value);
 
 }  // namespace drill

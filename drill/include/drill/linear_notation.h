@@ -45,6 +45,8 @@
 
 #include "drill/expression.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace drill {
@@ -61,5 +63,24 @@ std::string FormatRelation(const Relation& relation);
 
 // " A＝B": a problem's equation, with its one leading space.
 std::string FormatProblemEquation(const Relation& relation);
+
+// The same two texts of a relation of two sides of terms alone, given
+// wherever they are held, such as a SmallRelation's arrays.
+std::string FormatRelation(std::span<const Term> left, std::span<const Term> right);
+std::string FormatProblemEquation(std::span<const Term> left, std::span<const Term> right);
+
+// A SmallRelation (expression.h) written from its arrays, with no Relation
+// built for it: as StandardForm, SlopeForm and Answer make them.
+template <std::size_t LeftSize, std::size_t RightSize>
+std::string FormatRelation(const SmallRelation<LeftSize, RightSize>& relation)
+{
+    return FormatRelation(relation.left, relation.right);
+}
+
+template <std::size_t LeftSize, std::size_t RightSize>
+std::string FormatProblemEquation(const SmallRelation<LeftSize, RightSize>& relation)
+{
+    return FormatProblemEquation(relation.left, relation.right);
+}
 
 }  // namespace drill

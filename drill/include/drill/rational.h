@@ -39,9 +39,18 @@ public:
 
     friend bool operator==(const Rational&, const Rational&) = default;
     // Exact, without forming a product that could overflow; never throws.
-    friend std::strong_ordering operator<=>(const Rational& p, const Rational& q);
+    // Over one denominator, as every comparison of integers is (a sign, a
+    // magnitude against 1), the numerators alone, here in the header: the
+    // texts compare every number they write.
+    friend std::strong_ordering operator<=>(const Rational& p, const Rational& q)
+    {
+        return p.denominator_ == q.denominator_ ? p.numerator_ <=> q.numerator_ : CompareApart(p, q);
+    }
 
 private:
+    // p <=> q over two different denominators.
+    static std::strong_ordering CompareApart(const Rational& p, const Rational& q);
+
     std::int64_t numerator_ = 0;
     std::int64_t denominator_ = 1;
 };
