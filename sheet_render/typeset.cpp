@@ -1,29 +1,19 @@
 #include "sheet_render/typeset.h"
 
-#include <QFontMetricsF>
+#include "look/fonts.h"
+
 #include <QPainter>
 
+#include <algorithm>
 #include <variant>
 
 namespace sheet {
 namespace {
 
-// A font's widths for the layout. The pages size their fonts in pixels,
-// which are the layout's units.
-class FontMeasure final : public TextMeasure {
-public:
-    explicit FontMeasure(const QFont& font) : metrics_(font), em_(font.pixelSize()) {}
-
-    [[nodiscard]] double Advance(std::string_view utf8) const override
-    {
-        return metrics_.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    }
-    [[nodiscard]] double Em() const override { return em_; }
-
-private:
-    QFontMetricsF metrics_;
-    double em_;
-};
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 void Draw(QPainter& painter, const PlacedRun& run)
 {
@@ -52,36 +42,47 @@ void Draw(QPainter& painter, const PlacedBar& bar)
 
 }  // namespace
 
-double TypesetFormula::Ascent() const
+QFont FontOf(const TextStyle& style)
 {
-    return FormulaAscent(box_);
+    QFont font = style.face == Face::Words ? look::ProportionalGothicFont(12) : look::FixedGothicFont(12);
+    font.setPixelSize(style.size);
+    font.setBold(style.bold);
+    return font;
 }
 
-double TypesetFormula::Descent() const
+FontMeasure::FontMeasure(const QFont& font) : metrics_(font), em_(font.pixelSize()) {}
+
+double FontMeasure::Advance(std::string_view utf8) const
 {
-    return FormulaDescent(box_);
+    return metrics_.horizontalAdvance(Text(utf8));
 }
 
-bool TypesetFormula::Stacked() const
+double PageFonts::Advance(const TextStyle& style, std::string_view utf8) const
 {
-    return IsStacked(box_);
+    return Of(style).metrics.horizontalAdvance(Text(utf8));
 }
 
-double TypesetFormula::Width(const QFont& font) const
+const QFont& PageFonts::Font(const TextStyle& style) const
 {
-    return FormulaWidth(box_, FontMeasure(font));
+    return Of(style).font;
 }
 
-void TypesetFormula::Paint(QPainter& painter, QPointF origin) const
+const PageFonts::Styled& PageFonts::Of(const TextStyle& style) const
 {
-    for (const Placed& placed : LayOutFormula(box_, FontMeasure(painter.font()), origin.x(), origin.y()).placed) {
+    const auto found = std::find_if(made_.begin(), made_.end(),
+                                    [&style](const Styled& made) { return made.style == style; });
+    if (found != made_.end()) {
+        return *found;
+    }
+    const QFont font = FontOf(style);
+    return made_.emplace_back(Styled{style, font, QFontMetricsF(font)});
+}
+
+void DrawFormula(QPainter& painter, const FormulaLayout& layout)
+{
+    for (const Placed& placed : layout.placed) {
         std::visit([&painter](const auto& item) { Draw(painter, item); }, placed);
     }
-}
-
-TypesetFormula SetText(const QString& text)
-{
-    return TypesetFormula(TextTree(text.toStdString()));
 }
 
 }  // namespace sheet

@@ -1,49 +1,56 @@
-// Equations painted as a textbook prints them, in Qt: the standard C++
-// layout (sheet/formula_layout.h) places the runs of text, the bars and the
-// stretched brackets, measured in the font painted with; this draws them.
+// The page's text styles as Qt fonts, their widths for the standard C++
+// layouts (sheet/formula_layout.h, sheet/page_layout.h), and a formula drawn
+// as its layout places it.
 #pragma once
 
 #include "sheet/formula_layout.h"
-#include "sheet/formula_tree.h"
-
-#include "drill/exercise.h"
+#include "sheet/page_layout.h"
 
 #include <QFont>
-#include <QPointF>
-#include <QString>
+#include <QFontMetricsF>
 
-#include <utility>
-#include <vector>
+#include <deque>
+#include <string_view>
 
 class QPainter;
 
 namespace sheet {
 
-// A formula's tree (sheet/formula_tree.h), with its measures in a font.
-class TypesetFormula {
+// The font of a style, sized in pixels: the page's units.
+QFont FontOf(const TextStyle& style);
+
+// A font's widths, for a formula's layout.
+class FontMeasure final : public TextMeasure {
 public:
-    using Box = FormulaBox;
+    explicit FontMeasure(const QFont& font);
 
-    explicit TypesetFormula(Box box) : box_(std::move(box)) {}
-
-    [[nodiscard]] const Box& Root() const { return box_; }
-
-    // Above and below the baseline, in ems.
-    [[nodiscard]] double Ascent() const;
-    [[nodiscard]] double Descent() const;
-    // Holds a stacked fraction, and so stands taller than a line of text.
-    [[nodiscard]] bool Stacked() const;
-    // The width it takes in `font`, a font sized in pixels, in those pixels.
-    [[nodiscard]] double Width(const QFont& font) const;
-    // Painted in the painter's font (sized in pixels) and pen, its baseline
-    // starting at `origin`.
-    void Paint(QPainter& painter, QPointF origin) const;
+    [[nodiscard]] double Advance(std::string_view utf8) const override;
+    [[nodiscard]] double Em() const override { return em_; }
 
 private:
-    Box box_;
+    QFontMetricsF metrics_;
+    double em_;
 };
 
-// Text alone, as a formula: the label over a working.
-TypesetFormula SetText(const QString& text);
+// Each style's font and its widths, for a page's layout; each font is made
+// once, when first asked for, and stays where it is made.
+class PageFonts final : public PageMeasure {
+public:
+    [[nodiscard]] double Advance(const TextStyle& style, std::string_view utf8) const override;
+    [[nodiscard]] const QFont& Font(const TextStyle& style) const;
+
+private:
+    struct Styled {
+        TextStyle style;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    [[nodiscard]] const Styled& Of(const TextStyle& style) const;
+
+    mutable std::deque<Styled> made_;
+};
+
+// The formula's runs and bars in the painter's font and pen.
+void DrawFormula(QPainter& painter, const FormulaLayout& layout);
 
 }  // namespace sheet

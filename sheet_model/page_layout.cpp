@@ -1,0 +1,364 @@
+#include "sheet/page_layout.h"
+
+#include <algorithm>
+
+namespace sheet {
+namespace {
+
+constexpr double kContentWidth = kPaperWidth - 2 * kMargin;
+constexpr double kRight = kPaperWidth - kMargin;
+
+// Header: the title (beside the version's label), the date and name fields,
+// a rule beneath.
+constexpr double kTitleTop = 110;
+constexpr double kTitleHeight = 90;
+constexpr double kLabelWidth = 260;  // the version's box at the left of the title's line
+constexpr double kFieldsBaseline = 300;
+constexpr double kUnderlineDrop = 10;  // a blank's line below the fields' baseline
+constexpr double kRuleY = 350;
+// The blanks to write in, at the least 12 mm for a year, a class or a number
+// and 55 mm for a name; the date's before its 月 and 日.
+constexpr double kNumberBlank = 130;
+constexpr double kNameBlank = 600;
+constexpr double kDateBlank = 110;
+constexpr double kBlankGap = 8;  // between a blank's line and its word
+
+// Problems, each at the top of its cell in a column, the rest of the cell
+// left free for working: the label, the brace, the rows, their marks.
+constexpr double kBraceLeft = 112;
+constexpr double kBraceReach = 5;  // beyond the rows' em boxes
+constexpr double kEquationLeft = 167;
+constexpr double kMarkerLeft = 640;  // unless a wide row pushes the marks on
+constexpr double kMarkerGap = 30;    // and between a line and the next column
+constexpr double kMarkerRoom = 170;  // the width of "……③" in the label font, and its gap
+
+// The key: its heading's line and a rule, then its rows from kKeyTop, each
+// entry's label in the column's margin and its lines after it.
+constexpr double kKeyRuleY = 240;
+constexpr double kKeyTop = 280;
+constexpr double kKeyColumnWidth = kContentWidth / kKeyColumns;
+// A row of the key, closer than the problems' rows: the key is read, not
+// written in, and its lines are of a smaller type.
+constexpr double kKeyRowPitch = 52;
+constexpr double kKeyIndent = 90;  // "(40)" and a gap
+constexpr double kAnswerGap = 12;  // between one answer's column and the next
+static_assert(kKeyTop + kKeyColumnRows * kKeyRowPitch <= kPaperHeight - 150, "the key runs into the footer");
+
+// Footer: the note that remakes the sheet, its level and the page number,
+// small and grey.
+constexpr double kFooterBaseline = 2890;
+
+// ≈ 10 pt: the longest line of a working, 「②を①に代入　－25χ＋17（－12χ－28）＝－18」,
+// is 22 fullwidth and 4 halfwidth characters, which at this size stand in a
+// key column with room to spare.
+constexpr int kKeyTextSize = 36;
+
+constexpr TextStyle kVersionStyle{Face::Words, 52, true};
+constexpr TextStyle kEquationStyle{Face::Equations, kTextSize};
+constexpr TextStyle kKeyStyle{Face::Equations, kKeyTextSize};
+constexpr TextStyle kLabelStyle{Face::Words, kTextSize};
+constexpr TextStyle kKeyLabelStyle{Face::Words, kKeyTextSize};
+constexpr TextStyle kHeadingStyle{Face::Words, kHeadingSize};
+constexpr TextStyle kFieldsStyle{Face::Words, 40};
+constexpr TextStyle kFooterStyle{Face::Words, 26, false, Ink::Grey};  // ≈ 7.5 pt
+
+// One style of a PageMeasure, as a formula's layout measures.
+class StyleMeasure final : public TextMeasure {
+public:
+    StyleMeasure(const PageMeasure& page, TextStyle style) : page_(page), style_(style) {}
+
+    [[nodiscard]] double Advance(std::string_view utf8) const override { return page_.Advance(style_, utf8); }
+    [[nodiscard]] double Em() const override { return style_.size; }
+
+private:
+    const PageMeasure& page_;
+    TextStyle style_;
+};
+
+// The baseline of a line that takes `rows` rows of `pitch` from `top`, its
+// em box in their middle.
+double CentredBaseline(double top, int rows, double pitch, double ascent, double descent, double size)
+{
+    return top + rows * pitch / 2 + (ascent - descent) * size / 2;
+}
+
+double KeyBaseline(double top, int rows, const FormulaBox& formula)
+{
+    return CentredBaseline(top, rows, kKeyRowPitch, FormulaAscent(formula), FormulaDescent(formula), kKeyTextSize);
+}
+
+// The words of a field line: its text between the blanks, "　年　　組" to
+// 年 and 組.
+std::vector<std::string> FieldWords(const std::string& fields)
+{
+    static constexpr std::string_view kSpace = "　";
+    std::vector<std::string> words;
+    std::size_t from = 0;
+    while (from < fields.size()) {
+        const std::size_t to = std::min(fields.find(kSpace, from), fields.size());
+        if (to > from) {
+            words.push_back(fields.substr(from, to - from));
+        }
+        from = to + kSpace.size();
+    }
+    return words;
+}
+
+class PageLayout {
+public:
+    explicit PageLayout(const PageMeasure& measure) : measure_(measure) {}
+
+    std::vector<PageItem> LayOut(const DocumentPage& page)
+    {
+        const bool problems = page.kind == Page::Kind::Problems;
+        if (problems) {
+            LayOutHeader(page);
+        } else {
+            LayOutKeyHeader(page);
+        }
+        // Each column runs down the page, the left one first, as a pupil reads.
+        for (std::size_t i = 0; i < page.columns.size(); ++i) {
+            const DocumentColumn& column = page.columns[i];
+            if (problems) {
+                LayOutProblems(column.problems, kMargin + static_cast<double>(i) * kColumnWidth);
+            } else {
+                LayOutAnswers(column.entries, kMargin + static_cast<double>(i) * kKeyColumnWidth);
+            }
+        }
+        LayOutFooter(page);
+        return std::move(items_);
+    }
+
+private:
+    // `style` made smaller where `text` would be wider than `room` in it.
+    [[nodiscard]] TextStyle Fitted(TextStyle style, const std::string& text, double room) const
+    {
+        const double width = measure_.Advance(style, text);
+        if (width > room) {
+            style.size = std::max(1, static_cast<int>(style.size * room / width));
+        }
+        return style;
+    }
+
+    // `formula` at (x, baseline) in `style`, made smaller about its origin
+    // where it is wider than `room`, so that a long line keeps to its
+    // column. Returns the width it takes.
+    double AddFormula(const FormulaBox& formula, TextStyle style, double x, double baseline, double room)
+    {
+        const StyleMeasure measure(measure_, style);
+        const double width = FormulaWidth(formula, measure);
+        if (width <= room) {
+            items_.emplace_back(LaidFormula{LayOutFormula(formula, measure, x, baseline), style, x, baseline});
+            return width;
+        }
+        items_.emplace_back(LaidFormula{LayOutFormula(formula, measure), style, x, baseline, room / width});
+        return room;
+    }
+
+    void LayOutHeader(const DocumentPage& page)
+    {
+        // The version's label boxed at the left, where a teacher handing out
+        // a class set looks for it; the title centred in what the box leaves
+        // on either side. The names of many kinds may run wider than that.
+        double titleRoom = kContentWidth;
+        if (!page.versionLabel.empty()) {
+            const Rect box{kMargin, kTitleTop, kLabelWidth, kTitleHeight};
+            items_.emplace_back(Frame{box});
+            items_.emplace_back(BoxedText{page.versionLabel, kVersionStyle, box});
+            titleRoom -= 2 * (kLabelWidth + kMarkerGap);
+        }
+        items_.emplace_back(BoxedText{page.title, Fitted(kTitleStyle, page.title, titleRoom),
+                                      Rect{kMargin, kTitleTop, kContentWidth, kTitleHeight}});
+        // The date at the left; year, class, number and name at the right,
+        // running on to the margin.
+        const std::vector<FieldPiece> date = LayFields(FieldWords(page.dateField), kDateBlank, 0);
+        AddFields(date, kMargin);
+        const std::vector<FieldPiece> name = LayFields(FieldWords(page.nameFields), kNumberBlank, kNameBlank);
+        AddFields(name, kRight - name.back().right);
+        items_.emplace_back(Rule{kMargin, kRuleY, kRight, kRuleY});
+    }
+
+    // A word of a field line, or a blank (no word) to write in.
+    struct FieldPiece {
+        std::string word;
+        double left;
+        double right;
+    };
+
+    // The words along the fields' line from 0, each after a blank of
+    // `blank`; the last after a wider gap and before a blank of `lastBlank`
+    // instead, where that is not 0: 名前 and the name.
+    [[nodiscard]] std::vector<FieldPiece> LayFields(const std::vector<std::string>& words, double blank,
+                                                    double lastBlank) const
+    {
+        std::vector<FieldPiece> pieces;
+        double x = 0;
+        const auto add = [&pieces, &x](const std::string& word, double width) {
+            pieces.push_back({word, x, x + width});
+            x += width + kBlankGap;
+        };
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const bool last = i + 1 == words.size() && lastBlank > 0;
+            if (last) {
+                x += kMarkerGap;
+            } else {
+                add({}, blank);
+            }
+            add(words[i], measure_.Advance(kFieldsStyle, words[i]));
+            if (last) {
+                add({}, lastBlank);
+            }
+        }
+        return pieces;
+    }
+
+    void AddFields(const std::vector<FieldPiece>& pieces, double left)
+    {
+        for (const FieldPiece& piece : pieces) {
+            if (piece.word.empty()) {
+                const double y = kFieldsBaseline + kUnderlineDrop;
+                items_.emplace_back(Rule{left + piece.left, y, left + piece.right, y});
+            } else {
+                items_.emplace_back(LaidText{piece.word, kFieldsStyle, left + piece.left, kFieldsBaseline});
+            }
+        }
+    }
+
+    void LayOutKeyHeader(const DocumentPage& page)
+    {
+        const Rect line{kMargin, kTitleTop, kContentWidth, kTitleHeight};
+        items_.emplace_back(BoxedText{page.keyHeading, kTitleStyle, line, BoxedText::Across::Left});
+        const double room = kContentWidth - measure_.Advance(kTitleStyle, page.keyHeading) - kMarkerRoom;
+        items_.emplace_back(
+            BoxedText{page.title, Fitted(kFieldsStyle, page.title, room), line, BoxedText::Across::Right});
+        items_.emplace_back(Rule{kMargin, kKeyRuleY, kRight, kKeyRuleY});
+    }
+
+    // The problems down the column, each followed by its room to work.
+    void LayOutProblems(const std::vector<ProblemCell>& cells, double left)
+    {
+        double top = kGridTop;
+        for (const ProblemCell& cell : cells) {
+            const ProblemSetting setting = SetProblem(cell);
+            LayOutProblem(cell, setting, left, top);
+            top += setting.height + setting.room;
+        }
+    }
+
+    void LayOutProblem(const ProblemCell& cell, const ProblemSetting& setting, double left, double top)
+    {
+        for (std::size_t i = 0; i < cell.headingLines.size(); ++i) {
+            items_.emplace_back(LaidText{cell.headingLines[i], kHeadingStyle, left, top + setting.headingBaselines[i]});
+        }
+        const std::size_t rows = cell.rows.size();
+        const double rowsTop = top + setting.baselines.front() - FormulaAscent(cell.rows.front().tree) * kTextSize;
+        const double rowsBottom = top + setting.baselines[rows - 1] + FormulaDescent(cell.rows.back().tree) * kTextSize;
+        // The label's middle level with the middle of the rows it numbers.
+        items_.emplace_back(LaidText{cell.label, kLabelStyle, left,
+                                     (rowsTop + rowsBottom) / 2 + kTextSize * (kTextAscent - kTextDescent) / 2});
+        const double room = kColumnWidth - kEquationLeft - (rows > 1 ? kMarkerRoom : kMarkerGap);
+        double widest = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            widest = std::max(widest, AddFormula(cell.rows[i].tree, kEquationStyle, left + kEquationLeft,
+                                                 top + setting.baselines[i], room));
+        }
+        if (cell.given) {
+            AddFormula(cell.given->tree, kEquationStyle, left + kEquationLeft, top + setting.baselines.back(), room);
+        }
+        // A brace and the rows' names join two or three equations; an
+        // A＝B＝C problem is one row and needs neither.
+        if (rows > 1) {
+            items_.emplace_back(Brace{left + kBraceLeft, rowsTop - kBraceReach, rowsBottom + kBraceReach});
+            const double markerLeft = std::max(kMarkerLeft, kEquationLeft + widest + kMarkerGap);
+            for (std::size_t i = 0; i < cell.marks.size(); ++i) {
+                items_.emplace_back(
+                    LaidText{cell.marks[i], kLabelStyle, left + markerLeft, top + setting.baselines[i]});
+            }
+        }
+    }
+
+    // Each entry down the column: its label in the column's margin, on the
+    // row of a one-line answer or above a working; each line in the middle
+    // of the rows the plan gives it. The answers of the column stand in
+    // columns of their own, every ｙ＝ under the one above it.
+    void LayOutAnswers(const std::vector<KeyCell>& cells, double left)
+    {
+        const StyleMeasure measure(measure_, kKeyStyle);
+        std::vector<double> answerWidths;
+        for (const KeyCell& cell : cells) {
+            answerWidths.resize(std::max(answerWidths.size(), cell.answers.size()));
+            for (std::size_t i = 0; i < cell.answers.size(); ++i) {
+                answerWidths[i] = std::max(answerWidths[i], FormulaWidth(cell.answers[i].tree, measure) + kAnswerGap);
+            }
+        }
+        const double linesLeft = left + kKeyIndent;
+        const double room = kKeyColumnWidth - kKeyIndent - kMarkerGap;
+        double top = kKeyTop;
+        for (const KeyCell& cell : cells) {
+            const bool worked = cell.Worked();
+            const int labelRows = worked ? 1 : cell.lineRows.back();
+            items_.emplace_back(
+                LaidText{cell.label, kKeyLabelStyle, left, KeyBaseline(top, labelRows, TextTree(cell.label))});
+            top += worked ? kKeyRowPitch : 0;
+            for (std::size_t i = 0; i < cell.working.size(); ++i) {
+                const FormulaBox& line = cell.working[i].tree;
+                AddFormula(line, kKeyStyle, linesLeft, KeyBaseline(top, cell.lineRows[i], line), room);
+                top += cell.lineRows[i] * kKeyRowPitch;
+            }
+            double x = linesLeft;
+            const int rows = cell.lineRows.back();
+            for (std::size_t i = 0; i < cell.answers.size(); ++i) {
+                const FormulaBox& answer = cell.answers[i].tree;
+                const double baseline = KeyBaseline(top, rows, answer);
+                items_.emplace_back(LaidFormula{LayOutFormula(answer, measure, x, baseline), kKeyStyle, x, baseline});
+                x += answerWidths[i];
+            }
+            top += (rows + (worked ? 1 : 0)) * kKeyRowPitch;
+        }
+    }
+
+    void LayOutFooter(const DocumentPage& page)
+    {
+        const Rect area{kMargin, kFooterBaseline - kFooterStyle.size, kContentWidth, kFooterStyle.size * 1.5};
+        items_.emplace_back(BoxedText{page.footer, kFooterStyle, area, BoxedText::Across::Left, BoxedText::Down::Top});
+        items_.emplace_back(
+            BoxedText{page.pageNumber, kFooterStyle, area, BoxedText::Across::Right, BoxedText::Down::Top});
+    }
+
+    const PageMeasure& measure_;
+    std::vector<PageItem> items_;
+};
+
+}  // namespace
+
+ProblemSetting SetProblem(const ProblemCell& cell)
+{
+    ProblemSetting setting{{}, {}, cell.Rows() * kRowPitch, cell.workingRows * kRowPitch, cell.roomRows * kRowPitch};
+    double top = 0;
+    for (std::size_t i = 0; i < cell.headingLines.size(); ++i) {
+        setting.headingBaselines.push_back(CentredBaseline(top, 1, kRowPitch, kTextAscent, kTextDescent, kHeadingSize));
+        top += kRowPitch;
+    }
+    top = cell.headingRows * kRowPitch;
+    std::vector<const FormulaBox*> lines;
+    for (const Formula& row : cell.rows) {
+        lines.push_back(&row.tree);
+    }
+    if (cell.given) {
+        lines.push_back(&cell.given->tree);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int rows = cell.lineRows[i];
+        setting.baselines.push_back(
+            CentredBaseline(top, rows, kRowPitch, FormulaAscent(*lines[i]), FormulaDescent(*lines[i]), kTextSize));
+        top += rows * kRowPitch;
+    }
+    return setting;
+}
+
+std::vector<PageItem> LayOutPage(const DocumentPage& page, const PageMeasure& measure)
+{
+    return PageLayout(measure).LayOut(page);
+}
+
+}  // namespace sheet
