@@ -74,11 +74,16 @@ KeyCell MakeKeyCell(const AnswerEntry& entry)
 {
     KeyCell cell;
     cell.label = entry.label;
-    for (const drill::WorkingLine& line : entry.working) {
-        cell.working.push_back({drill::FormatWorkingLine(line), WorkingLineTree(line)});
+    // The working's lines whole; the answer line in pieces, one for each
+    // answer, the comma staying with the answer it follows as the text
+    // writes it.
+    std::string lead;
+    if (!entry.working.empty()) {
+        for (auto line = entry.working.begin(); line + 1 != entry.working.end(); ++line) {
+            cell.working.push_back({drill::FormatWorkingLine(*line), WorkingLineTree(*line)});
+        }
+        lead = drill::StepLabel(entry.working.back().step) + "　";
     }
-    // The comma stays with the answer it follows, as the text writes it.
-    const std::string lead = entry.working.empty() ? "" : std::string(drill::kAnswerLabel) + "　";
     for (std::size_t i = 0; i < entry.answers.size(); ++i) {
         const Formula answer{drill::FormatList({entry.answers[i]}), ListTree({entry.answers[i]}, false)};
         cell.answers.push_back(Around(i == 0 ? lead : "", answer, i + 1 < entry.answers.size() ? "，" : ""));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace sheet {
 namespace {
@@ -220,7 +221,8 @@ FormulaBox WorkingLineTree(const drill::WorkingLine& line)
     if (!label.empty()) {
         pieces.push_back(TextBox(label + "\u3000"));
     }
-    pieces.push_back(SetSides(line.relation));
+    const auto* answers = std::get_if<drill::GiveAnswers>(&line.step);
+    pieces.push_back(answers != nullptr ? ListTree(answers->values, false) : SetSides(line.relation));
     if (line.names != 0) {
         pieces.push_back(TextBox(drill::RowMark(line.names)));
     }

@@ -153,11 +153,13 @@ std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet)
 
 std::vector<int> KeyLineRows(const AnswerEntry& entry)
 {
+    if (entry.working.empty()) {
+        return {PlanRows(ListTree(entry.answers, false))};
+    }
     std::vector<int> rows;
     for (const drill::WorkingLine& line : entry.working) {
         rows.push_back(PlanRows(WorkingLineTree(line)));
     }
-    rows.push_back(PlanRows(ListTree(entry.answers, false)));
     return rows;
 }
 

@@ -100,10 +100,10 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
             AnswerEntry{ProblemLabel(numbered.number), drill::Answers(*numbered.exercise), {}, {}});
         if (worksheet.options.steps) {
             entry.working = drill::Work(*numbered.exercise);
+            entry.working.push_back(drill::AnswerLine(*numbered.exercise));
             for (const drill::WorkingLine& line : entry.working) {
                 entry.lines.push_back(drill::FormatWorkingLine(line));
             }
-            entry.lines.push_back(drill::FormatAnswerLine(*numbered.exercise));
         } else {
             entry.lines.push_back(drill::FormatList(entry.answers));
         }

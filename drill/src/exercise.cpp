@@ -97,10 +97,9 @@ Working Work(const Exercise& exercise)
     return WithoutRepeats(lines);
 }
 
-std::string FormatAnswerLine(const Exercise& exercise)
+WorkingLine AnswerLine(const Exercise& exercise)
 {
-    std::string line = kAnswerLabel;
-    return line.append("\u3000").append(FormatAnswers(exercise));
+    return {GiveAnswers{Answers(exercise)}, {}, 0};
 }
 
 std::string RowName(int number)
@@ -123,7 +122,8 @@ std::string FormatWorkingLine(const WorkingLine& line)
 {
     const std::string label = StepLabel(line.step);
     std::string text = label.empty() ? std::string() : label + "\u3000";
-    text += FormatRelation(line.relation);
+    const auto* answers = std::get_if<GiveAnswers>(&line.step);
+    text += answers != nullptr ? FormatList(answers->values) : FormatRelation(line.relation);
     if (line.names != 0) {
         text += RowMark(line.names);
     }

@@ -88,7 +88,7 @@ std::vector<std::string> FormatWorkedSolution(const Problem& problem)
     for (const WorkingLine& line : Work(exercise)) {
         lines.push_back(FormatWorkingLine(line));
     }
-    lines.push_back(FormatAnswerLine(exercise));
+    lines.push_back(FormatWorkingLine(AnswerLine(exercise)));
     return lines;
 }
 

@@ -30,6 +30,7 @@ struct LabelWriter {
         return FormatList(step.values) + "を" + RowName(step.row) + "に代入";
     }
     std::string operator()(const Rewrite& /*step*/) const { return {}; }
+    std::string operator()(const GiveAnswers& /*step*/) const { return "答"; }
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ class KindsWorkedExampleTest : public ::testing::TestWithParam<WorkedExample> {}
 TEST_P(KindsWorkedExampleTest, WorksLineByLine)
 {
     std::vector<std::string> actual = WorkingText(GetParam().exercise);
-    actual.push_back(FormatAnswerLine(GetParam().exercise));
+    actual.push_back(FormatWorkingLine(AnswerLine(GetParam().exercise)));
     const std::vector<std::string>& expected = GetParam().working;
     ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
     for (std::size_t i = 0; i < expected.size(); ++i) {

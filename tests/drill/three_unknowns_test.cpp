@@ -107,7 +107,7 @@ TEST_P(ThreeUnknownsWorkingTest, WritesTheTextbookWorkingLineByLine)
     const WorkedExample& example = GetParam();
     const Exercise exercise = ThreeRows(example.rows, example.answer);
     std::vector<std::string> actual = Lines(Work(exercise));
-    actual.push_back(FormatAnswerLine(exercise));
+    actual.push_back(FormatWorkingLine(AnswerLine(exercise)));
     ASSERT_EQ(actual.size(), example.working.size()) << ::testing::PrintToString(actual);
     for (std::size_t i = 0; i < actual.size(); ++i) {
         EXPECT_EQ(actual[i], example.working[i]) << "line " << i + 1;

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{PutGiven{{Answer(X, 2), Answer(Y, 1)}, 1}, "χ＝2，ｙ＝1を①に代入"},
                       LabelCase{PutGiven{{Answer(X, -3), Answer(Y, Rational(1, 2))}, 2}, "χ＝－3，ｙ＝1/2を②に代入"},
                       LabelCase{Rewrite{Rewriting::Expand}, ""}, LabelCase{Rewrite{Rewriting::Collect}, ""},
-                      LabelCase{Rewrite{Rewriting::MoveAcross}, ""}, LabelCase{Rewrite{Rewriting::Divide}, ""}));
+                      LabelCase{Rewrite{Rewriting::MoveAcross}, ""}, LabelCase{Rewrite{Rewriting::Divide}, ""},
+                      LabelCase{GiveAnswers{{Answer(X, 2), Answer(Y, -3)}}, "答"}));
 
 // A line as printed: its step's label and a U+3000 only where the step has a
 // label, and the mark of the row it names.
@@ -69,6 +70,8 @@ TEST(FormatWorkingLine, JoinsTheLabelTheEquationAndTheMark)
     EXPECT_EQ(FormatWorkingLine({CombineRows{{1, 1}, false, {2, 1}}, StandardForm(1, -1, 2), 0}), "①－②\u3000χ－ｙ＝2");
     EXPECT_EQ(FormatWorkingLine({Rewrite{Rewriting::Divide}, Answer(Y, -3), 0}), "ｙ＝－3");
     EXPECT_EQ(FormatWorkingLine({Rewrite{Rewriting::Collect}, StandardForm(2, -1, -1), 3}), "2χ－ｙ＝－1……③");
+    EXPECT_EQ(FormatWorkingLine({GiveAnswers{{Answer(A, Rational(-1, 2)), Answer(B, 4)}}, {}, 0}),
+              "答\u3000a＝－1/2，b＝4");
 }
 
 // What one line of a working does, and the row it names (0 for none).
@@ -229,6 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {kCollect},
                       {kMoveAcross},
                       {kCollect}}}));
+
+// The answer line is a step of its own: every value asked for, in order,
+// held as values and written after 「答」.
+TEST(AnswerLine, HoldsEachValueAskedForAsAStep)
+{
+    const WorkingLine line = AnswerLine(Substituted());
+    EXPECT_EQ(line.step, WorkingStep(GiveAnswers{{Answer(X, 2), Answer(Y, 3)}}));
+    EXPECT_EQ(line.names, 0);
+    EXPECT_EQ(FormatWorkingLine(line), "答\u3000χ＝2，ｙ＝3");
+}
 
 }  // namespace
 }  // namespace drill

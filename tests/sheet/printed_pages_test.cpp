@@ -202,7 +202,7 @@ TEST(PrintedPagesTest, WorkedEntriesEndInTheirAnswerLineAndFortyTakeAtMostEightP
         const std::vector<QString>& lines = entries[QString::fromStdString(ProblemLabel(numbered.number))];
         SCOPED_TRACE(numbered.number);
         ASSERT_GE(lines.size(), 2U);
-        EXPECT_EQ(lines.back(), Squeezed(drill::FormatAnswerLine(*numbered.exercise)));
+        EXPECT_EQ(lines.back(), Squeezed(drill::FormatWorkingLine(drill::AnswerLine(*numbered.exercise))));
         EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end());
     }
 }

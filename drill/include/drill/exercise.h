@@ -43,8 +43,9 @@ using Working = std::vector<WorkingLine>;
 // The exercise's working: its kind's reduction to equations in standard form,
 // then its method, line by line, up to the line that finds the last value.
 // No line repeats the line before it. Every equation holds at the answer.
-// The answer line that closes it, with every value, is FormatAnswerLine's. Throws std::invalid_argument for an exercise
-// its method cannot work (no single solution, a number beyond 64 bits on the way).
+// The answer line that closes it, with every value, is AnswerLine. Throws
+// std::invalid_argument for an exercise its method cannot work (no single
+// solution, a number beyond 64 bits on the way).
 Working Work(const Exercise& exercise);
 
 // The largest whole number the working writes, a fraction's numerator or
@@ -62,9 +63,10 @@ std::string RowName(int number);
 // "……③": the mark beside an equation that row 3 is called by.
 std::string RowMark(int number);
 
-// "①×2　4χ＋6ｙ＝－10", "ｙ＝－3", "①×6　3χ＋2ｙ＝6……③": the step's label
-// (StepLabel), one U+3000 where it has one, and the equation, then the new
-// row's mark where it has one.
+// "①×2　4χ＋6ｙ＝－10", "ｙ＝－3", "①×6　3χ＋2ｙ＝6……③", "答　χ＝2，ｙ＝－3":
+// the step's label (StepLabel), one U+3000 where it has one, and the
+// equation (an answer line's values, as FormatList writes them), then the
+// new row's mark where it has one.
 std::string FormatWorkingLine(const WorkingLine& line);
 
 // The answers, one for each unknown asked for, in order: χ＝3/2, ｙ＝－1.
@@ -79,10 +81,8 @@ std::string FormatList(const std::vector<Relation>& relations);
 // The answers on one line: "χ＝3/2，ｙ＝－1", "a＝2，b＝－1".
 std::string FormatAnswers(const Exercise& exercise);
 
-// The label of the line that ends a worked solution with its answers.
-inline constexpr const char* kAnswerLabel = "答";
-
-// "答　χ＝2，ｙ＝－3": the last line of a worked solution, after Work's.
-std::string FormatAnswerLine(const Exercise& exercise);
+// "答　χ＝2，ｙ＝－3": the line that closes a worked solution, after Work's,
+// a GiveAnswers step with the exercise's Answers.
+WorkingLine AnswerLine(const Exercise& exercise);
 
 }  // namespace drill

@@ -79,6 +79,14 @@ struct PutGiven {
     friend bool operator==(const PutGiven&, const PutGiven&) = default;
 };
 
+// 「答　χ＝2，ｙ＝－3」: the line that closes a worked solution, with a value
+// for each unknown asked for. Its values are the line's equations.
+struct GiveAnswers {
+    std::vector<Relation> values;
+
+    friend bool operator==(const GiveAnswers&, const GiveAnswers&) = default;
+};
+
 // How a line that goes on from the one above rewrote it.
 enum class Rewriting {
     Expand,      // brackets multiplied out
@@ -94,12 +102,12 @@ struct Rewrite {
     friend bool operator==(const Rewrite&, const Rewrite&) = default;
 };
 
-using WorkingStep =
-    std::variant<MultiplyRow, CombineRows, PutValues, PutExpression, TidyRow, MoveTerms, SplitRow, PutGiven, Rewrite>;
+using WorkingStep = std::variant<MultiplyRow, CombineRows, PutValues, PutExpression, TidyRow, MoveTerms, SplitRow,
+                                 PutGiven, Rewrite, GiveAnswers>;
 
 // The text that heads a line doing `step`: 「①×2」, 「①×3＋②」, 「①に代入」,
-// 「②を①に代入」, 「①を整理」, 「①を移項」, 「①より」, 「χ＝2，ｙ＝1を①に代入」;
-// empty for a Rewrite.
+// 「②を①に代入」, 「①を整理」, 「①を移項」, 「①より」, 「χ＝2，ｙ＝1を①に代入」,
+// 「答」; empty for a Rewrite.
 std::string StepLabel(const WorkingStep& step);
 
 }  // namespace drill

@@ -61,8 +61,8 @@ std::string ProblemLabel(int number);
 // typesetter, and as text.
 struct AnswerEntry {
     std::string label;
-    std::vector<drill::Relation> answers;  // the answers, on one line (after "答" with the working)
-    drill::Working working;                // with the working: its lines before the answer line
+    std::vector<drill::Relation> answers;  // the answers, on one line
+    drill::Working working;                // with the working: its lines, the answer line (AnswerLine) last
     std::vector<std::string> lines;        // the entry as written
 };
 
