@@ -1,6 +1,7 @@
 #include "sheet/page_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sheet {
 namespace {
@@ -279,13 +280,17 @@ private:
 
     // Each entry down the column: its label in the column's margin, on the
     // row of a one-line answer or above a working; each line in the middle
-    // of the rows the plan gives it. The answers of the column stand in
-    // columns of their own, every ｙ＝ under the one above it.
+    // of the rows the plan gives it. The one-line answers of the column
+    // stand in columns of their own, every ｙ＝ under the one above it; an
+    // answer line closing a working runs on as one line, as it is read.
     void LayOutAnswers(const std::vector<KeyCell>& cells, double left)
     {
         const StyleMeasure measure(measure_, kKeyStyle);
         std::vector<double> answerWidths;
         for (const KeyCell& cell : cells) {
+            if (cell.Worked()) {
+                continue;
+            }
             answerWidths.resize(std::max(answerWidths.size(), cell.answers.size()));
             for (std::size_t i = 0; i < cell.answers.size(); ++i) {
                 answerWidths[i] = std::max(answerWidths[i], FormulaWidth(cell.answers[i].tree, measure) + kAnswerGap);
@@ -310,8 +315,10 @@ private:
             for (std::size_t i = 0; i < cell.answers.size(); ++i) {
                 const FormulaBox& answer = cell.answers[i].tree;
                 const double baseline = KeyBaseline(top, rows, answer);
-                items_.emplace_back(LaidFormula{LayOutFormula(answer, measure, x, baseline), kKeyStyle, x, baseline});
-                x += answerWidths[i];
+                FormulaLayout laid = LayOutFormula(answer, measure, x, baseline);
+                const double next = x + (worked ? laid.width : answerWidths[i]);
+                items_.emplace_back(LaidFormula{std::move(laid), kKeyStyle, x, baseline});
+                x = next;
             }
             top += (rows + (worked ? 1 : 0)) * kKeyRowPitch;
         }

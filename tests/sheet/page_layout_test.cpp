@@ -355,5 +355,46 @@ TEST(PageLayoutTest, TheKeysAnswersStandInColumns)
     EXPECT_GT(columns, 0);
 }
 
+// After a working, the answer line is read as one line: its answers follow
+// each other with no gap, however wide the answers of other entries.
+TEST(PageLayoutTest, AWorkingsAnswerLineRunsOnWithoutAGap)
+{
+    const FixedWidths measure;
+    Options options = SheetOf("three-unknowns", 12, 4, true, drill::Level::Advanced);
+    options.steps = true;
+    int lines = 0;
+    for (const DocumentPage& page : MakeDocument({MakeWorksheet(options)}).pages) {
+        if (page.kind != Page::Kind::Answers) {
+            continue;
+        }
+        std::vector<const KeyCell*> cells;
+        for (const DocumentColumn& column : page.columns) {
+            for (const KeyCell& cell : column.entries) {
+                cells.push_back(&cell);
+            }
+        }
+        const std::vector<PageItem> items = LayOutPage(page, measure);
+        std::vector<const LaidFormula*> formulas;
+        for (const PageItem& item : items) {
+            if (const auto* formula = std::get_if<LaidFormula>(&item)) {
+                formulas.push_back(formula);
+            }
+        }
+        std::size_t next = 0;
+        for (const KeyCell* cell : cells) {
+            next += cell->working.size();
+            ASSERT_LE(next + cell->answers.size(), formulas.size());
+            for (std::size_t i = 1; i < cell->answers.size(); ++i) {
+                const LaidFormula& before = *formulas[next + i - 1];
+                EXPECT_DOUBLE_EQ(formulas[next + i]->x, before.x + before.layout.width) << cell->label;
+            }
+            next += cell->answers.size();
+            ++lines;
+        }
+        EXPECT_EQ(next, formulas.size());
+    }
+    EXPECT_EQ(lines, 12);
+}
+
 }  // namespace
 }  // namespace sheet

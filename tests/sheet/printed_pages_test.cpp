@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -275,60 +276,85 @@ TEST(PrintedPagesTest, ASheetAloneNumbersItsProblemPagesAndItsKeyPagesApart)
                                              QStringLiteral("1/1")}));
 }
 
-// The answers of a key column stand in columns: every second answer of the
-// column (ｙ＝, b＝) starts at one x, and so does every third (ｚ＝), with a
-// working or without.
+// Answers alone stand in columns down a key column: every second answer (ｙ＝,
+// b＝) starts at one x, and so does every third (ｚ＝).
 TEST(PrintedPagesTest, TheAnswersOfAKeyColumnStandUnderOneAnother)
 {
-    for (const bool steps : {false, true}) {
-        SCOPED_TRACE(steps ? "with steps" : "answers alone");
-        Options options = SheetOf("mix", 6, 8, true, drill::Level::Standard);
-        options.sections = {{drill::FindKind("mix"), 6},
-                            {drill::FindKind("three-unknowns"), 3},
-                            {drill::FindKind("find-coefficients"), 3},
-                            {drill::FindKind("fraction-answers"), 3}};
-        options.steps = steps;
-        const std::vector<PageWords> pages = ReadWords(WritePdf({MakeWorksheet(options)}, std::nullopt));
-        int columns = 0;
-        for (const PageWords& page : pages) {
-            if (Find(page, QString::fromUtf8(kAnswerHeading)).empty()) {
+    Options options = SheetOf("mix", 6, 8, true, drill::Level::Standard);
+    options.sections = {{drill::FindKind("mix"), 6},
+                        {drill::FindKind("three-unknowns"), 3},
+                        {drill::FindKind("find-coefficients"), 3},
+                        {drill::FindKind("fraction-answers"), 3}};
+    const std::vector<PageWords> pages = ReadWords(WritePdf({MakeWorksheet(options)}, std::nullopt));
+    int columns = 0;
+    for (const PageWords& page : pages) {
+        if (Find(page, QString::fromUtf8(kAnswerHeading)).empty()) {
+            continue;
+        }
+        for (const auto& bounds : {std::pair{0.0, 292.0}, std::pair{292.0, 600.0}}) {
+            // Named, not bound: clang 14 cannot capture a structured binding.
+            const double left = bounds.first;
+            const double right = bounds.second;
+            // The answers' pieces after the first, on a line its label opens.
+            const QRegularExpression opening(QStringLiteral("^\\(\\d+\\)"));
+            const auto onAnswerLine = [&](const Word& word) {
+                return std::any_of(page.begin(), page.end(), [&](const Word& other) {
+                    return other.left >= left && other.right <= right &&
+                           std::abs(other.top + other.bottom - word.top - word.bottom) < 14 &&
+                           opening.match(other.text).hasMatch();
+                });
+            };
+            std::map<QString, std::vector<double>> starts;  // ｙ (and b) or ｚ
+            for (const Word& word : page) {
+                if (word.left < left || word.right > right || !onAnswerLine(word)) {
+                    continue;
+                }
+                if (word.text.startsWith(QStringLiteral("ｙ＝")) || word.text.startsWith(QStringLiteral("b＝"))) {
+                    starts[QStringLiteral("ｙ")].push_back(word.left);
+                } else if (word.text.startsWith(QStringLiteral("ｚ＝"))) {
+                    starts[QStringLiteral("ｚ")].push_back(word.left);
+                }
+            }
+            for (const auto& [letter, lefts] : starts) {
+                const auto [least, most] = std::minmax_element(lefts.begin(), lefts.end());
+                EXPECT_LT(*most - *least, 0.5) << letter.toStdString() << " in a column of page " << columns;
+            }
+            columns += starts.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(columns, 0);
+}
+
+// After a working, the answer line is read as one line: 「答　χ＝6，ｙ＝－4」
+// with no gap after a comma, however wide the answers of other entries.
+TEST(PrintedPagesTest, AWorkingsAnswerLineHasNoGapInside)
+{
+    Options options = SheetOf("three-unknowns", 6, 8, true, drill::Level::Standard);
+    options.sections.push_back({drill::FindKind("add"), 6});
+    options.steps = true;
+    int lines = 0;
+    for (const PageWords& page : ReadWords(WritePdf({MakeWorksheet(options)}, std::nullopt))) {
+        for (const Word& answer : page) {
+            if (answer.text != QStringLiteral("答")) {
                 continue;
             }
-            for (const auto& bounds : {std::pair{0.0, 292.0}, std::pair{292.0, 600.0}}) {
-                // Named, not bound: clang 14 cannot capture a structured binding.
-                const double left = bounds.first;
-                const double right = bounds.second;
-                // The answers' pieces after the first, on a line opened by a
-                // label or by 答: not the working's lines, which start
-                // with ｙ＝ as well.
-                const QRegularExpression opening(QStringLiteral("^(\\(\\d+\\)|答)"));
-                const auto onAnswerLine = [&](const Word& word) {
-                    return std::any_of(page.begin(), page.end(), [&](const Word& other) {
-                        return other.left >= left && other.right <= right &&
-                               std::abs(other.top + other.bottom - word.top - word.bottom) < 14 &&
-                               opening.match(other.text).hasMatch();
-                    });
-                };
-                std::map<QString, std::vector<double>> starts;  // ｙ (and b) or ｚ
-                for (const Word& word : page) {
-                    if (word.left < left || word.right > right || !onAnswerLine(word)) {
-                        continue;
-                    }
-                    if (word.text.startsWith(QStringLiteral("ｙ＝")) || word.text.startsWith(QStringLiteral("b＝"))) {
-                        starts[QStringLiteral("ｙ")].push_back(word.left);
-                    } else if (word.text.startsWith(QStringLiteral("ｚ＝"))) {
-                        starts[QStringLiteral("ｚ")].push_back(word.left);
-                    }
-                }
-                for (const auto& [letter, lefts] : starts) {
-                    const auto [least, most] = std::minmax_element(lefts.begin(), lefts.end());
-                    EXPECT_LT(*most - *least, 0.5) << letter.toStdString() << " in a column of page " << columns;
-                }
-                columns += starts.empty() ? 0 : 1;
+            ++lines;
+            // The words after 答 on its line in its column, left to right.
+            const double columnEnd = answer.left < 292 ? 292 : 600;
+            std::vector<Word> line;
+            std::copy_if(page.begin(), page.end(), std::back_inserter(line), [&](const Word& word) {
+                return word.left > answer.left && word.right < columnEnd &&
+                       std::abs(word.top + word.bottom - answer.top - answer.bottom) < 4;
+            });
+            std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.left < b.left; });
+            ASSERT_FALSE(line.empty());
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                EXPECT_LT(line[i].left - line[i - 1].right, 1.0)
+                    << line[i - 1].text.toStdString() << " | " << line[i].text.toStdString();
             }
         }
-        EXPECT_GT(columns, 0);
     }
+    EXPECT_EQ(lines, 12);
 }
 
 // B5 and B4 pages of their own size, everything on them inside the margins
