@@ -131,9 +131,11 @@ Working PutInto(const Row& row, std::span<const Unknown> unknowns, Unknown unkno
 {
     const LinearForm form = FormOf(row.relation);
     Rational knownPart = 0;
+    std::vector<Relation> values;  // what is put in, named in the label
     for (const Unknown known : unknowns) {
         if (known != unknown && form.Coefficient(known) != 0) {
             knownPart = knownPart + form.Coefficient(known) * answer.at(known);
+            values.push_back(Answer(known, answer.at(known)));
         }
     }
     const Addend unknownTerm = Times(form.Coefficient(unknown), unknown, kExact);
@@ -154,7 +156,7 @@ Working PutInto(const Row& row, std::span<const Unknown> unknowns, Unknown unkno
     }
     const Addend r = Constant(-form.ConstantTerm(), kExact);
     Working lines{
-        {PutValues{row.number}, Equal(substituted, {r})},
+        {PutValues{std::move(values), row.number}, Equal(substituted, {r})},
         {Rewrite{Rewriting::Collect}, Equal(collected, {r})},
         {Rewrite{Rewriting::MoveAcross}, Equal({unknownTerm}, {r, Constant(-knownPart, kExact)})},
     };
@@ -403,7 +405,8 @@ Working Substitution(const Row& standard, const Row& slope, const KnownValues& a
 
     const Rational& otherValue = answer.at(other);
     const Working putIntoSlope{
-        {PutValues{slope.number}, Equal({Times(1, solved)}, {Substituted(m, otherValue), Constant(n, kExact)})},
+        {PutValues{{Answer(other, otherValue)}, slope.number},
+         Equal({Times(1, solved)}, {Substituted(m, otherValue), Constant(n, kExact)})},
         {Rewrite{Rewriting::Collect},
          Equal({Times(1, solved)}, {Constant(m * otherValue, kExact), Constant(n, kExact)})},
         {Rewrite{Rewriting::Collect}, Answer(solved, answer.at(solved))},

@@ -230,11 +230,18 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
     for (const Exercise& exercise : exercises_) {
         const std::string first = FormatProblemEquation(exercise.rows.front());
         std::map<int, std::vector<LinearForm>> rows;
+        // A problem of one row A＝B＝C shows no name for it: the working
+        // names the equations it holds.
+        std::vector<LinearForm> unnamed;
         int number = 0;
         for (const Relation& row : exercise.rows) {
             const auto read = drill_test::ReadProblemEquation(FormatProblemEquation(row), exercise.given);
             ASSERT_TRUE(read.has_value());
-            rows[++number] = EquationsOfRow(read->equations);
+            if (exercise.rows.size() == 1 && read->equations.size() == 2) {
+                unnamed = EquationsOfRow(read->equations);
+            } else {
+                rows[++number] = EquationsOfRow(read->equations);
+            }
         }
         const Working working = Work(exercise);
         ASSERT_FALSE(working.empty());
@@ -273,8 +280,11 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
                 return false;
             };
             if (std::holds_alternative<NoLabel>(line->label)) {
-                ASSERT_TRUE(previous.has_value()) << "a working starts with no label";
-                EXPECT_TRUE(IsMultiple(form, *previous)) << "does not follow from the line above";
+                const bool split = std::any_of(unnamed.begin(), unnamed.end(), [&form](const LinearForm& equation) {
+                    return IsMultiple(form, equation);
+                });
+                ASSERT_TRUE(previous.has_value() || split) << "a working starts with no label";
+                EXPECT_TRUE(split || IsMultiple(form, *previous)) << "does not follow from the line above";
             } else if (const auto* multiply = std::get_if<MultiplyLabel>(&line->label)) {
                 bool exact = false;
                 for (const LinearForm& equation : rowOf(multiply->row)) {
@@ -296,12 +306,15 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
                 // row's very equation, never a multiple.
                 const std::vector<LinearForm>& moved = rowOf(move->row);
                 EXPECT_NE(std::find(moved.begin(), moved.end(), form), moved.end()) << "is not the row moved";
-            } else if (const auto* from = std::get_if<drill_test::FromLabel>(&line->label)) {
-                EXPECT_TRUE(multipleOfRow(from->row));
-            } else if (const auto* given = std::get_if<drill_test::GivenIntoLabel>(&line->label)) {
-                EXPECT_TRUE(multipleOfRow(given->row));
-                for (const drill_test::AnswerReading& value : given->values) {
-                    EXPECT_EQ(exercise.given.at(value.unknown), value.value);
+            } else if (const auto* put = std::get_if<drill_test::PutIntoLabel>(&line->label)) {
+                // Values the problem gives, put into a row as it stands (its
+                // equations were read with them), or values found by now.
+                const bool given = exercise.given.contains(put->values.front().unknown);
+                if (given) {
+                    EXPECT_TRUE(multipleOfRow(put->row));
+                }
+                for (const drill_test::AnswerReading& value : put->values) {
+                    EXPECT_EQ((given ? exercise.given : exercise.answer).at(value.unknown), value.value);
                 }
             }
             if (line->names != 0) {

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(ThreeKinds, KindsWorkedExampleTest,
                                   {X, Y},
                                   {},
                                   {{X, 2}, {Y, -2}}},
-                                 {"①より　3χ＋ｙ＝4……②", "①より　χ－ｙ＝4……③", "②＋③　4χ＝8", "χ＝2",
-                                  "②に代入　3×2＋ｙ＝4", "6＋ｙ＝4", "ｙ＝4－6", "ｙ＝－2", "答　χ＝2，ｙ＝－2"}},
+                                 {"3χ＋ｙ＝4……①", "χ－ｙ＝4……②", "①＋②　4χ＝8", "χ＝2", "χ＝2を①に代入　3×2＋ｙ＝4",
+                                  "6＋ｙ＝4", "ｙ＝4－6", "ｙ＝－2", "答　χ＝2，ｙ＝－2"}},
                              // A fraction found, then put back in as one.
                              WorkedExample{"fraction-answers",
                                            {&KindNamed("fraction-answers"),
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(ThreeKinds, KindsWorkedExampleTest,
                                             {X, Y},
                                             {},
                                             {{X, Rational(3, 2)}, {Y, -1}}},
-                                           {"①＋②　6χ＝9", "χ＝3/2", "①に代入　2×3/2＋ｙ＝2", "3＋ｙ＝2", "ｙ＝2－3",
-                                            "ｙ＝－1", "答　χ＝3/2，ｙ＝－1"}},
+                                           {"①＋②　6χ＝9", "χ＝3/2", "χ＝3/2を①に代入　2×3/2＋ｙ＝2", "3＋ｙ＝2",
+                                            "ｙ＝2－3", "ｙ＝－1", "答　χ＝3/2，ｙ＝－1"}},
                              // The given values put into each row, then 加減法 in a and b.
                              WorkedExample{"find-coefficients",
                                            {&KindNamed("find-coefficients"),
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeKinds, KindsWorkedExampleTest,
                                             {{X, 2}, {Y, 1}},
                                             {{A, 2}, {B, 3}}},
                                            {"χ＝2，ｙ＝1を①に代入　2a＋b＝7……③", "χ＝2，ｙ＝1を②に代入　－a＋2b＝4……④",
-                                            "③×2　4a＋2b＝14", "③×2－④　5a＝10", "a＝2", "③に代入　2×2＋b＝7",
+                                            "③×2　4a＋2b＝14", "③×2－④　5a＝10", "a＝2", "a＝2を③に代入　2×2＋b＝7",
                                             "4＋b＝7", "b＝7－4", "b＝3", "答　a＝2，b＝3"}}));
 
 // ｙ moved to the left, then 加減法 on the row it makes and ②.
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(BothSides, KindsWorkedExampleTest,
                               {X, Y},
                               {},
                               {{X, 3}, {Y, 2}}},
-                             {"①を移項　3χ－2ｙ＝5……③", "③＋②　4χ＝12", "χ＝3", "③に代入　3×3－2ｙ＝5", "9－2ｙ＝5",
-                              "－2ｙ＝5－9", "－2ｙ＝－4", "ｙ＝2", "答　χ＝3，ｙ＝2"}}));
+                             {"①を移項　3χ－2ｙ＝5……③", "③＋②　4χ＝12", "χ＝3", "χ＝3を③に代入　3×3－2ｙ＝5",
+                              "9－2ｙ＝5", "－2ｙ＝5－9", "－2ｙ＝－4", "ｙ＝2", "答　χ＝3，ｙ＝2"}}));
 
 // The first problems of seed 7 at level 2, as first made: a change to a
 // draw changes every printed seed's problems, which must not happen unseen.
@@ -259,12 +259,13 @@ TEST(ThreeSidesDrawTest, OneRowOfTwoSidesAndTheConstantTakenSideBySideInLowestTe
         ASSERT_EQ(row.sides[2].addends.size(), 1U) << text;
         EXPECT_EQ(row.sides[2].addends[0].kind, AddendKind::Number) << text;
 
-        // "①より" twice, the sides in order, each with the constant.
+        // The sides in order, each with the constant, named ① and ② with no
+        // label: the problem's row has no name to refer to.
         ASSERT_GE(drawn.working.size(), 2U);
         for (std::size_t i = 0; i < 2; ++i) {
             const WorkedLine& line = drawn.working[i];
-            EXPECT_EQ(line.label, drill_test::Label(drill_test::FromLabel{1})) << text;
-            EXPECT_EQ(line.names, static_cast<int>(i) + 2) << text;
+            EXPECT_EQ(line.label, drill_test::Label(drill_test::NoLabel{})) << text;
+            EXPECT_EQ(line.names, static_cast<int>(i) + 1) << text;
             EXPECT_EQ(line.relation.equations.at(0), row.sides[i].sum - row.sides[2].sum) << text;
             EXPECT_TRUE(InLowestTerms(line.relation.equations.at(0), X, Y)) << text;
         }
@@ -401,7 +402,7 @@ TEST(FindCoefficientsDrawTest, RowsInAAndBWhoseGivenValuesArePutInFirst)
             EXPECT_NE(form.Coefficient(B), 0) << text;
 
             const WorkedLine& line = drawn.working.at(i);
-            const auto* given = std::get_if<drill_test::GivenIntoLabel>(&line.label);
+            const auto* given = std::get_if<drill_test::PutIntoLabel>(&line.label);
             ASSERT_NE(given, nullptr) << text;
             EXPECT_EQ(given->row, static_cast<int>(i) + 1) << text;
             EXPECT_EQ(given->values,

@@ -276,7 +276,7 @@ TEST_P(WorkingEquationTest, IsWrittenAndReadBackToItsMeaning)
     const Written& c = GetParam();
     const std::string text = FormatRelation(c.relation);
     EXPECT_EQ(text, c.text);
-    const std::optional<drill_test::WorkedLine> read = drill_test::ReadWorkedLine("①に代入　" + text);
+    const std::optional<drill_test::WorkedLine> read = drill_test::ReadWorkedLine("χ＝1を①に代入　" + text);
     ASSERT_TRUE(read.has_value()) << text;
     EXPECT_EQ(read->relation.equations, Equations(c.relation)) << text;
 }

@@ -32,7 +32,6 @@ constexpr char32_t kInto = U'\u3092';                                // を
 constexpr std::u32string_view kSubstituted = U"\u306B\u4EE3\u5165";  // に代入
 constexpr std::u32string_view kTidied = U"\u3092\u6574\u7406";       // を整理
 constexpr std::u32string_view kMoved = U"\u3092\u79FB\u9805";        // を移項
-constexpr std::u32string_view kFrom = U"\u3088\u308A";               // より
 constexpr char32_t kComma = U'\uFF0C';                               // ，
 constexpr std::u32string_view kMark = U"\u2026\u2026";               // ……
 
@@ -420,13 +419,13 @@ std::optional<AnswerReading> AnswerOf(const std::optional<RelationReading>& rela
 }
 
 // "χ＝2，ｙ＝1を①に代入": each value once.
-std::optional<Label> ReadGivenInto(std::u32string_view text)
+std::optional<Label> ReadPutInto(std::u32string_view text)
 {
     const std::size_t into = text.rfind(kInto);
     if (into == std::u32string_view::npos) {
         return std::nullopt;
     }
-    GivenIntoLabel label;
+    PutIntoLabel label;
     std::u32string_view values = text.substr(0, into);
     while (true) {
         const std::size_t comma = values.find(kComma);
@@ -469,7 +468,7 @@ std::optional<Label> ReadLabel(std::u32string_view text)
     Cursor cursor(text);
     const std::optional<int> row = ReadRow(cursor);
     if (!row) {
-        return ReadGivenInto(text);
+        return ReadPutInto(text);
     }
     if (cursor.Take(kTidied)) {
         return cursor.AtEnd() ? std::optional<Label>(TidyLabel{*row}) : std::nullopt;
@@ -477,18 +476,12 @@ std::optional<Label> ReadLabel(std::u32string_view text)
     if (cursor.Take(kMoved)) {
         return cursor.AtEnd() ? std::optional<Label>(MoveLabel{*row}) : std::nullopt;
     }
-    if (cursor.Take(kFrom)) {
-        return cursor.AtEnd() ? std::optional<Label>(FromLabel{*row}) : std::nullopt;
-    }
     if (cursor.Take(kInto)) {
         const std::optional<int> into = ReadRow(cursor);
         if (!into || *into == *row || !cursor.Take(kSubstituted) || !cursor.AtEnd()) {
             return std::nullopt;
         }
         return SubstituteLabel{*row, *into};
-    }
-    if (cursor.Take(kSubstituted)) {
-        return cursor.AtEnd() ? std::optional<Label>(PutIntoLabel{*row}) : std::nullopt;
     }
     const std::optional<int> multiplier1 = ReadMultiplier(cursor);
     if (!multiplier1) {

@@ -94,8 +94,10 @@ struct SubstituteLabel {
     friend bool operator==(const SubstituteLabel&, const SubstituteLabel&) = default;
 };
 
-// "①に代入": a value put into a row.
+// "ｙ＝3を①に代入", "χ＝2，ｙ＝1を①に代入": values, found or given by the
+// problem, put into a row.
 struct PutIntoLabel {
+    std::vector<AnswerReading> values;  // in the order written
     int row;
 
     friend bool operator==(const PutIntoLabel&, const PutIntoLabel&) = default;
@@ -115,23 +117,7 @@ struct MoveLabel {
     friend bool operator==(const MoveLabel&, const MoveLabel&) = default;
 };
 
-// "①より": an equation taken from a row (one of A＝B＝C's).
-struct FromLabel {
-    int row;
-
-    friend bool operator==(const FromLabel&, const FromLabel&) = default;
-};
-
-// "χ＝2，ｙ＝1を①に代入": values the problem gives put into a row.
-struct GivenIntoLabel {
-    std::vector<AnswerReading> values;  // in the order written
-    int row;
-
-    friend bool operator==(const GivenIntoLabel&, const GivenIntoLabel&) = default;
-};
-
-using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, SubstituteLabel, PutIntoLabel, TidyLabel, MoveLabel,
-                           FromLabel, GivenIntoLabel>;
+using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, SubstituteLabel, PutIntoLabel, TidyLabel, MoveLabel>;
 
 struct WorkedLine {
     Label label;

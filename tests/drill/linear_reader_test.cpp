@@ -192,27 +192,29 @@ TEST(LinearReaderTest, ReadsEachLabelAndEquationOfAWorkedLine)
         {"①×2－②×3　－11χ＝－22", CombineLabel{2, false, 3}, Form(-11, 0, 22)},
         {"①＋②×2　13χ＝13", CombineLabel{1, true, 2}, Form(13, 0, -13)},
         {"①－②　2χ＝8", CombineLabel{1, false, 1}, Form(2, 0, -8)},
-        {"①に代入　2×（－3）＋3ｙ＝－5", PutIntoLabel{1}, Form(0, 3, -1)},
+        {"χ＝－3を①に代入　2×（－3）＋3ｙ＝－5", PutIntoLabel{{{Unknown::X, -3}}, 1}, Form(0, 3, -1)},
         {"②を①に代入　3χ＋2（－χ＋3）＝4", SubstituteLabel{2, 1}, Form(1, 0, 2)},
         {"①を②に代入　4χ－（χ＋2）＝－5", SubstituteLabel{1, 2}, Form(3, 0, 3)},
-        {"②に代入　ｙ＝－（－2）＋3", PutIntoLabel{2}, Form(0, 1, -5)},
-        {"②に代入　ｙ＝（－1）＋2", PutIntoLabel{2}, Form(0, 1, -1)},
+        {"χ＝－2を②に代入　ｙ＝－（－2）＋3", PutIntoLabel{{{Unknown::X, -2}}, 2}, Form(0, 1, -5)},
+        {"χ＝－1を②に代入　ｙ＝（－1）＋2", PutIntoLabel{{{Unknown::X, -1}}, 2}, Form(0, 1, -1)},
         {"ｙ＝－3×（－2）－3", NoLabel{}, Form(0, 1, -3)},
-        {"①に代入　2×0＋3ｙ＝9", PutIntoLabel{1}, Form(0, 3, -9)},
-        {"①に代入　0＋3ｙ＝9", PutIntoLabel{1}, Form(0, 3, -9)},
-        {"①に代入　2χ－0＝6", PutIntoLabel{1}, Form(2, 0, -6)},
-        {"①に代入　－0＋3ｙ＝9", PutIntoLabel{1}, Form(0, 3, -9)},
+        {"χ＝0を①に代入　2×0＋3ｙ＝9", PutIntoLabel{{{Unknown::X, 0}}, 1}, Form(0, 3, -9)},
+        {"χ＝0を①に代入　0＋3ｙ＝9", PutIntoLabel{{{Unknown::X, 0}}, 1}, Form(0, 3, -9)},
+        {"ｙ＝0を①に代入　2χ－0＝6", PutIntoLabel{{{Unknown::Y, 0}}, 1}, Form(2, 0, -6)},
+        {"χ＝0を①に代入　－0＋3ｙ＝9", PutIntoLabel{{{Unknown::X, 0}}, 1}, Form(0, 3, -9)},
         {"①×10　3χ＋2ｙ＝13", MultiplyLabel{1, 10}, Form(3, 2, -13)},
         {"①×6　3χ＋2ｙ＝6", MultiplyLabel{1, 6}, Form(3, 2, -6)},
-        {"①に代入　3×3/2＋ｙ＝5", PutIntoLabel{1}, Form(0, 1, -5) + C(Rational(9, 2))},
-        {"①に代入　0.3×2＋0.2ｙ＝1.3", PutIntoLabel{1}, Y(Rational(1, 5)) - C(Rational(7, 10))},
+        {"χ＝3/2を①に代入　3×3/2＋ｙ＝5", PutIntoLabel{{{Unknown::X, Rational(3, 2)}}, 1},
+         Form(0, 1, -5) + C(Rational(9, 2))},
+        {"χ＝2を①に代入　0.3×2＋0.2ｙ＝1.3", PutIntoLabel{{{Unknown::X, 2}}, 1},
+         Y(Rational(1, 5)) - C(Rational(7, 10))},
         {"③×2－④　5χ＝5", CombineLabel{2, false, 1, 3, 4}, Form(5, 0, -5)},
         {"④－②×3　ｙ＝1", CombineLabel{1, false, 3, 4, 2}, Form(0, 1, -1)},
         {"①を整理　2χ＋6－ｙ＝5", TidyLabel{1}, Form(2, -1, 1)},
         {"②を移項　2χ－ｙ－χ＝4", MoveLabel{2}, Form(1, -1, -4)},
-        {"①より　3χ＋ｙ＝4……②", FromLabel{1}, Form(3, 1, -4), 2},
+        {"3χ＋ｙ＝4……①", NoLabel{}, Form(3, 1, -4), 1},
         {"2χ－ｙ＝－1……③", NoLabel{}, Form(2, -1, 1), 3},
-        {"⑳に代入　χ＝1", PutIntoLabel{20}, Form(1, 0, -1)},
+        {"ｙ＝2を⑳に代入　χ＝1", PutIntoLabel{{{Unknown::Y, 2}}, 20}, Form(1, 0, -1)},
     };
     for (const Case& c : cases) {
         const std::optional<WorkedLine> line = ReadWorkedLine(c.text);
@@ -223,13 +225,13 @@ TEST(LinearReaderTest, ReadsEachLabelAndEquationOfAWorkedLine)
     }
 }
 
-// "χ＝2，ｙ＝1を①に代入　2a＋b＝7": the values a problem gives, in order,
-// and the letters a and b as the unknowns.
-TEST(LinearReaderTest, ReadsGivenValuesPutIntoARow)
+// "χ＝2，ｙ＝1を①に代入　2a＋b＝7": the values put in, in order, here those a
+// problem gives, and the letters a and b as the unknowns.
+TEST(LinearReaderTest, ReadsValuesPutIntoARow)
 {
     const std::optional<WorkedLine> line = ReadWorkedLine("χ＝2，ｙ＝－1/2を②に代入　2a－b/2＝7……④");
     ASSERT_TRUE(line.has_value());
-    const auto* label = std::get_if<GivenIntoLabel>(&line->label);
+    const auto* label = std::get_if<PutIntoLabel>(&line->label);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->row, 2);
     EXPECT_EQ(label->values,
@@ -237,8 +239,8 @@ TEST(LinearReaderTest, ReadsGivenValuesPutIntoARow)
     EXPECT_EQ(line->names, 4);
     EXPECT_EQ(line->relation.equations, std::vector{LinearForm::Of(drill::Unknown::A, 2) -
                                                     LinearForm::Of(drill::Unknown::B, Rational(1, 2)) - C(7)});
-    for (const char* text :
-         {"χ＝2，χ＝1を①に代入　2a＝7", "χ＝2，を①に代入　2a＝7", "χ＝2を㉑に代入　2a＝7", "2を①に代入　2a＝7"}) {
+    for (const char* text : {"χ＝2，χ＝1を①に代入　2a＝7", "χ＝2，を①に代入　2a＝7", "χ＝2を㉑に代入　2a＝7",
+                             "2を①に代入　2a＝7", "①に代入　2a＝7"}) {
         EXPECT_FALSE(ReadWorkedLine(text).has_value()) << text;
     }
 }

@@ -18,11 +18,9 @@
 //   {"type":"multiply","row":1,"multiplier":3}                  ①×3
 //   {"type":"combine","first":1,"multiplier1":2,"add":false,"second":2,"multiplier2":3}  ①×2－②×3
 //   {"type":"substitute","from":2,"into":1}                     ②を①に代入
-//   {"type":"put_into","row":1}                                 ①に代入
+//   {"type":"put_into","row":1,"values":{"x":"2","y":"1"}}      χ＝2，ｙ＝1を①に代入
 //   {"type":"tidy","row":1}                                     ①を整理
 //   {"type":"move","row":1}                                     ①を移項
-//   {"type":"from","row":1}                                     ①より
-//   {"type":"given_into","row":1,"values":{"x":"2","y":"1"}}    χ＝2，ｙ＝1を①に代入
 // Exits with 2, reading nothing, for an argument that is not an answer.
 #include "linear_form_json.h"
 #include "linear_reader.h"
@@ -68,28 +66,22 @@ std::string LabelJson(const drill_test::Label& label)
         return R"({"type":"substitute","from":)" + Number(substitute->from) + R"(,"into":)" + Number(substitute->into) +
                "}";
     }
-    if (const auto* putInto = std::get_if<drill_test::PutIntoLabel>(&label)) {
-        return R"({"type":"put_into","row":)" + Number(putInto->row) + "}";
-    }
     if (const auto* tidy = std::get_if<drill_test::TidyLabel>(&label)) {
         return R"({"type":"tidy","row":)" + Number(tidy->row) + "}";
     }
     if (const auto* move = std::get_if<drill_test::MoveLabel>(&label)) {
         return R"({"type":"move","row":)" + Number(move->row) + "}";
     }
-    if (const auto* from = std::get_if<drill_test::FromLabel>(&label)) {
-        return R"({"type":"from","row":)" + Number(from->row) + "}";
-    }
-    if (const auto* given = std::get_if<drill_test::GivenIntoLabel>(&label)) {
+    if (const auto* putInto = std::get_if<drill_test::PutIntoLabel>(&label)) {
         std::string values;
-        for (const drill_test::AnswerReading& value : given->values) {
+        for (const drill_test::AnswerReading& value : putInto->values) {
             values.append(values.empty() ? "\"" : ",\"")
                 .append(UnknownKey(value.unknown))
                 .append("\":\"")
                 .append(drill_test::RationalText(value.value))
                 .append("\"");
         }
-        return R"({"type":"given_into","row":)" + Number(given->row) + R"(,"values":{)" + values + "}}";
+        return R"({"type":"put_into","row":)" + Number(putInto->row) + R"(,"values":{)" + values + "}}";
     }
     return "null";
 }

@@ -35,7 +35,7 @@ def main():
         {"kind": "line",
          "label": {"type": "combine", "first": 1, "multiplier1": 2, "add": False, "second": 2, "multiplier2": 3},
          "equations": [form(x="-11", constant="22")], "names": 0},
-        {"kind": "line", "label": {"type": "given_into", "row": 2, "values": {"x": "2", "y": "1"}},
+        {"kind": "line", "label": {"type": "put_into", "row": 2, "values": {"x": "2", "y": "1"}},
          "equations": [form(a="2", b="-1", constant="-3")], "names": 4},
         {"kind": "line", "label": {"type": "move", "row": 1}, "equations": [form(x="3", y="-2", constant="-5")],
          "names": 3},

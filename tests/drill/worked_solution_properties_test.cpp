@@ -224,9 +224,12 @@ std::string AddSubtractFault(const Problem& problem, const std::vector<std::stri
         expected.push_back(MultiplyLabel{2, q});
     }
     expected.push_back(combine);
-    expected.push_back(PutIntoLabel{1});
+    // The variable found first, named, goes back into ①.
+    const Unknown found = eliminateX ? Unknown::Y : Unknown::X;
+    const int foundValue = eliminateX ? problem.y : problem.x;
+    expected.push_back(PutIntoLabel{{{found, foundValue}}, 1});
     if (LabelsOf(lines) != expected) {
-        return "labels other than the multiplied equations, the sum or difference and ①に代入";
+        return "labels other than the multiplied equations, the sum or difference and the value found put into ①";
     }
     for (const WorkedLine& line : lines) {
         if (const auto* multiply = std::get_if<MultiplyLabel>(&line.label)) {
@@ -236,17 +239,14 @@ std::string AddSubtractFault(const Problem& problem, const std::vector<std::stri
             }
         }
     }
-    // The variable found first goes back into ①.
     const std::size_t putInto = OnlyLineLabelled<PutIntoLabel>(lines);
-    const Unknown found = eliminateX ? Unknown::Y : Unknown::X;
-    const int foundValue = eliminateX ? problem.y : problem.x;
     if (!IsAnswer(texts[putInto - 1], found, foundValue)) {
-        return "①に代入 before the first variable is found";
+        return "a value put into ① before it is found";
     }
     const LinearForm putBack = eliminateX ? Form(first.a, 0, -first.c + first.b * problem.y)
                                           : Form(0, first.b, -first.c + first.a * problem.x);
     if (lines[putInto].equation != putBack) {
-        return "①に代入 that is not ① with the value put in";
+        return "a line that is not ① with the value put in";
     }
     if (!IsAnswer(texts[texts.size() - 2], eliminateX ? Unknown::X : Unknown::Y, eliminateX ? problem.x : problem.y)) {
         return "the second variable is not found before the answer line";
@@ -262,7 +262,8 @@ std::string SubstitutionFault(const Problem& problem, const std::vector<std::str
     const int slopeRow = std::holds_alternative<SlopeEquation>(problem.equation1) ? 1 : 2;
     const auto& [a, b, c] = std::get<StandardEquation>(slopeRow == 1 ? problem.equation2 : problem.equation1);
     const auto& [m, n] = std::get<SlopeEquation>(slopeRow == 1 ? problem.equation1 : problem.equation2);
-    const std::vector<Label> expected{SubstituteLabel{slopeRow, 3 - slopeRow}, PutIntoLabel{slopeRow}};
+    const std::vector<Label> expected{SubstituteLabel{slopeRow, 3 - slopeRow},
+                                      PutIntoLabel{{{Unknown::X, problem.x}}, slopeRow}};
     if (LabelsOf(lines) != expected) {
         return "labels other than the slope form put into the standard form and χ put into the slope form";
     }

@@ -17,6 +17,7 @@ namespace {
 
 const Unknown X = Unknown::X;
 const Unknown Y = Unknown::Y;
+const Unknown Z = Unknown::Z;
 const Unknown A = Unknown::A;
 const Unknown B = Unknown::B;
 
@@ -52,10 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{CombineRows{{1, 1}, true, {2, 1}}, "①＋②"},
                       LabelCase{CombineRows{{1, 3}, false, {2, 2}}, "①×3－②×2"},
                       LabelCase{CombineRows{{3, 1}, true, {4, 5}}, "③＋④×5"},
-                      LabelCase{CombineRows{{3, 2}, false, {4, 1}}, "③×2－④"}, LabelCase{PutValues{2}, "②に代入"},
+                      LabelCase{CombineRows{{3, 2}, false, {4, 1}}, "③×2－④"},
+                      LabelCase{PutValues{{Answer(Y, 3)}, 2}, "ｙ＝3を②に代入"},
+                      LabelCase{PutValues{{Answer(X, Rational(-1, 2)), Answer(Z, 4)}, 1}, "χ＝－1/2，ｚ＝4を①に代入"},
                       LabelCase{PutExpression{2, 1}, "②を①に代入"}, LabelCase{PutExpression{1, 3}, "①を③に代入"},
-                      LabelCase{TidyRow{1}, "①を整理"}, LabelCase{MoveTerms{3}, "③を移項"},
-                      LabelCase{SplitRow{1}, "①より"},
+                      LabelCase{TidyRow{1}, "①を整理"}, LabelCase{MoveTerms{3}, "③を移項"}, LabelCase{SplitRow{}, ""},
                       LabelCase{PutGiven{{Answer(X, 2), Answer(Y, 1)}, 1}, "χ＝2，ｙ＝1を①に代入"},
                       LabelCase{PutGiven{{Answer(X, -3), Answer(Y, Rational(1, 2))}, 2}, "χ＝－3，ｙ＝1/2を②に代入"},
                       LabelCase{Rewrite{Rewriting::Expand}, ""}, LabelCase{Rewrite{Rewriting::Collect}, ""},
@@ -125,15 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 2χ＋ｙ＝2 and 4χ－ｙ＝7: added as they are, then χ put into ①; the
         // last line divides by nothing, so it is the sum worked out.
-        StepsExample{
-            "add, no multiplier",
-            {&KindNamed("fraction-answers"),
-             Method::AddSubtract,
-             {StandardForm(2, 1, 2), StandardForm(4, -1, 7)},
-             {X, Y},
-             {},
-             {{X, Rational(3, 2)}, {Y, -1}}},
-            {{CombineRows{{1, 1}, true, {2, 1}}}, {kDivide}, {PutValues{1}}, {kCollect}, {kMoveAcross}, {kCollect}}},
+        StepsExample{"add, no multiplier",
+                     {&KindNamed("fraction-answers"),
+                      Method::AddSubtract,
+                      {StandardForm(2, 1, 2), StandardForm(4, -1, 7)},
+                      {X, Y},
+                      {},
+                      {{X, Rational(3, 2)}, {Y, -1}}},
+                     {{CombineRows{{1, 1}, true, {2, 1}}},
+                      {kDivide},
+                      {PutValues{{Answer(X, Rational(3, 2))}, 1}},
+                      {kCollect},
+                      {kMoveAcross},
+                      {kCollect}}},
         // 2χ＋3ｙ＝－5 and 5χ＋2ｙ＝4: ｙ's 6 is the smaller common multiple,
         // ①×2 and ②×3, with the same signs subtracted.
         StepsExample{"add, both rows multiplied",
@@ -147,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {MultiplyRow{2, 3}},
                       {CombineRows{{1, 2}, false, {2, 3}}},
                       {kDivide},
-                      {PutValues{1}},
+                      {PutValues{{Answer(X, 2)}, 1}},
                       {kCollect},
                       {kMoveAcross},
                       {kCollect},
@@ -159,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {kMoveAcross},
                       {kCollect},
                       {kDivide},
-                      {PutValues{2}},
+                      {PutValues{{Answer(X, 2)}, 2}},
                       {kCollect},
                       {kCollect}}},
         // 2（χ＋3）－ｙ＝5 tidied into ③, then ③ and ② (χ＋ｙ＝4); －ｙ＝－3
@@ -177,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
              {kCollect, 3},
              {CombineRows{{3, 1}, true, {2, 1}}},
              {kDivide},
-             {PutValues{3}},
+             {PutValues{{Answer(X, 1)}, 3}},
              {kCollect},
              {kMoveAcross},
              {kCollect},
@@ -196,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {kCollect, 3},
                       {CombineRows{{3, 1}, true, {2, 1}}},
                       {kDivide},
-                      {PutValues{3}},
+                      {PutValues{{Answer(X, 6)}, 3}},
                       {kMoveAcross},
                       {kCollect},
                       {kDivide}}},
@@ -207,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {X, Y},
                       {},
                       {{X, 2}, {Y, -2}}},
-                     {{SplitRow{1}, 2},
-                      {SplitRow{1}, 3},
-                      {CombineRows{{2, 1}, true, {3, 1}}},
+                     {{SplitRow{}, 1},
+                      {SplitRow{}, 2},
+                      {CombineRows{{1, 1}, true, {2, 1}}},
                       {kDivide},
-                      {PutValues{2}},
+                      {PutValues{{Answer(X, 2)}, 1}},
                       {kCollect},
                       {kMoveAcross},
                       {kCollect}}},
@@ -228,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {MultiplyRow{3, 2}},
                       {CombineRows{{3, 2}, false, {4, 1}}},
                       {kDivide},
-                      {PutValues{3}},
+                      {PutValues{{Answer(A, 2)}, 3}},
                       {kCollect},
                       {kMoveAcross},
                       {kCollect}}}));

@@ -15,7 +15,8 @@ namespace drill {
 // A line is an equation, or a label, one U+3000 and an equation; no line
 // starts with a space, and none is equal to the line before it. Labels name
 // the step: "①×2", "②×3", "①×2－②×3", "①＋②×2", "①－②", "②を①に代入",
-// "①に代入", and "答" for the last line; a multiplier of 1 is not written.
+// "χ＝2を①に代入" (naming the value put in), and "答" for the last line; a
+// multiplier of 1 is not written.
 // Equations use ASCII digits, χ, ｙ, ＋, －, ×, ＝, （ and ）, e.g.
 // "2×（－3）＋3ｙ＝－5" or "3χ＋2（－χ＋3）＝4", and every one of them holds
 // at the problem's solution. The last line is always the answer line,

@@ -31,8 +31,10 @@ struct CombineRows {
     friend bool operator==(const CombineRows&, const CombineRows&) = default;
 };
 
-// 「①に代入」: the values found so far put into row `row`.
+// 「ｙ＝3を①に代入」: values found so far put into row `row`, in the order of
+// the unknowns.
 struct PutValues {
+    std::vector<Relation> values;
     int row = 0;
 
     friend bool operator==(const PutValues&, const PutValues&) = default;
@@ -64,10 +66,10 @@ struct MoveTerms {
     friend bool operator==(const MoveTerms&, const MoveTerms&) = default;
 };
 
-// 「①より」: one of the equations an A＝B＝C row `row` holds.
+// 「3χ＋ｙ＝－13……①」: one of the equations the problem's one row A＝B＝C
+// holds, named as a row of its own. It has no label: the problem's row has
+// no name on the page for a label to refer to.
 struct SplitRow {
-    int row = 0;
-
     friend bool operator==(const SplitRow&, const SplitRow&) = default;
 };
 
@@ -105,9 +107,9 @@ struct Rewrite {
 using WorkingStep = std::variant<MultiplyRow, CombineRows, PutValues, PutExpression, TidyRow, MoveTerms, SplitRow,
                                  PutGiven, Rewrite, GiveAnswers>;
 
-// The text that heads a line doing `step`: 「①×2」, 「①×3＋②」, 「①に代入」,
-// 「②を①に代入」, 「①を整理」, 「①を移項」, 「①より」, 「χ＝2，ｙ＝1を①に代入」,
-// 「答」; empty for a Rewrite.
+// The text that heads a line doing `step`: 「①×2」, 「①×3＋②」, 「ｙ＝3を①に代入」,
+// 「②を①に代入」, 「①を整理」, 「①を移項」, 「χ＝2，ｙ＝1を①に代入」, 「答」;
+// empty for a SplitRow and a Rewrite.
 std::string StepLabel(const WorkingStep& step);
 
 }  // namespace drill

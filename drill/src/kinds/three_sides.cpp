@@ -79,17 +79,17 @@ Exercise Draw(Level level, RandomSource& source)
     return *DrawUntilAccepted(source, draw, accept);
 }
 
-// A＝C and B＝C, each "①より" and the next row.
+// A＝C and B＝C, named ① and ②: the problem's row has no name of its own.
 Reduction Reduce(const Exercise& exercise)
 {
     const Relation& row = exercise.rows.at(0);
     const Side& constant = row.sides.back();
     Reduction reduction;
-    int number = 1;
+    int number = 0;
     for (const Side& side : {row.sides.at(0), row.sides.at(1)}) {
         const Relation equation{{side, constant}};
         ++number;
-        reduction.lines.push_back({SplitRow{1}, equation, number});
+        reduction.lines.push_back({SplitRow{}, equation, number});
         reduction.rows.push_back({number, equation});
     }
     return reduction;
