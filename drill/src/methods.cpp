@@ -55,6 +55,25 @@ Addend Substituted(const Rational& coefficient, const Rational& value)
     return Product{coefficient, value, kExact, kExact};
 }
 
+// The side without the numbers and products worth 0 that putting in a value
+// of 0 leaves, "－3×0", "＋0", which a textbook does not write; "0" where
+// nothing else is left.
+Side WithoutZeros(Side side)
+{
+    const auto zero = [](const Addend& addend) {
+        if (const auto* term = std::get_if<Term>(&addend)) {
+            return !term->unknown && term->coefficient == 0;
+        }
+        const auto* product = std::get_if<Product>(&addend);
+        return product != nullptr && (product->coefficient == 0 || product->value == 0);
+    };
+    std::erase_if(side, zero);
+    if (side.empty()) {
+        side.push_back(Constant(0));
+    }
+    return side;
+}
+
 std::int64_t WholeMagnitude(const Rational& value)
 {
     if (!value.IsInteger() || value == 0) {
@@ -155,10 +174,12 @@ Working PutInto(const Row& row, std::span<const Unknown> unknowns, Unknown unkno
         }
     }
     const Addend r = Constant(-form.ConstantTerm(), kExact);
+    // A value of 0 puts nothing in: its term goes, and the lines it leaves
+    // the same are written once.
     Working lines{
-        {PutValues{std::move(values), row.number}, Equal(substituted, {r})},
-        {Rewrite{Rewriting::Collect}, Equal(collected, {r})},
-        {Rewrite{Rewriting::MoveAcross}, Equal({unknownTerm}, {r, Constant(-knownPart, kExact)})},
+        {PutValues{std::move(values), row.number}, Equal(WithoutZeros(substituted), {r})},
+        {Rewrite{Rewriting::Collect}, Equal(WithoutZeros(collected), {r})},
+        {Rewrite{Rewriting::MoveAcross}, Equal({unknownTerm}, WithoutZeros({r, Constant(-knownPart, kExact)}))},
     };
     Append(lines, Isolate(unknown, form.Coefficient(unknown), answer.at(unknown)));
     return lines;
@@ -399,16 +420,16 @@ Working Substitution(const Row& standard, const Row& slope, const KnownValues& a
         // Expanded, then the constant moved across; the terms are collected in Isolate.
         {Rewrite{Rewriting::Expand}, Equal(expanded, constant)},
         {Rewrite{Rewriting::MoveAcross},
-         Equal(moved, {Constant(c, kExact), Constant(-(solvedCoefficient * n), kExact)})},
+         Equal(moved, WithoutZeros({Constant(c, kExact), Constant(-(solvedCoefficient * n), kExact)}))},
     };
     Append(lines, Isolate(other, otherCoefficient, answer.at(other)));
 
     const Rational& otherValue = answer.at(other);
     const Working putIntoSlope{
         {PutValues{{Answer(other, otherValue)}, slope.number},
-         Equal({Times(1, solved)}, {Substituted(m, otherValue), Constant(n, kExact)})},
+         Equal({Times(1, solved)}, WithoutZeros({Substituted(m, otherValue), Constant(n, kExact)}))},
         {Rewrite{Rewriting::Collect},
-         Equal({Times(1, solved)}, {Constant(m * otherValue, kExact), Constant(n, kExact)})},
+         Equal({Times(1, solved)}, WithoutZeros({Constant(m * otherValue, kExact), Constant(n, kExact)}))},
         {Rewrite{Rewriting::Collect}, Answer(solved, answer.at(solved))},
     };
     Append(lines, putIntoSlope);

@@ -259,7 +259,11 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
                 EXPECT_NE(text, FormatWorkingLine(working[i - 1]));
             }
             if (i + 1 == working.size()) {
-                const std::optional<drill_test::AnswerReading> answer = drill_test::ReadAnswer(text);
+                // The last value found, on a line of its own or where a value
+                // of 0 put in leaves it alone at once (「ｙ＝0を①に代入　χ＝23」).
+                const std::size_t labelEnd = text.find("\u3000");
+                const std::optional<drill_test::AnswerReading> answer = drill_test::ReadAnswer(
+                    labelEnd == std::string::npos ? text : text.substr(labelEnd + std::string("\u3000").size()));
                 ASSERT_TRUE(answer.has_value());
                 EXPECT_NE(std::find(exercise.asked.begin(), exercise.asked.end(), answer->unknown),
                           exercise.asked.end());

@@ -111,8 +111,10 @@ struct Reading {
 Reading ReadBack(const Problem& problem, const std::vector<std::string>& texts)
 {
     Reading reading;
-    if (texts.size() < 4) {
-        reading.fault = "fewer than four lines";
+    // The fewest: a sum that finds one value, that value put in finding the
+    // other, the answer line.
+    if (texts.size() < 3) {
+        reading.fault = "fewer than three lines";
         return reading;
     }
     // The last line is the answer line, checked whole below.

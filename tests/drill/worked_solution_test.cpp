@@ -59,10 +59,14 @@ const WorkedExample kAddSubtractExamples[] = {
      {Method::AddSubtract, StandardEquation{-1, 2, 7}, StandardEquation{3, 2, -5}, -3, 2},
      {"①－②　－4χ＝12", "χ＝－3", "χ＝－3を①に代入　－（－3）＋2ｙ＝7", "3＋2ｙ＝7", "2ｙ＝7－3", "2ｙ＝4", "ｙ＝2",
       "答　χ＝－3，ｙ＝2"}},
-    {"χ = 0: nothing to move across",
+    // No 「2×0」: a value of 0 puts nothing in, and leaves nothing to move across.
+    {"χ = 0: nothing put in, nothing to move across",
      {Method::AddSubtract, StandardEquation{2, 3, 9}, StandardEquation{4, -1, -3}, 0, 3},
-     {"②×3　12χ－3ｙ＝－9", "①＋②×3　14χ＝0", "χ＝0", "χ＝0を①に代入　2×0＋3ｙ＝9", "3ｙ＝9", "ｙ＝3",
-      "答　χ＝0，ｙ＝3"}},
+     {"②×3　12χ－3ｙ＝－9", "①＋②×3　14χ＝0", "χ＝0", "χ＝0を①に代入　3ｙ＝9", "ｙ＝3", "答　χ＝0，ｙ＝3"}},
+    // The sum finds ｙ＝0 itself; put in, it leaves χ alone at once.
+    {"ｙ = 0 found by the sum",
+     {Method::AddSubtract, StandardEquation{1, 5, 23}, StandardEquation{-1, -4, -23}, 23, 0},
+     {"①＋②　ｙ＝0", "ｙ＝0を①に代入　χ＝23", "答　χ＝23，ｙ＝0"}},
 };
 
 const WorkedExample kSubstitutionExamples[] = {

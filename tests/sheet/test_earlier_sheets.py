@@ -4,8 +4,9 @@ same problems (every row of every number) and the same key (answers or
 working, line for line) as today's text form of the same options with
 --level 3. Only the layout around them (format line, level, headings) is new,
 the working's end: it then gave each answer a line of its own, where today
-one answer line gives both; and a value put back into a row, then "①に代入",
-which today names the value: "χ＝2を①に代入".
+one answer line gives both; a value put back into a row, then "①に代入",
+which today names the value: "χ＝2を①に代入"; and a value of 0 put in, then
+written as a term ("2×0＋3ｙ＝9"), today left out with the line it made.
 Usage: test_earlier_sheets.py PROGRAM"""
 
 import os
@@ -15,13 +16,15 @@ import sys
 from sheet_cli import TextForm, check, run_test, text_form
 
 LABEL = re.compile(r"\(\d+\)")
-VALUES_PUT_IN = re.compile(r"^[χｙｚab]＝[^　]*を([①-⑳]に代入　)")
+PUT_IN = re.compile(r"^(?:[χｙｚab]＝[^　]*を)?[①-⑳]に代入　")
+ZERO_TERM = re.compile(r"[＋－×]0(?![0-9.])")
 
 
-def values_unnamed(key):
-    """The key's lines with the values a label puts into a row left out, as
-    the first text form wrote it: "χ＝2を①に代入　…" as "①に代入　…"."""
-    return [VALUES_PUT_IN.sub(r"\1", line) for line in key]
+def comparable(key):
+    """The key's lines as both text forms agree on them: without the labels
+    that put values into a row (which now name them), and without the lines
+    that wrote a value of 0 put in as a term."""
+    return [PUT_IN.sub("", line) for line in key if not ZERO_TERM.search(line)]
 
 
 def one_answer_line(key):
@@ -55,7 +58,7 @@ def main():
         check(now.version == TextForm.VERSION, f"{' '.join(options_of(name))} does not print today's text form")
         differ = [n for n in then.equations if now.equations.get(n) != then.equations[n]]
         check(now.equations == then.equations, f"{name}: problems {differ} differ")
-        check(values_unnamed(now.answers) == one_answer_line(then.answers), f"{name}: the key differs")
+        check(comparable(now.answers) == comparable(one_answer_line(then.answers)), f"{name}: the key differs")
         print(f"{name}: the same {len(then.equations)} problems and key")
 
 
