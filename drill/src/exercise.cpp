@@ -5,6 +5,8 @@
 #include "methods.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <variant>
 
@@ -26,13 +28,40 @@ Working WithoutRepeats(const Working& lines)
     return kept;
 }
 
-Working Solve(const Exercise& exercise, const Reduction& reduction)
+// The rows the reduction names whose terms share a factor, each divided
+// through on a line of its own and called by a new name from then on. The
+// printed rows are drawn without one.
+void DivideNamedRows(Reduction& reduction, std::span<const Unknown> unknowns)
+{
+    int number = 0;
+    std::vector<int> named;
+    for (const WorkingLine& line : reduction.lines) {
+        if (line.names != 0) {
+            named.push_back(line.names);
+        }
+        number = std::max(number, line.names);
+    }
+    for (const Reduction::Row& row : reduction.rows) {
+        number = std::max(number, row.number);
+    }
+    for (Reduction::Row& row : reduction.rows) {
+        if (std::find(named.begin(), named.end(), row.number) == named.end()) {
+            continue;
+        }
+        if (const std::optional<WorkingLine> divided = methods::DividedThrough(row, unknowns, number + 1)) {
+            reduction.lines.push_back(*divided);
+            row = {++number, divided->relation};
+        }
+    }
+}
+
+Working Solve(const Exercise& exercise, const Reduction& reduction, Dividing dividing)
 {
     if (exercise.asked.size() == 3 && reduction.rows.size() == 3) {
         if (exercise.method != Method::AddSubtract) {
             throw std::invalid_argument("three unknowns are worked by 加減法 alone");
         }
-        return methods::AddSubtractThree(reduction.rows, exercise.asked, exercise.answer);
+        return methods::AddSubtractThree(reduction.rows, exercise.asked, exercise.answer, dividing);
     }
     if (exercise.asked.size() != 2 || reduction.rows.size() != 2) {
         throw std::invalid_argument("a pair of equations in two unknowns is needed");
@@ -88,11 +117,14 @@ std::int64_t LargestNumber(const Working& working)
     return largest;
 }
 
-Working Work(const Exercise& exercise)
+Working Work(const Exercise& exercise, Dividing dividing)
 {
-    const Reduction reduction = exercise.kind != nullptr ? exercise.kind->reduce(exercise) : AsPrinted(exercise);
+    Reduction reduction = exercise.kind != nullptr ? exercise.kind->reduce(exercise) : AsPrinted(exercise);
+    if (dividing == Dividing::CommonFactors) {
+        DivideNamedRows(reduction, exercise.asked);
+    }
     Working lines = reduction.lines;
-    const Working solving = Solve(exercise, reduction);
+    const Working solving = Solve(exercise, reduction, dividing);
     lines.insert(lines.end(), solving.begin(), solving.end());
     return WithoutRepeats(lines);
 }

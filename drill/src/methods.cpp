@@ -314,7 +314,8 @@ Working AddSubtract(const Row& first, const Row& second, Unknown firstUnknown, U
     return lines;
 }
 
-Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unknowns, const KnownValues& answer)
+Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unknowns, const KnownValues& answer,
+                         Dividing dividing)
 {
     if (rows.size() != 3 || unknowns.size() != 3) {
         throw std::invalid_argument("three rows in three unknowns are needed");
@@ -342,7 +343,14 @@ Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unk
     for (const auto& [i, j] : plan->pairs) {
         const Elimination step = Eliminate(rows[i], rows[j], eliminated, unknowns, ++number);
         Append(lines, step.lines);
-        pair.push_back(step.row);
+        Row made = step.row;
+        if (dividing == Dividing::CommonFactors) {
+            if (const std::optional<WorkingLine> divided = DividedThrough(made, unknowns, number + 1)) {
+                lines.push_back(*divided);
+                made = {++number, divided->relation};
+            }
+        }
+        pair.push_back(made);
     }
     const std::vector<Unknown> remaining = Without(unknowns, eliminated);
     Append(lines, AddSubtract(pair[0], pair[1], remaining[0], remaining[1], answer));
@@ -358,6 +366,28 @@ Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unk
     }
     Append(lines, PutInto(rows[*into], unknowns, eliminated, answer));
     return lines;
+}
+
+std::optional<WorkingLine> DividedThrough(const Row& row, std::span<const Unknown> unknowns, int number)
+{
+    const LinearForm form = FormOf(row.relation);
+    std::int64_t factor = 0;
+    const auto share = [&factor](const Rational& value) {
+        if (!value.IsInteger()) {
+            return false;
+        }
+        factor = std::gcd(factor, value.Numerator());
+        return true;
+    };
+    for (const Unknown unknown : unknowns) {
+        if (!share(form.Coefficient(unknown))) {
+            return std::nullopt;
+        }
+    }
+    if (!share(form.ConstantTerm()) || factor < 2) {
+        return std::nullopt;
+    }
+    return WorkingLine{DivideRow{row.number, factor}, Written(Rational(1, factor) * form, unknowns), number};
 }
 
 bool IsSlopeForm(const Relation& relation)

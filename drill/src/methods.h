@@ -5,6 +5,7 @@
 
 #include "drill/kinds.h"
 
+#include <optional>
 #include <span>
 
 namespace drill::methods {
@@ -27,7 +28,15 @@ Working AddSubtract(const Row& first, const Row& second, Unknown firstUnknown, U
 // row numbered on from the last ("①＋②　3χ＋2ｙ＝9……④"); then AddSubtract
 // works the two rows left, and both values are put into a row that holds the
 // third unknown. `unknowns` are the three in the order the rows write them.
-Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unknowns, const KnownValues& answer);
+// Each row it makes whose terms share a factor is divided through, unless
+// `dividing` says not to.
+Working AddSubtractThree(std::span<const Row> rows, std::span<const Unknown> unknowns, const KnownValues& answer,
+                         Dividing dividing);
+
+// 「④÷2　χ－2ｚ＝－13……⑤」: `row` divided through by the common factor of
+// its whole coefficients and constant, named `number`, its terms in the
+// order of `unknowns`; nothing where they share none.
+std::optional<WorkingLine> DividedThrough(const Row& row, std::span<const Unknown> unknowns, int number);
 
 // 代入法: `slope` ("ｙ＝mχ＋n" or "χ＝mｙ＋n") is put into `standard`, which
 // is expanded and solved for the other unknown, whose value is then put into

@@ -23,6 +23,7 @@ struct LabelWriter {
     {
         return RowTimes(step.first) + (step.add ? "＋" : "－") + RowTimes(step.second);
     }
+    std::string operator()(const DivideRow& step) const { return RowName(step.row) + "÷" + std::to_string(step.by); }
     std::string operator()(const PutValues& step) const { return ValuesInto(step.values, step.row); }
     std::string operator()(const PutExpression& step) const
     {

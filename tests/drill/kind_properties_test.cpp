@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -139,6 +140,23 @@ std::vector<LinearForm> EquationsOfRow(const std::vector<LinearForm>& equations)
 std::int64_t Magnitude(std::int64_t value)
 {
     return value < 0 ? -value : value;
+}
+
+// The greatest factor an equation's coefficients and constant share where
+// all are whole; 1 where one is not.
+std::int64_t CommonFactor(const LinearForm& form)
+{
+    std::int64_t factor = 0;
+    for (const Unknown unknown : {Unknown::X, Unknown::Y, Unknown::Z, Unknown::A, Unknown::B}) {
+        if (!form.Coefficient(unknown).IsInteger()) {
+            return 1;
+        }
+        factor = std::gcd(factor, form.Coefficient(unknown).Numerator());
+    }
+    if (!form.ConstantTerm().IsInteger()) {
+        return 1;
+    }
+    return std::gcd(factor, form.ConstantTerm().Numerator());
 }
 
 bool AllowedDenominator(std::int64_t denominator, const LevelBounds& bounds)
@@ -303,6 +321,12 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
                 EXPECT_EQ(Rational(combine->multiplier1) * one.front() +
                               sign * Rational(combine->multiplier2) * two.front(),
                           form);
+            } else if (const auto* divide = std::get_if<drill_test::DivideLabel>(&line->label)) {
+                bool exact = false;
+                for (const LinearForm& equation : rowOf(divide->row)) {
+                    exact = exact || equation == Rational(divide->divisor) * form;
+                }
+                EXPECT_TRUE(exact) << "is not the row divided by " << divide->divisor;
             } else if (const auto* tidy = std::get_if<drill_test::TidyLabel>(&line->label)) {
                 EXPECT_TRUE(multipleOfRow(tidy->row));
             } else if (const auto* move = std::get_if<drill_test::MoveLabel>(&line->label)) {
@@ -324,6 +348,14 @@ TEST_P(KindPropertiesTest, EveryLineOfTheWorkingHoldsAndFollows)
             if (line->names != 0) {
                 EXPECT_EQ(rows.count(line->names), 0U) << "row " << line->names << " named twice";
                 rows[line->names] = {form};
+                // A row the working makes whose terms share a factor is
+                // divided through by it, before the method works it.
+                if (const std::int64_t factor = CommonFactor(form); factor > 1) {
+                    const WorkingStep divided = DivideRow{line->names, factor};
+                    EXPECT_TRUE(std::any_of(working.begin() + static_cast<std::ptrdiff_t>(i) + 1, working.end(),
+                                            [&divided](const WorkingLine& later) { return later.step == divided; }))
+                        << "row " << line->names << " is not divided by " << factor;
+                }
             }
             previous = form;
         }

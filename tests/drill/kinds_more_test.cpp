@@ -83,41 +83,54 @@ const Unknown Y = Unknown::Y;
 const Unknown A = Unknown::A;
 const Unknown B = Unknown::B;
 
-INSTANTIATE_TEST_SUITE_P(ThreeKinds, KindsWorkedExampleTest,
-                         ::testing::Values(
-                             // Each side with the constant, then 加減法 on rows ② and ③.
-                             WorkedExample{
-                                 "three-sides",
-                                 {&KindNamed("three-sides"),
-                                  Method::AddSubtract,
-                                  {Relation{{{Times(3, X), Times(1, Y)}, {Times(1, X), Times(-1, Y)}, {Constant(4)}}}},
-                                  {X, Y},
-                                  {},
-                                  {{X, 2}, {Y, -2}}},
-                                 {"3χ＋ｙ＝4……①", "χ－ｙ＝4……②", "①＋②　4χ＝8", "χ＝2", "χ＝2を①に代入　3×2＋ｙ＝4",
-                                  "6＋ｙ＝4", "ｙ＝4－6", "ｙ＝－2", "答　χ＝2，ｙ＝－2"}},
-                             // A fraction found, then put back in as one.
-                             WorkedExample{"fraction-answers",
-                                           {&KindNamed("fraction-answers"),
-                                            Method::AddSubtract,
-                                            {StandardForm(2, 1, 2), StandardForm(4, -1, 7)},
-                                            {X, Y},
-                                            {},
-                                            {{X, Rational(3, 2)}, {Y, -1}}},
-                                           {"①＋②　6χ＝9", "χ＝3/2", "χ＝3/2を①に代入　2×3/2＋ｙ＝2", "3＋ｙ＝2",
-                                            "ｙ＝2－3", "ｙ＝－1", "答　χ＝3/2，ｙ＝－1"}},
-                             // The given values put into each row, then 加減法 in a and b.
-                             WorkedExample{"find-coefficients",
-                                           {&KindNamed("find-coefficients"),
-                                            Method::AddSubtract,
-                                            {Relation{{{LetterTimes(1, A, X), LetterTimes(1, B, Y)}, {Constant(7)}}},
-                                             Relation{{{LetterTimes(1, B, X), LetterTimes(-1, A, Y)}, {Constant(4)}}}},
-                                            {A, B},
-                                            {{X, 2}, {Y, 1}},
-                                            {{A, 2}, {B, 3}}},
-                                           {"χ＝2，ｙ＝1を①に代入　2a＋b＝7……③", "χ＝2，ｙ＝1を②に代入　－a＋2b＝4……④",
-                                            "③×2　4a＋2b＝14", "③×2－④　5a＝10", "a＝2", "a＝2を③に代入　2×2＋b＝7",
-                                            "4＋b＝7", "b＝7－4", "b＝3", "答　a＝2，b＝3"}}));
+INSTANTIATE_TEST_SUITE_P(
+    ThreeKinds, KindsWorkedExampleTest,
+    ::testing::Values(
+        // Each side with the constant, then 加減法 on rows ② and ③.
+        WorkedExample{"three-sides",
+                      {&KindNamed("three-sides"),
+                       Method::AddSubtract,
+                       {Relation{{{Times(3, X), Times(1, Y)}, {Times(1, X), Times(-1, Y)}, {Constant(4)}}}},
+                       {X, Y},
+                       {},
+                       {{X, 2}, {Y, -2}}},
+                      {"3χ＋ｙ＝4……①", "χ－ｙ＝4……②", "①＋②　4χ＝8", "χ＝2", "χ＝2を①に代入　3×2＋ｙ＝4", "6＋ｙ＝4",
+                       "ｙ＝4－6", "ｙ＝－2", "答　χ＝2，ｙ＝－2"}},
+        // A fraction found, then put back in as one.
+        WorkedExample{"fraction-answers",
+                      {&KindNamed("fraction-answers"),
+                       Method::AddSubtract,
+                       {StandardForm(2, 1, 2), StandardForm(4, -1, 7)},
+                       {X, Y},
+                       {},
+                       {{X, Rational(3, 2)}, {Y, -1}}},
+                      {"①＋②　6χ＝9", "χ＝3/2", "χ＝3/2を①に代入　2×3/2＋ｙ＝2", "3＋ｙ＝2", "ｙ＝2－3", "ｙ＝－1",
+                       "答　χ＝3/2，ｙ＝－1"}},
+        // The given values put into each row, then 加減法 in a and b.
+        WorkedExample{"find-coefficients",
+                      {&KindNamed("find-coefficients"),
+                       Method::AddSubtract,
+                       {Relation{{{LetterTimes(1, A, X), LetterTimes(1, B, Y)}, {Constant(7)}}},
+                        Relation{{{LetterTimes(1, B, X), LetterTimes(-1, A, Y)}, {Constant(4)}}}},
+                       {A, B},
+                       {{X, 2}, {Y, 1}},
+                       {{A, 2}, {B, 3}}},
+                      {"χ＝2，ｙ＝1を①に代入　2a＋b＝7……③", "χ＝2，ｙ＝1を②に代入　－a＋2b＝4……④", "③×2　4a＋2b＝14",
+                       "③×2－④　5a＝10", "a＝2", "a＝2を③に代入　2×2＋b＝7", "4＋b＝7", "b＝7－4", "b＝3",
+                       "答　a＝2，b＝3"}},
+        // Rows whose terms share a factor are divided through
+        // and called by new names before 加減法 works them.
+        WorkedExample{"find-coefficients, rows divided through",
+                      {&KindNamed("find-coefficients"),
+                       Method::AddSubtract,
+                       {Relation{{{LetterTimes(1, A, X), LetterTimes(1, B, Y)}, {Constant(10)}}},
+                        Relation{{{LetterTimes(1, B, X), LetterTimes(-1, A, Y)}, {Constant(2)}}}},
+                       {A, B},
+                       {{X, 2}, {Y, 2}},
+                       {{A, 2}, {B, 3}}},
+                      {"χ＝2，ｙ＝2を①に代入　2a＋2b＝10……③", "χ＝2，ｙ＝2を②に代入　－2a＋2b＝2……④", "③÷2　a＋b＝5……⑤",
+                       "④÷2　－a＋b＝1……⑥", "⑤－⑥　2a＝4", "a＝2", "a＝2を⑤に代入　2＋b＝5", "b＝5－2", "b＝3",
+                       "答　a＝2，b＝3"}}));
 
 // ｙ moved to the left, then 加減法 on the row it makes and ②.
 INSTANTIATE_TEST_SUITE_P(BothSides, KindsWorkedExampleTest,

@@ -24,6 +24,7 @@ constexpr char32_t kPlus = U'\uFF0B';
 constexpr char32_t kMinus = U'\uFF0D';
 constexpr char32_t kEquals = U'\uFF1D';
 constexpr char32_t kTimes = U'\u00D7';
+constexpr char32_t kDivided = U'\u00F7';
 constexpr char32_t kOpen = U'\uFF08';
 constexpr char32_t kClose = U'\uFF09';
 constexpr char32_t kRow1 = U'\u2460';                                // ①
@@ -469,6 +470,13 @@ std::optional<Label> ReadLabel(std::u32string_view text)
     const std::optional<int> row = ReadRow(cursor);
     if (!row) {
         return ReadPutInto(text);
+    }
+    if (cursor.Take(kDivided)) {
+        const std::optional<std::int64_t> divisor = cursor.ReadInteger();
+        if (!divisor || *divisor < 2 || *divisor > 1'000'000 || !cursor.AtEnd()) {
+            return std::nullopt;
+        }
+        return DivideLabel{*row, static_cast<int>(*divisor)};
     }
     if (cursor.Take(kTidied)) {
         return cursor.AtEnd() ? std::optional<Label>(TidyLabel{*row}) : std::nullopt;

@@ -103,6 +103,14 @@ struct PutIntoLabel {
     friend bool operator==(const PutIntoLabel&, const PutIntoLabel&) = default;
 };
 
+// "④÷2": a row divided through by a factor its terms share.
+struct DivideLabel {
+    int row;
+    int divisor;
+
+    friend bool operator==(const DivideLabel&, const DivideLabel&) = default;
+};
+
 // "①を整理": a row's brackets expanded and its terms tidied.
 struct TidyLabel {
     int row;
@@ -117,7 +125,8 @@ struct MoveLabel {
     friend bool operator==(const MoveLabel&, const MoveLabel&) = default;
 };
 
-using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, SubstituteLabel, PutIntoLabel, TidyLabel, MoveLabel>;
+using Label = std::variant<NoLabel, MultiplyLabel, CombineLabel, DivideLabel, SubstituteLabel, PutIntoLabel, TidyLabel,
+                           MoveLabel>;
 
 struct WorkedLine {
     Label label;

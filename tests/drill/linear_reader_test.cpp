@@ -211,6 +211,7 @@ TEST(LinearReaderTest, ReadsEachLabelAndEquationOfAWorkedLine)
         {"③×2－④　5χ＝5", CombineLabel{2, false, 1, 3, 4}, Form(5, 0, -5)},
         {"④－②×3　ｙ＝1", CombineLabel{1, false, 3, 4, 2}, Form(0, 1, -1)},
         {"①を整理　2χ＋6－ｙ＝5", TidyLabel{1}, Form(2, -1, 1)},
+        {"③÷2　χ＋2ｙ＝3……④", DivideLabel{3, 2}, Form(1, 2, -3), 4},
         {"②を移項　2χ－ｙ－χ＝4", MoveLabel{2}, Form(1, -1, -4)},
         {"3χ＋ｙ＝4……①", NoLabel{}, Form(3, 1, -4), 1},
         {"2χ－ｙ＝－1……③", NoLabel{}, Form(2, -1, 1), 3},
@@ -253,6 +254,7 @@ TEST(LinearReaderTest, RefusesWorkedLinesOutsideTheGrammar)
         "①×2　　4χ＝8",       // two U+3000
         "　4χ＝8",            // an empty label
         "①×2",                // a label alone
+        "③÷1　χ＝3",          // a division by 1
         "1χ＝2",              // a written 1
         "0χ＋ｙ＝2",          // a written 0
         "1（χ＋1）＝3",       // a 1 before a bracket

@@ -17,6 +17,7 @@
 // A − B, A＝B＝C also B − C). LABEL is null or one of
 //   {"type":"multiply","row":1,"multiplier":3}                  ①×3
 //   {"type":"combine","first":1,"multiplier1":2,"add":false,"second":2,"multiplier2":3}  ①×2－②×3
+//   {"type":"divide","row":4,"divisor":2}                       ④÷2
 //   {"type":"substitute","from":2,"into":1}                     ②を①に代入
 //   {"type":"put_into","row":1,"values":{"x":"2","y":"1"}}      χ＝2，ｙ＝1を①に代入
 //   {"type":"tidy","row":1}                                     ①を整理
@@ -61,6 +62,9 @@ std::string LabelJson(const drill_test::Label& label)
         return R"({"type":"combine","first":)" + Number(combine->first) + R"(,"multiplier1":)" +
                Number(combine->multiplier1) + R"(,"add":)" + (combine->add ? "true" : "false") + R"(,"second":)" +
                Number(combine->second) + R"(,"multiplier2":)" + Number(combine->multiplier2) + "}";
+    }
+    if (const auto* divide = std::get_if<drill_test::DivideLabel>(&label)) {
+        return R"({"type":"divide","row":)" + Number(divide->row) + R"(,"divisor":)" + Number(divide->divisor) + "}";
     }
     if (const auto* substitute = std::get_if<drill_test::SubstituteLabel>(&label)) {
         return R"({"type":"substitute","from":)" + Number(substitute->from) + R"(,"into":)" + Number(substitute->into) +

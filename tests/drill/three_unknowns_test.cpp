@@ -18,6 +18,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace drill {
@@ -256,18 +257,23 @@ TEST_P(ThreeUnknownsShapeTest, DrawsRowsAsATextbookPrintsThem)
             }
         }
 
-        // New rows ④ and perhaps ⑤, in that order, all lacking the same one
-        // unknown and holding the other two.
+        // New rows named on from ④ in order: one or two rows combined,
+        // each perhaps divided through, all lacking the same one unknown
+        // and holding the other two.
         std::vector<int> names;
+        std::size_t combined = 0;
         for (const WorkingLine& line : working) {
             if (line.names != 0) {
                 names.push_back(line.names);
+                combined += std::holds_alternative<CombineRows>(line.step) ? 1U : 0U;
             }
         }
         ASSERT_FALSE(names.empty());
-        EXPECT_EQ(names, (names.size() == 1 ? std::vector<int>{4} : std::vector<int>{4, 5}));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(names[i], static_cast<int>(i) + 4);
+        }
         EXPECT_EQ(TakenOut(working).size(), 1U);
-        newRowCounts.insert(names.size());
+        newRowCounts.insert(combined);
     }
     // Every unknown has its turn as the easy one, and both shapes come up.
     EXPECT_EQ(easyUnknowns.size(), 3U);

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{PutValues{{Answer(Y, 3)}, 2}, "ｙ＝3を②に代入"},
                       LabelCase{PutValues{{Answer(X, Rational(-1, 2)), Answer(Z, 4)}, 1}, "χ＝－1/2，ｚ＝4を①に代入"},
                       LabelCase{PutExpression{2, 1}, "②を①に代入"}, LabelCase{PutExpression{1, 3}, "①を③に代入"},
+                      LabelCase{DivideRow{4, 2}, "④÷2"}, LabelCase{DivideRow{11, 12}, "⑪÷12"},
                       LabelCase{TidyRow{1}, "①を整理"}, LabelCase{MoveTerms{3}, "③を移項"}, LabelCase{SplitRow{}, ""},
                       LabelCase{PutGiven{{Answer(X, 2), Answer(Y, 1)}, 1}, "χ＝2，ｙ＝1を①に代入"},
                       LabelCase{PutGiven{{Answer(X, -3), Answer(Y, Rational(1, 2))}, 2}, "χ＝－3，ｙ＝1/2を②に代入"},

@@ -40,13 +40,20 @@ struct WorkingLine {
 
 using Working = std::vector<WorkingLine>;
 
+// How the working treats a row it makes whose whole coefficients and
+// constant share a factor: divided through on the next line, as a new row
+// (「④÷2　χ－2ｚ＝－13……⑤」), as a textbook does; or kept, as the working
+// was written when the first draws were made. Those draws bound the numbers
+// of that working, and a printed sheet's code names them for good.
+enum class Dividing { CommonFactors, None };
+
 // The exercise's working: its kind's reduction to equations in standard form,
 // then its method, line by line, up to the line that finds the last value.
 // No line repeats the line before it. Every equation holds at the answer.
 // The answer line that closes it, with every value, is AnswerLine. Throws
 // std::invalid_argument for an exercise its method cannot work (no single
 // solution, a number beyond 64 bits on the way).
-Working Work(const Exercise& exercise);
+Working Work(const Exercise& exercise, Dividing dividing = Dividing::CommonFactors);
 
 // The largest whole number the working writes, a fraction's numerator or
 // denominator included: what a level's bound on the working limits.

@@ -31,6 +31,15 @@ struct CombineRows {
     friend bool operator==(const CombineRows&, const CombineRows&) = default;
 };
 
+// 「④÷2」: row `row`, whose whole coefficients and constant share the factor
+// `by`, divided through by it.
+struct DivideRow {
+    int row = 0;
+    std::int64_t by = 1;
+
+    friend bool operator==(const DivideRow&, const DivideRow&) = default;
+};
+
 // 「ｙ＝3を①に代入」: values found so far put into row `row`, in the order of
 // the unknowns.
 struct PutValues {
@@ -104,10 +113,10 @@ struct Rewrite {
     friend bool operator==(const Rewrite&, const Rewrite&) = default;
 };
 
-using WorkingStep = std::variant<MultiplyRow, CombineRows, PutValues, PutExpression, TidyRow, MoveTerms, SplitRow,
-                                 PutGiven, Rewrite, GiveAnswers>;
+using WorkingStep = std::variant<MultiplyRow, CombineRows, DivideRow, PutValues, PutExpression, TidyRow, MoveTerms,
+                                 SplitRow, PutGiven, Rewrite, GiveAnswers>;
 
-// The text that heads a line doing `step`: 「①×2」, 「①×3＋②」, 「ｙ＝3を①に代入」,
+// The text that heads a line doing `step`: 「①×2」, 「①×3＋②」, 「④÷2」, 「ｙ＝3を①に代入」,
 // 「②を①に代入」, 「①を整理」, 「①を移項」, 「χ＝2，ｙ＝1を①に代入」, 「答」;
 // empty for a SplitRow and a Rewrite.
 std::string StepLabel(const WorkingStep& step);

@@ -17,11 +17,13 @@ Exercise FromTheWindow(const Kind& kind, const Problem& problem)
 namespace {
 
 // The working, or nothing where the method cannot work the exercise (no
-// single solution, numbers beyond 64 bits): no problem for a sheet.
+// single solution, numbers beyond 64 bits): no problem for a sheet. These
+// draws bound the working as it was written when they were made, rows not
+// divided through: so a seed and a code keep their problems for good.
 std::optional<Working> WorkingOf(const Exercise& exercise)
 {
     try {
-        return Work(exercise);
+        return Work(exercise, Dividing::None);
     } catch (const std::exception&) {
         return std::nullopt;
     }
