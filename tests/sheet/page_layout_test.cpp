@@ -330,8 +330,9 @@ TEST(PageLayoutTest, TheKeysAnswersStandInColumns)
             continue;
         }
         // Without the working, the key's formulas are its answers, two to a line.
+        const std::vector<PageItem> items = LayOutPage(page, measure);
         std::vector<const LaidFormula*> answers;
-        for (const PageItem& item : LayOutPage(page, measure)) {
+        for (const PageItem& item : items) {
             if (const auto* formula = std::get_if<LaidFormula>(&item)) {
                 answers.push_back(formula);
             }
