@@ -50,13 +50,6 @@ QFont FontOf(const TextStyle& style)
     return font;
 }
 
-FontMeasure::FontMeasure(const QFont& font) : metrics_(font), em_(font.pixelSize()) {}
-
-double FontMeasure::Advance(std::string_view utf8) const
-{
-    return metrics_.horizontalAdvance(Text(utf8));
-}
-
 double PageFonts::Advance(const TextStyle& style, std::string_view utf8) const
 {
     return Of(style).metrics.horizontalAdvance(Text(utf8));

@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <climits>
+#include <string_view>
 
 namespace sheet {
 namespace {
@@ -94,6 +95,22 @@ QFont TestFont()
     font.setPixelSize(kEm);
     return font;
 }
+
+// The test font's widths, as the layout asks for them.
+class FontMeasure final : public TextMeasure {
+public:
+    explicit FontMeasure(const QFont& font) : metrics_(font), em_(font.pixelSize()) {}
+
+    [[nodiscard]] double Advance(std::string_view utf8) const override
+    {
+        return metrics_.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
+    [[nodiscard]] double Em() const override { return em_; }
+
+private:
+    QFontMetricsF metrics_;
+    double em_;
+};
 
 // Paints `formula` with its baseline at y = 200 and returns what was painted.
 std::unique_ptr<Recording> Painted(const FormulaBox& formula)

@@ -19,19 +19,6 @@ namespace sheet {
 // The font of a style, sized in pixels: the page's units.
 QFont FontOf(const TextStyle& style);
 
-// A font's widths, for a formula's layout.
-class FontMeasure final : public TextMeasure {
-public:
-    explicit FontMeasure(const QFont& font);
-
-    [[nodiscard]] double Advance(std::string_view utf8) const override;
-    [[nodiscard]] double Em() const override { return em_; }
-
-private:
-    QFontMetricsF metrics_;
-    double em_;
-};
-
 // Each style's font and its widths, for a page's layout; each font is made
 // once, when first asked for, and stays where it is made.
 class PageFonts final : public PageMeasure {
