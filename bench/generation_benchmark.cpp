@@ -93,7 +93,7 @@ void DrawKind(benchmark::State& state, const drill::Kind* kind, drill::Level lev
 {
     auto source = drill::RandomSource::WithSeed(kSeed);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kind->draw(level, source));
+        benchmark::DoNotOptimize(kind->draw({level}, source));
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["fractions/problem"] = static_cast<double>(source.FractionsDrawn()) /

@@ -161,6 +161,7 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
         titleProblem_->hide();
         title_->setAccessibleDescription({});
     });
+    connect(seed_, &QLineEdit::textEdited, this, [this] { SetPlace(0); });
     connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
     connect(code_, &QLineEdit::returnPressed, this, &SheetWindow::UseCode);
     connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
@@ -236,6 +237,7 @@ void SheetWindow::ShowOptions(const sheet::Options& options)
     level_->setCurrentIndex(level_->findData(static_cast<int>(options.level)));
     perPage_->setCurrentIndex(perPage_->findData(options.perPage));
     paper_->setCurrentIndex(paper_->findData(static_cast<int>(options.paper)));
+    SetPlace(options.place);
     versions_->setValue(options.versions);
     seed_->setText(QString::number(options.seed));
     answers_->setChecked(options.answers);
@@ -265,6 +267,7 @@ std::optional<sheet::Options> SheetWindow::ChosenOptions() const
     options.perPage = perPage_->currentData().toInt();
     options.paper = static_cast<sheet::Paper>(paper_->currentData().toInt());
     options.versions = versions_->value();
+    options.place = place_;
     options.title = title_->text().trimmed().toStdString();
     return options;
 }
@@ -327,8 +330,8 @@ void SheetWindow::Remake()
     untitled.title.clear();
     title_->setPlaceholderText(QString::fromStdString(sheet::Title(untitled)));
     // The first sheet's code: each sheet of a class set prints its own. The
-    // first has the options' own seed, and a code holds neither the title
-    // nor the number of versions.
+    // first has the options' own seed and place, and a code holds neither
+    // the title nor the number of versions.
     const sheet::CodeWriting code = sheet::SheetCode(*options);
     const std::string_view none = sheet::NoCodeWords(code.none);
     code_->setText(QString::fromStdString(code.code));
@@ -411,8 +414,15 @@ void SheetWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void SheetWindow::SetPlace(int place)
+{
+    place_ = place;
+    versions_->setMaximum(sheet::kMaxVersions - place);
+}
+
 void SheetWindow::DrawNewSeed()
 {
+    SetPlace(0);
     seed_->setText(QString::number(sheet::FreshSeed()));
 }
 

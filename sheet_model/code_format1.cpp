@@ -15,6 +15,9 @@
 //   sections        open, radix 8: their number less 1
 //   kinds           open, radix 32 each, in order
 //   counts          Choose(40, sections): see RankCounts
+//   place           open, radix 64: the versions before this one in its
+//                   class set, 0 for the first and a sheet alone; from
+//                   draws 1 on
 // then nothing: a later program's options go above, and this one calls a
 // code with any of them newer. A sheet of up to four sections of kinds
 // numbered below 31 fits 20 symbols with three binary options to spare.
@@ -32,6 +35,7 @@ constexpr std::uint64_t kPerPageRadix = 16;
 constexpr std::uint64_t kPaperRadix = 8;
 constexpr std::uint64_t kSectionsRadix = 8;
 constexpr std::uint64_t kKindRadix = 32;
+constexpr std::uint64_t kPlaceRadix = 64;
 constexpr int kHeldForLater = 3;  // the student's page's three choices
 // The counts' radix: a sheet of more problems needs a new format.
 constexpr int kMostProblems = 40;
@@ -62,6 +66,9 @@ Wide Format1Number(const Options& options)
         counts.push_back(section.count);
     }
     digits.Put(RankCounts(counts), Choose(kMostProblems, static_cast<int>(counts.size())));
+    if (options.draws >= 1) {
+        digits.PutOpen(static_cast<std::uint64_t>(options.place), kPlaceRadix);
+    }
     return digits.Number();
 }
 
@@ -112,6 +119,13 @@ CodeReading ReadFormat1(Wide number)
     const std::vector<int> counts = CountsOfRank(digits.Take(Choose(kMostProblems, k)), k);
     for (std::size_t i = 0; i < counts.size(); ++i) {
         options.sections[i].count = counts[i];
+    }
+    if (options.draws >= 1) {
+        const std::uint64_t place = digits.TakeOpen(kPlaceRadix);
+        if (place >= static_cast<std::uint64_t>(kMaxVersions)) {
+            return refused(CodeFault::NoSheet);
+        }
+        options.place = static_cast<int>(place);
     }
     if (!digits.AllRead()) {
         return refused(CodeFault::Newer);

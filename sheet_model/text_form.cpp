@@ -54,7 +54,12 @@ std::string WriteText(const Document& document)
     std::string text = kTextFormatLine;
     text.append("\n").append(document.title).append("\n").append(document.levelNote).append("　");
     if (sheets == 1) {
-        text.append(document.pages.front().remakeNote).append("\n");
+        // A later version of a class set, made alone from its code, keeps its number.
+        const DocumentPage& front = document.pages.front();
+        if (!front.versionLabel.empty()) {
+            text.append(front.versionLabel).append("　");
+        }
+        text.append(front.remakeNote).append("\n");
     } else {
         text.append(std::to_string(sheets)).append("枚\n");
     }

@@ -1,5 +1,7 @@
 #include "sheet/worksheet.h"
 
+#include "chosen_draws.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -58,10 +60,79 @@ std::string_view SheetFault(const Options& options)
     if (options.perPage != 0 && (options.perPage < kMinPerPage || options.perPage > kMaxPerPage)) {
         return "a page has 2 to 10 problems";
     }
-    if (options.draws != drill::kDraws) {
-        return "this program has only the latest draws";
+    if (options.draws < 0 || options.draws > drill::kDraws) {
+        return "no draws of that version";
+    }
+    if (options.place < 0 || options.place >= kMaxVersions) {
+        return "a class set has 1 to 50 versions";
     }
     return {};
+}
+
+namespace {
+
+// The sheet of `options` as the latest draws make it, avoiding what `taken`
+// holds at the same numbers and adding its own problems to it.
+Worksheet DrawLatest(const Options& options, draws::Taken& taken)
+{
+    // One source for the whole sheet, in the order of its sections, so the
+    // seed and the options alone fix every problem.
+    drill::RandomSource source = drill::RandomSource::WithSeed(options.seed);
+    return {options, draws::DrawSections(options, source, taken)};
+}
+
+// The sheet of `options` as the first draws made it: each problem as its
+// kind draws it, from one source for the whole sheet.
+Worksheet DrawFirst(const Options& options)
+{
+    drill::RandomSource source = drill::RandomSource::WithSeed(options.seed);
+    Worksheet worksheet{options, {}};
+    int number = 1;
+    for (const Section& section : options.sections) {
+        DrawnSection& drawn = worksheet.sections.emplace_back(DrawnSection{section.kind, number, {}});
+        for (int i = 0; i < section.count; ++i) {
+            drawn.exercises.push_back(section.kind->draw({options.level, 0}, source));
+        }
+        number += section.count;
+    }
+    return worksheet;
+}
+
+// `count` sheets of a class set from the one at options.place, which has
+// options.seed, each later one the next seed. The latest draws draw the
+// versions before options.place first, from their own seeds, to know what
+// the later ones avoid at each number; the first draws avoid nothing.
+std::vector<Worksheet> DrawVersions(const Options& options, int count)
+{
+    const bool numbered = count > 1 || options.place > 0;
+    const bool latest = DrawsOf(options) != 0;
+    draws::Taken taken;
+    if (latest) {
+        const std::uint64_t first = FirstSeed(options);
+        for (int earlier = 0; earlier < options.place; ++earlier) {
+            Options before = options;
+            before.place = earlier;
+            before.seed = VersionSeed(first, earlier + 1);
+            DrawLatest(before, taken);
+        }
+    }
+    std::vector<Worksheet> sheets;
+    for (int i = 0; i < count; ++i) {
+        Options own = options;
+        own.place = options.place + i;
+        own.seed = VersionSeed(options.seed, i + 1);
+        sheets.push_back(latest ? DrawLatest(own, taken) : DrawFirst(own));
+        sheets.back().version = numbered ? own.place + 1 : 0;
+    }
+    return sheets;
+}
+
+}  // namespace
+
+int DrawsOf(const Options& options)
+{
+    // A seed beyond what a code holds was printed before codes, by the first draws.
+    return options.seed > kMaxCodedSeed ? 0 : options.draws;
 }
 
 Worksheet MakeWorksheet(const Options& options)
@@ -69,19 +140,14 @@ Worksheet MakeWorksheet(const Options& options)
     if (const std::string_view fault = SheetFault(options); !fault.empty()) {
         throw std::invalid_argument(std::string(fault));
     }
-    // One source for the whole sheet, in the order of its sections, so the
-    // seed and the options alone fix every problem.
-    drill::RandomSource source = drill::RandomSource::WithSeed(options.seed);
-    Worksheet worksheet{options, {}};
-    int number = 1;
-    for (const Section& section : options.sections) {
-        DrawnSection& drawn = worksheet.sections.emplace_back(DrawnSection{section.kind, number, {}});
-        for (int i = 0; i < section.count; ++i) {
-            drawn.exercises.push_back(section.kind->draw(options.level, source));
-        }
-        number += section.count;
-    }
-    return worksheet;
+    return std::move(DrawVersions(options, 1).front());
+}
+
+std::uint64_t FirstSeed(const Options& options)
+{
+    // Versions' seeds wrap within what a code holds, as VersionSeed steps them.
+    const std::uint64_t first = options.seed - static_cast<std::uint64_t>(options.place);
+    return options.seed <= kMaxCodedSeed ? first & kMaxCodedSeed : first;
 }
 
 std::uint64_t VersionSeed(std::uint64_t seed, int version)
@@ -94,20 +160,13 @@ std::uint64_t VersionSeed(std::uint64_t seed, int version)
 
 std::vector<Worksheet> MakeClassSet(const Options& options)
 {
-    if (options.versions < 1 || options.versions > kMaxVersions) {
+    if (options.versions < 1 || options.place + options.versions > kMaxVersions) {
         throw std::invalid_argument("a class set has 1 to 50 versions");
     }
-    if (options.versions == 1) {
-        return {MakeWorksheet(options)};
+    if (const std::string_view fault = SheetFault(options); !fault.empty()) {
+        throw std::invalid_argument(std::string(fault));
     }
-    std::vector<Worksheet> sheets;
-    for (int version = 1; version <= options.versions; ++version) {
-        Options own = options;
-        own.seed = VersionSeed(options.seed, version);
-        sheets.push_back(MakeWorksheet(own));
-        sheets.back().version = version;
-    }
-    return sheets;
+    return DrawVersions(options, options.versions);
 }
 
 std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet)

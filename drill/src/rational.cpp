@@ -70,7 +70,10 @@ std::int64_t Multiply(std::int64_t p, std::int64_t q)
     const Magnitude limit = negative ? kMinMagnitude : static_cast<Magnitude>(kMax);
     const Magnitude mp = MagnitudeOf(p);
     const Magnitude mq = MagnitudeOf(q);
-    if (mp > limit / mq) {
+    // Two factors below 2^31 make a product below 2^62: no division to check
+    // it, which is most of the time a problem's small numbers take.
+    constexpr Magnitude kSmall = Magnitude{1} << 31U;
+    if ((mp >= kSmall || mq >= kSmall) && mp > limit / mq) {
         Overflow();
     }
     const Magnitude product = mp * mq;
@@ -90,6 +93,9 @@ Magnitude Gcd(std::int64_t p, std::int64_t q)
 // as small as they can.
 Rational Combine(const Rational& p, const Rational& q, bool subtract)
 {
+    if (p.IsInteger() && q.IsInteger()) {
+        return subtract ? Subtract(p.Numerator(), q.Numerator()) : Add(p.Numerator(), q.Numerator());
+    }
     const Magnitude g = Gcd(p.Denominator(), q.Denominator());
     const std::int64_t pOver = DivideExactly(p.Denominator(), g);
     const std::int64_t qOver = DivideExactly(q.Denominator(), g);
@@ -147,6 +153,9 @@ Rational operator-(const Rational& p, const Rational& q)
 // products are already in lowest terms and overflow only if the result does.
 Rational operator*(const Rational& p, const Rational& q)
 {
+    if (p.IsInteger() && q.IsInteger()) {
+        return Multiply(p.numerator_, q.numerator_);
+    }
     const Magnitude pq = Gcd(p.numerator_, q.denominator_);
     const Magnitude qp = Gcd(q.numerator_, p.denominator_);
     return {Multiply(DivideExactly(p.numerator_, pq), DivideExactly(q.numerator_, qp)),

@@ -175,7 +175,7 @@ protected:
         const KindLevel& param = GetParam();
         RandomSource source = RandomSource::WithSeed(2026 + static_cast<std::uint64_t>(param.level));
         for (int i = 0; i < kProblems; ++i) {
-            exercises_.push_back(param.kind->draw(param.level, source));
+            exercises_.push_back(param.kind->draw({param.level}, source));
         }
     }
 
@@ -369,7 +369,7 @@ TEST_P(KindPropertiesTest, TheSameFractionsMakeTheSameProblemsOfTheTablesKind)
 {
     RandomSource source = RandomSource::WithSeed(2026 + static_cast<std::uint64_t>(GetParam().level));
     for (const Exercise& exercise : exercises_) {
-        EXPECT_EQ(GetParam().kind->draw(GetParam().level, source), exercise);
+        EXPECT_EQ(GetParam().kind->draw({GetParam().level}, source), exercise);
         EXPECT_EQ(exercise.kind, GetParam().kind);
         EXPECT_EQ(FindKind(GetParam().kind->name), GetParam().kind);
     }

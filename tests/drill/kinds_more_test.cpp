@@ -164,7 +164,7 @@ TEST_P(KindsPinnedDrawTest, SeedSevenMakesTheProblemsFirstMade)
 {
     RandomSource source = RandomSource::WithSeed(7);
     for (const PinnedDraw& pinned : GetParam()) {
-        const Exercise exercise = KindNamed(pinned.kind).draw(Level::Standard, source);
+        const Exercise exercise = KindNamed(pinned.kind).draw({Level::Standard, 0}, source);
         std::vector<std::string> rows;
         for (const Relation& row : exercise.rows) {
             rows.push_back(FormatProblemEquation(row));
@@ -189,8 +189,8 @@ TEST(FindCoefficientsDrawTest, SeedSevenGivesTheValuesFirstGiven)
 {
     RandomSource source = RandomSource::WithSeed(7);
     const Kind& kind = KindNamed("find-coefficients");
-    EXPECT_EQ(kind.draw(Level::Standard, source).given, (KnownValues{{X, -4}, {Y, 4}}));
-    EXPECT_EQ(kind.draw(Level::Standard, source).given, (KnownValues{{X, 4}, {Y, -2}}));
+    EXPECT_EQ(kind.draw({Level::Standard, 0}, source).given, (KnownValues{{X, -4}, {Y, 4}}));
+    EXPECT_EQ(kind.draw({Level::Standard, 0}, source).given, (KnownValues{{X, 4}, {Y, -2}}));
 }
 
 // The shapes of the drawn problems, read back by the tests' reader: many
@@ -207,7 +207,7 @@ std::vector<Drawn> DrawMany(const Kind& kind)
     for (const Level level : {Level::Basic, Level::Standard, Level::Advanced}) {
         RandomSource source = RandomSource::WithSeed(100 + static_cast<std::uint64_t>(level));
         for (int i = 0; i < 80; ++i) {
-            Drawn one{level, kind.draw(level, source), {}};
+            Drawn one{level, kind.draw({level, 0}, source), {}};
             for (const std::string& line : WorkingText(one.exercise)) {
                 const std::optional<WorkedLine> read = ReadWorkedLine(line);
                 if (!read) {

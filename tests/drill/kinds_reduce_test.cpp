@@ -156,7 +156,7 @@ protected:
     {
         RandomSource source = RandomSource::WithSeed(4);
         for (int i = 0; i < 200; ++i) {
-            exercises_.push_back(FindKind(GetParam().name)->draw(GetParam().level, source));
+            exercises_.push_back(FindKind(GetParam().name)->draw({GetParam().level}, source));
         }
     }
 
@@ -240,7 +240,7 @@ TEST(RewrittenKindsTest, ASeedMakesTheSameProblems)
         RandomSource source = RandomSource::WithSeed(12);
         std::vector<std::string> drawn;
         for (int i = 0; i < 2; ++i) {
-            const Exercise exercise = FindKind(name)->draw(Level::Standard, source);
+            const Exercise exercise = FindKind(name)->draw({Level::Standard}, source);
             drawn.push_back(FormatProblemEquation(exercise.rows.at(0)));
             drawn.push_back(FormatProblemEquation(exercise.rows.at(1)));
             drawn.push_back(FormatAnswers(exercise));

@@ -145,7 +145,7 @@ TEST(ThreeUnknownsDrawTest, MakesTheProblemsOfASeedAsFirstMade)
     };
     for (const Pinned& expected : pinned) {
         RandomSource source = RandomSource::WithSeed(20261213);
-        const Exercise exercise = ThreeUnknowns().draw(expected.level, source);
+        const Exercise exercise = ThreeUnknowns().draw({expected.level, 0}, source);
         std::vector<std::string> rows;
         for (const Relation& row : exercise.rows) {
             rows.push_back(FormatProblemEquation(row));
@@ -201,7 +201,7 @@ TEST_P(ThreeUnknownsShapeTest, DrawsRowsAsATextbookPrintsThem)
     std::set<Unknown> easyUnknowns;
     std::set<std::size_t> newRowCounts;
     for (int problem = 0; problem < 300; ++problem) {
-        const Exercise exercise = ThreeUnknowns().draw(GetParam(), source);
+        const Exercise exercise = ThreeUnknowns().draw({GetParam()}, source);
         const Working working = Work(exercise);
         SCOPED_TRACE(::testing::PrintToString(Lines(working)));
         ASSERT_EQ(exercise.rows.size(), 3U);

@@ -112,7 +112,7 @@ TEST(FormulaLayoutTest, TheOriginMovesEveryPieceAlike)
     const GridMeasure measure;
     drill::RandomSource source = drill::RandomSource::WithSeed(3);
     for (const drill::Kind* kind : drill::Kinds()) {
-        for (const drill::Relation& row : kind->draw(drill::Level::Advanced, source).rows) {
+        for (const drill::Relation& row : kind->draw({drill::Level::Advanced}, source).rows) {
             const FormulaBox tree = RelationTree(row);
             const FormulaLayout here = LayOutFormula(tree, measure);
             const FormulaLayout there = LayOutFormula(tree, measure, 100, 50);

@@ -116,7 +116,9 @@ def check_pages(name, pdf, expected):
     for number, x, y, page in labels:
         if len(expected.equations[number]) == 1:
             continue
-        marks = [w for w in problem_pages[page] if w[0].endswith("……①") and abs(w[2] - y) < 12 and 0 < w[1] - x < 300]
+        # The label stands in the middle of the rows it numbers: ① is above
+        # it by half a row, more where the rows hold stacked fractions.
+        marks = [w for w in problem_pages[page] if w[0].endswith("……①") and abs(w[2] - y) < 24 and 0 < w[1] - x < 300]
         check(marks, f"{name}: no ……① beside ({number})")
     for heading in expected.headings:
         first = heading.split("　", 1)[1][:6]

@@ -37,7 +37,8 @@ def check_sections(program):
 
 def check_class_set(program):
     """A class set made without a seed prints one code for each version, in
-    order, and each code makes that version alone: its problems and key."""
+    order, and each code makes that version alone: its number, problems and
+    key."""
     with tempfile.TemporaryDirectory(prefix="quorlin-sheet-") as folder:
         path = os.path.join(folder, "set.txt")
         told = run_ok(program, "--kinds", "add:2,fractions:1", "--versions", "3", "--output", path).stdout.decode()
@@ -52,7 +53,10 @@ def check_class_set(program):
         for number, code in enumerate(codes, 1):
             check(f"\nNo.{number}　コード {code}\n" in text, f"version {number} is not headed with its code")
             alone = run_ok(program, "--code", code, "--output", "-").stdout.decode("utf-8")
-            problems, key = alone.split("\n解答\n")
+            # Alone, a later version keeps its number, on its heading and its key.
+            label = f"No.{number}　" if number > 1 else ""
+            check(alone.split("\n")[2].startswith(f"レベル2　{label}コード "), f"version {number}'s heading")
+            problems, key = re.split(r"\n解答(?:　No\.\d+)?\n", alone)
             check(problems.split("\n", 3)[3].strip() == blocks[number - 1].strip(),
                   f"code {code} does not make version {number}'s problems")
             check(key.strip() == keys[number - 1].strip(), f"code {code} does not make version {number}'s key")

@@ -266,6 +266,7 @@ TEST(TextFormTest, AClassSetListsEachVersionThenEachKey)
     for (int version = 1; version <= 3; ++version) {
         Options own = options;
         own.seed = VersionSeed(options.seed, version);
+        own.place = version - 1;
         const std::string label = "No." + std::to_string(version);
         const auto at = std::find(lines.begin(), lines.end(), label + "　コード " + SheetCode(own).code);
         ASSERT_NE(at, lines.end()) << label;

@@ -375,6 +375,30 @@ TEST_F(SheetWindowTest, ACodeTypedIntoTheCodeFieldRemakesItsSheet)
     EXPECT_FALSE(code.IsInvalid());
 }
 
+// The code of a later version of a class set remakes that very sheet,
+// numbered as in its set, and the versions asked go on from it to the set's
+// last; a new seed is a new set, from its first version.
+TEST_F(SheetWindowTest, ALaterVersionsCodeRemakesThatVersion)
+{
+    sheet::Options set = sheet::OneKind(*drill::FindKind("add"), 6);
+    set.level = drill::Level::Basic;
+    set.seed = 4040;
+    set.versions = 5;
+    const sheet::Worksheet fifth = sheet::MakeClassSet(set).back();
+    auto& code = Child<CheckedField>("code");
+    code.setText(QString::fromStdString(sheet::SheetCode(fifth.options).code));
+    QTest::keyClick(&code, Qt::Key_Return);
+
+    EXPECT_EQ(Shown().version, 5);
+    EXPECT_EQ(Shown().sections.front().exercises, fifth.sections.front().exercises);
+    EXPECT_EQ(code.text().toStdString(), sheet::SheetCode(fifth.options).code);
+    EXPECT_EQ(Child<QSpinBox>("versions").maximum(), sheet::kMaxVersions - 4);
+
+    Child<QPushButton>("newSeed").click();
+    EXPECT_EQ(Shown().options.place, 0);
+    EXPECT_EQ(Child<QSpinBox>("versions").maximum(), sheet::kMaxVersions);
+}
+
 struct RefusedCode {
     const char* typed;
     const char* says;  // in the reason shown

@@ -1,6 +1,7 @@
 // The worksheet's options: counts and seeds as teachers type them, and the
 // pages a sheet is printed on.
 #include "sheet/page_plan.h"
+#include "sheet/sheet_code.h"
 #include "sheet/title_rule.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
@@ -188,6 +189,45 @@ TEST(ClassSetTest, EachVersionHasProblemsOfItsOwn)
     for (const int versions : {0, kMaxVersions + 1}) {
         options.versions = versions;
         EXPECT_THROW(MakeClassSet(options), std::invalid_argument) << versions;
+    }
+}
+
+// A version's code makes that very sheet again, alone, though its draws
+// avoid the versions before it; a set asked from a later place goes on from
+// there, as the whole set does, numbered as in it. Seeds that wrap at what a
+// code holds, and the first draws, which avoid nothing, too.
+TEST(ClassSetTest, AVersionsCodeRemakesItAloneAndASetGoesOnFromAPlace)
+{
+    for (const std::uint64_t seed : {std::uint64_t{77}, kMaxCodedSeed - 1}) {
+        for (const int draws : {0, drill::kDraws}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", draws " + std::to_string(draws));
+            Options options = SheetOf("mix", 6, seed, true, drill::Level::Basic);
+            options.sections.push_back({drill::FindKind("three-sides"), 4});
+            options.draws = draws;
+            options.versions = 8;
+            const std::vector<Worksheet> set = MakeClassSet(options);
+            for (const Worksheet& sheet : set) {
+                const CodeReading reading = ReadSheetCode(SheetCode(sheet.options).code);
+                ASSERT_TRUE(reading.options.has_value()) << sheet.version;
+                const Worksheet alone = MakeWorksheet(*reading.options);
+                // Alone, a later version keeps its number; the first is the
+                // sheet alone, and the first draws' codes hold no place.
+                EXPECT_EQ(alone.version, draws != 0 && sheet.version > 1 ? sheet.version : 0);
+                for (std::size_t s = 0; s < sheet.sections.size(); ++s) {
+                    EXPECT_EQ(alone.sections.at(s).exercises, sheet.sections.at(s).exercises) << sheet.version;
+                }
+            }
+            Options later = set.at(5).options;
+            later.versions = 3;
+            const std::vector<Worksheet> rest = MakeClassSet(later);
+            ASSERT_EQ(rest.size(), 3u);
+            for (std::size_t i = 0; i < rest.size(); ++i) {
+                EXPECT_EQ(rest[i].version, set.at(5 + i).version);
+                EXPECT_EQ(rest[i].sections.at(0).exercises, set.at(5 + i).sections.at(0).exercises);
+            }
+            later.versions = kMaxVersions - later.place + 1;  // ends beyond the largest set
+            EXPECT_THROW(MakeClassSet(later), std::invalid_argument);
+        }
     }
 }
 

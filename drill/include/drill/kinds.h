@@ -26,6 +26,24 @@ struct Reduction {
     std::vector<Row> rows;
 };
 
+// The version of the kinds' draws. Any change to what a kind draws from a
+// seed raises it, and the draws it replaces stay, unchanged, for the sheet
+// codes that name them: a printed code makes its sheet again for good.
+inline constexpr int kDraws = 1;
+
+// What a draw keeps to: the level, and the version of the draws.
+struct DrawRules {
+    Level level = Level::Standard;
+    int draws = kDraws;
+};
+
+// How a kind's problems are worked.
+enum class Solving {
+    AddSubtract,   // 加減法, in two unknowns or three
+    Substitution,  // 代入法
+    Either,        // 混合: some by each
+};
+
 struct Kind {
     // The kind's number in sheet codes, for good: a new kind takes the next
     // number, and no number is ever given to another kind.
@@ -33,17 +51,17 @@ struct Kind {
     std::string_view name;         // on the command line: "add"
     std::string_view title;        // in Japanese: "加減法"
     std::string_view instruction;  // above its problems: "次の連立方程式を加減法で解きなさい。"
-    // A problem of the level. Each draw takes its fractions from `source`
-    // alone, so one seed makes the same problems everywhere.
-    Exercise (*draw)(Level level, RandomSource& source);
+    // A problem of the level, as the draws of that version make it. Each
+    // draw takes its fractions from `source` alone, so one seed makes the
+    // same problems everywhere.
+    Exercise (*draw)(const DrawRules& rules, RandomSource& source);
     // The exercise's rows brought to the equations its method works.
     Reduction (*reduce)(const Exercise& exercise);
+    Solving solving = Solving::AddSubtract;
+    // Its level 3 is the drill window's own draws, which a sheet keeps as
+    // they come, zeros and all.
+    bool windowsDraws = false;
 };
-
-// The version of the kinds' draws. Any change to what a kind draws from a
-// seed raises it, and the draws it replaces stay, unchanged, for the sheet
-// codes that name them: a printed code makes its sheet again for good.
-inline constexpr int kDraws = 0;
 
 // Every kind, in the order a unit teaches them. Each row lives in its kind's
 // own file; the table holds where, so a kind has one address, the one its

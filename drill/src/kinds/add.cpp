@@ -18,8 +18,9 @@ Exercise Of(int x, int y, const StandardEquation& first, const StandardEquation&
 
 // Levels 1 and 2: the answer and the coefficients drawn in range, each
 // equation's χ coefficient positive, common factors cancelled.
-Exercise DrawInRange(Level level, RandomSource& source)
+Exercise DrawInRange(const DrawRules& rules, RandomSource& source)
 {
+    const Level level = rules.level;
     const LevelBounds bounds = BoundsOf(level);
     const auto draw = [&](RandomSource& from) {
         const int x = DrawAnswer(from, bounds);
@@ -32,18 +33,20 @@ Exercise DrawInRange(Level level, RandomSource& source)
     };
     const auto accept = [&](const Exercise& exercise) {
         // At level 1 the working multiplies one equation at most.
-        return EliminationFits(exercise, level);
+        return EliminationFits(exercise, rules);
     };
     return DrawUntilAccepted(source, draw, accept);
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
-    return level == Level::Advanced ? FromTheWindow(kAdd, DrawAddSubtractProblem(source)) : DrawInRange(level, source);
+    const Level level = rules.level;
+    return level == Level::Advanced ? FromTheWindow(kAdd, DrawAddSubtractProblem(source)) : DrawInRange(rules, source);
 }
 
 }  // namespace
 
-const Kind kAdd{0, "add", "加減法", "次の連立方程式を加減法で解きなさい。", Draw, AsPrinted};
+const Kind kAdd{0,   "add", "加減法", "次の連立方程式を加減法で解きなさい。", Draw, AsPrinted, Solving::AddSubtract,
+                true};
 
 }  // namespace drill::kinds

@@ -185,11 +185,11 @@ Working Steps(const Relation& row, int number)
     return lines;
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
-    // The rows once moved are like 加減法's, so level 1 keeps to its one
-    // multiplied row at most.
-    return DrawPair(kBothSides, level, source, DrawRow, EliminationFits);
+    // The rows once moved are like 加減法's, so the first draws keep level 1
+    // to one multiplied row at most.
+    return DrawPair(kBothSides, rules, source, DrawRow, EliminationFits);
 }
 
 Reduction Reduce(const Exercise& exercise)

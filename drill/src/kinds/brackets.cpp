@@ -110,9 +110,9 @@ Working Steps(const Relation& row, int number)
     return lines;
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
-    return DrawPair(kBrackets, level, source, DrawRow);
+    return DrawPair(kBrackets, rules, source, DrawRow);
 }
 
 Reduction Reduce(const Exercise& exercise)

@@ -72,9 +72,9 @@ Working Steps(const Relation& row, int number)
     return places == 0 ? Working{} : MultipliedSteps(row, number, PowerOfTen(places));
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
-    return DrawPair(kDecimals, level, source, DrawRow);
+    return DrawPair(kDecimals, rules, source, DrawRow);
 }
 
 Reduction Reduce(const Exercise& exercise)

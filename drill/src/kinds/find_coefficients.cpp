@@ -91,8 +91,9 @@ Relation Printed(const LetterRow& row, const KnownValues& solution)
     return {{side, {Constant(Evaluate(side, solution).ConstantTerm())}}};
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const Level level = rules.level;
     const LevelBounds bounds = BoundsOf(level);
     const Sizes sizes = SizesOf(level);
     const auto draw = [&](RandomSource& from) {
@@ -114,7 +115,7 @@ Exercise Draw(Level level, RandomSource& source)
     };
     const auto accept = [&](const Exercise& exercise) {
         // At level 1 the working multiplies one equation at most.
-        return EliminationFits(exercise, level);
+        return EliminationFits(exercise, rules);
     };
     return DrawUntilAccepted(source, draw, accept);
 }

@@ -27,12 +27,17 @@ Rational DrawFraction(RandomSource& source, const LevelBounds& bounds)
     return {DrawOneOf(source, numerators), denominator};
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const Level level = rules.level;
     const LevelBounds bounds = BoundsOf(level);
     const auto draw = [&](RandomSource& from) {
-        // χ a fraction, ｙ a fraction, or (above level 1) both.
-        const int fractional = DrawBetween(from, 0, level == Level::Basic ? 1 : 2);
+        // χ a fraction, ｙ a fraction, or both. The first draws kept level 1
+        // to one, whose coefficients are then multiples of its denominator:
+        // within 5 that is 2 and 4 at most, so its working eliminates that
+        // unknown and never multiplies both rows.
+        const bool oneOnly = level == Level::Basic && rules.draws == 0;
+        const int fractional = DrawBetween(from, 0, oneOnly ? 1 : 2);
         const Rational x = fractional != 1 ? DrawFraction(from, bounds) : Rational(DrawAnswer(from, bounds));
         const Rational y = fractional != 0 ? DrawFraction(from, bounds) : Rational(DrawAnswer(from, bounds));
         // The rows whose constant is an integer at this answer. There are
@@ -56,7 +61,7 @@ Exercise Draw(Level level, RandomSource& source)
     };
     const auto accept = [&](const Exercise& exercise) {
         // At level 1 the working multiplies one equation at most.
-        return EliminationFits(exercise, level);
+        return EliminationFits(exercise, rules);
     };
     return DrawUntilAccepted(source, draw, accept);
 }

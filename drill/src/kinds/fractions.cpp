@@ -105,9 +105,9 @@ Working Steps(const Relation& row, int number)
     return multiple == 1 ? Working{} : MultipliedSteps(row, number, multiple);
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
-    return DrawPair(kFractions, level, source, DrawRow);
+    return DrawPair(kFractions, rules, source, DrawRow);
 }
 
 Reduction Reduce(const Exercise& exercise)

@@ -17,13 +17,13 @@ Exercise FromTheWindow(const Kind& kind, const Problem& problem)
 namespace {
 
 // The working, or nothing where the method cannot work the exercise (no
-// single solution, numbers beyond 64 bits): no problem for a sheet. These
-// draws bound the working as it was written when they were made, rows not
-// divided through: so a seed and a code keep their problems for good.
-std::optional<Working> WorkingOf(const Exercise& exercise)
+// single solution, numbers beyond 64 bits): no problem for a sheet. The
+// first draws bound the working as it was written when they were made, rows
+// not divided through: so a seed and a code keep their problems for good.
+std::optional<Working> WorkingOf(const Exercise& exercise, int draws)
 {
     try {
-        return Work(exercise, Dividing::None);
+        return Work(exercise, draws == 0 ? Dividing::None : Dividing::CommonFactors);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -40,17 +40,17 @@ int MultipliedRows(const Working& working)
 
 }  // namespace
 
-bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds)
+bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds, int draws)
 {
-    const std::optional<Working> working = WorkingOf(exercise);
+    const std::optional<Working> working = WorkingOf(exercise, draws);
     return working && LargestNumber(*working) <= bounds.working;
 }
 
-bool EliminationFits(const Exercise& exercise, Level level)
+bool EliminationFits(const Exercise& exercise, const DrawRules& rules)
 {
-    const std::optional<Working> working = WorkingOf(exercise);
-    return working && LargestNumber(*working) <= BoundsOf(level).working &&
-           (level != Level::Basic || MultipliedRows(*working) <= 1);
+    const std::optional<Working> working = WorkingOf(exercise, rules.draws);
+    return working && LargestNumber(*working) <= BoundsOf(rules.level).working &&
+           (rules.draws != 0 || rules.level != Level::Basic || MultipliedRows(*working) <= 1);
 }
 
 }  // namespace drill::kinds

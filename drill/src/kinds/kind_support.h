@@ -16,13 +16,15 @@ extern const Kind kSub;
 // its problems.
 Exercise FromTheWindow(const Kind& kind, const Problem& problem);
 
-// Whether every number of the exercise's working is within the level's
-// bound. An exercise its method cannot work does not fit either.
-bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds);
+// Whether every number of the exercise's working, as the draws of version
+// `draws` write it, is within the level's bound. An exercise its method
+// cannot work does not fit either.
+bool WorkingFits(const Exercise& exercise, const LevelBounds& bounds, int draws);
 
-// WorkingFits, and at level 1 also a working that multiplies one row at
-// most before it adds or subtracts, as a first 加減法 drill does. The working
-// is made once for both tests.
-bool EliminationFits(const Exercise& exercise, Level level);
+// WorkingFits; and in the first draws, at level 1 also a working that
+// multiplies one row at most before it adds or subtracts (later draws choose
+// among the three ways of 加減法 for the whole sheet). The working is made
+// once for both tests.
+bool EliminationFits(const Exercise& exercise, const DrawRules& rules);
 
 }  // namespace drill::kinds

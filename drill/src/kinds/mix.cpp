@@ -8,10 +8,10 @@ namespace drill::kinds {
 extern const Kind kMix;
 namespace {
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
     const Kind& chosen = source.DrawCoin() == 0 ? kAdd : kSub;
-    Exercise exercise = chosen.draw(level, source);
+    Exercise exercise = chosen.draw(rules, source);
     // Worked by its own method; its rows need no reduction either way.
     exercise.kind = &kMix;
     return exercise;
@@ -19,6 +19,6 @@ Exercise Draw(Level level, RandomSource& source)
 
 }  // namespace
 
-const Kind kMix{2, "mix", "混合", "次の連立方程式を解きなさい。", Draw, AsPrinted};
+const Kind kMix{2, "mix", "混合", "次の連立方程式を解きなさい。", Draw, AsPrinted, Solving::Either, true};
 
 }  // namespace drill::kinds

@@ -175,13 +175,14 @@ Working MultipliedSteps(const Relation& row, int number, const Rational& multipl
     return lines;
 }
 
-bool WorkingFitsLevel(const Exercise& exercise, Level level)
+bool WorkingFitsLevel(const Exercise& exercise, const DrawRules& rules)
 {
-    return WorkingFits(exercise, BoundsOf(level));
+    return WorkingFits(exercise, BoundsOf(rules.level), rules.draws);
 }
 
-Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedRow featured, PairFits fits)
+Exercise DrawPair(const Kind& kind, const DrawRules& rules, RandomSource& source, FeaturedRow featured, PairFits fits)
 {
+    const Level level = rules.level;
     const LevelBounds bounds = BoundsOf(level);
     const auto draw = [&](RandomSource& from) {
         const int x = DrawAnswer(from, bounds);
@@ -196,7 +197,7 @@ Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedR
             &kind, Method::AddSubtract, rows, {Unknown::X, Unknown::Y}, {}, {{Unknown::X, x}, {Unknown::Y, y}}};
     };
     const auto accept = [&](const Exercise& exercise) {
-        return fits(exercise, level) && ReducesToLowestTerms(exercise);
+        return fits(exercise, rules) && ReducesToLowestTerms(exercise);
     };
     return DrawUntilAccepted(source, draw, accept);
 }

@@ -32,16 +32,16 @@ using FeaturedRow = Relation (*)(RandomSource& source, Level level, int x, int y
 
 // Whether a pair's working keeps to the level: WorkingFitsLevel, or
 // EliminationFits for a kind whose level 1 is a first 加減法 drill too.
-using PairFits = bool (*)(const Exercise& exercise, Level level);
+using PairFits = bool (*)(const Exercise& exercise, const DrawRules& rules);
 
 // WorkingFits with the level's bounds.
-bool WorkingFitsLevel(const Exercise& exercise, Level level);
+bool WorkingFitsLevel(const Exercise& exercise, const DrawRules& rules);
 
 // A problem of `kind` solved by 加減法: an answer of the level, then one
 // featured row and a plain one in either order, or two featured rows at level
 // 3, as textbooks go on to. Drawn again (rarely) until its working `fits` the
 // level and each row it reduces to is in lowest terms.
-Exercise DrawPair(const Kind& kind, Level level, RandomSource& source, FeaturedRow featured,
+Exercise DrawPair(const Kind& kind, const DrawRules& rules, RandomSource& source, FeaturedRow featured,
                   PairFits fits = WorkingFitsLevel);
 
 }  // namespace drill::kinds

@@ -10,8 +10,9 @@ namespace {
 
 // Levels 1 and 2: the answer and the coefficients drawn in range; a coin
 // chooses whether ｙ or χ is solved for, another the order of the rows.
-Exercise DrawInRange(Level level, RandomSource& source)
+Exercise DrawInRange(const DrawRules& rules, RandomSource& source)
 {
+    const Level level = rules.level;
     const LevelBounds bounds = BoundsOf(level);
     const auto draw = [&](RandomSource& from) {
         const int x = DrawAnswer(from, bounds);
@@ -36,7 +37,7 @@ Exercise DrawInRange(Level level, RandomSource& source)
         // this method's drill.
         const Side& right = exercise.rows[1].sides[1];
         const auto& constant = std::get<Term>(right[1]);
-        return constant.coefficient != 0 && WorkingFits(exercise, bounds);
+        return constant.coefficient != 0 && WorkingFits(exercise, bounds, rules.draws);
     };
     Exercise exercise = DrawUntilAccepted(source, draw, accept);
     if (source.DrawCoin() == 0) {
@@ -45,14 +46,16 @@ Exercise DrawInRange(Level level, RandomSource& source)
     return exercise;
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const Level level = rules.level;
     // Level 3 solves for ｙ only, as the drill window does.
-    return level == Level::Advanced ? FromTheWindow(kSub, DrawSubstitutionProblem(source)) : DrawInRange(level, source);
+    return level == Level::Advanced ? FromTheWindow(kSub, DrawSubstitutionProblem(source)) : DrawInRange(rules, source);
 }
 
 }  // namespace
 
-const Kind kSub{1, "sub", "代入法", "次の連立方程式を代入法で解きなさい。", Draw, AsPrinted};
+const Kind kSub{1,   "sub", "代入法", "次の連立方程式を代入法で解きなさい。", Draw, AsPrinted, Solving::Substitution,
+                true};
 
 }  // namespace drill::kinds

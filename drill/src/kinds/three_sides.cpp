@@ -54,8 +54,9 @@ std::vector<SidePair> SidesMeeting(int x, int y, const LevelBounds& bounds)
     return pairs;
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const Level level = rules.level;
     const LevelBounds bounds = BoundsOf(level);
     const auto draw = [&](RandomSource& from) -> std::optional<Exercise> {
         const int x = DrawAnswer(from, bounds);
@@ -74,7 +75,7 @@ Exercise Draw(Level level, RandomSource& source)
     };
     const auto accept = [&](const std::optional<Exercise>& exercise) {
         // At level 1 the working multiplies one equation at most.
-        return exercise && EliminationFits(*exercise, level);
+        return exercise && EliminationFits(*exercise, rules);
     };
     return *DrawUntilAccepted(source, draw, accept);
 }

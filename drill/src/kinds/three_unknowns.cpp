@@ -86,8 +86,9 @@ int DrawUnlikeEarlierRows(RandomSource& source, int largest, const CoefficientTa
     return DrawNonZeroExcept(source, largest, proportional);
 }
 
-Exercise Draw(Level level, RandomSource& source)
+Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const Level level = rules.level;
     const LevelBounds bounds = BoundsOf(level);
     const int largest = LargestCoefficient(bounds);
     const auto draw = [&](RandomSource& from) {
@@ -123,7 +124,8 @@ Exercise Draw(Level level, RandomSource& source)
         }
         return exercise;
     };
-    return DrawUntilAccepted(source, draw, [&](const Exercise& exercise) { return WorkingFits(exercise, bounds); });
+    return DrawUntilAccepted(source, draw,
+                             [&](const Exercise& exercise) { return WorkingFits(exercise, bounds, rules.draws); });
 }
 
 }  // namespace

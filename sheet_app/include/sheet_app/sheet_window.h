@@ -91,6 +91,11 @@ private:
     // dark scheme), which the window's would override.
     void ApplyColours();
     void DrawNewSeed();
+    // The place in its class set of the first sheet shown (see
+    // sheet::Options::place), which only a typed code sets: a new seed is a
+    // new set, which starts at its first version. The versions shown end
+    // at the set's last.
+    void SetPlace(int place);
     void SaveAs(sheet::Format format);
     void Print();
     void CopyText();
@@ -120,6 +125,7 @@ private:
     std::shared_ptr<const MadeSheets> shown_;
     std::function<void()> waitingAction_;
     bool shownBefore_ = false;
+    int place_ = 0;
 };
 
 }  // namespace sheet_app

@@ -59,6 +59,11 @@ struct Options {
     int versions = 1;           // a class set: so many sheets, each with problems of its own, 1 ... kMaxVersions
     std::string title;          // the teacher's own title; empty: the unit and the kinds (see Title)
     int draws = drill::kDraws;  // the version of the kinds' draws that makes the problems (see drill::kDraws)
+    // The versions before this sheet in its class set, 0 ... kMaxVersions
+    // - 1: its draws avoid the problems they hold at the same numbers. 0 for
+    // a sheet alone and the first of a set. Held by a version's code, so
+    // that the code makes that very sheet again.
+    int place = 0;
 
     friend bool operator==(const Options&, const Options&) = default;
 };
@@ -74,7 +79,7 @@ struct DrawnSection {
 struct Worksheet {
     Options options;  // as made: for a version of a class set, its own seed
     std::vector<DrawnSection> sections;
-    int version = 0;  // 1 ... N within a class set of N > 1 sheets; 0 for a sheet alone
+    int version = 0;  // its number in its class set, place + 1; 0 for a sheet alone
 };
 
 // The options of a sheet of one kind: `count` problems of `kind`.
@@ -83,6 +88,11 @@ Options OneKind(const drill::Kind& kind, int count);
 // The sheet nobody has chosen anything for: kDefaultCount problems of 混合
 // at kDefaultLevel, seed 0.
 Options DefaultOptions();
+
+// The version of the draws that makes the options' problems: theirs, but
+// the first for a seed beyond what a code holds, which only a sheet printed
+// before codes shows.
+int DrawsOf(const Options& options);
 
 // How many problems the options ask for, all sections together: summed in
 // 64 bits, so that no count of any section can wrap the total into range.
@@ -99,10 +109,15 @@ std::string_view SheetFault(const Options& options);
 Worksheet MakeWorksheet(const Options& options);
 
 // The sheets of a class set: options.versions worksheets with the same
-// options, each drawn from its own seed (VersionSeed), numbered from 1; one
-// worksheet, of version 0, where options.versions is 1. Throws as
-// MakeWorksheet does, and for versions outside 1 ... kMaxVersions.
+// options, each drawn from its own seed (VersionSeed), numbered from
+// options.place + 1; one worksheet, of version 0, where options.versions is
+// 1 and options.place 0. Throws as MakeWorksheet does, and where the
+// versions end beyond kMaxVersions.
 std::vector<Worksheet> MakeClassSet(const Options& options);
+
+// The seed of the first version of the class set the options' sheet is in,
+// place versions before it: its own for a sheet alone.
+std::uint64_t FirstSeed(const Options& options);
 
 // The seed of version `version` (1 ... N) of a class set made with `seed`:
 // the first version has the seed itself, so a class set of one is the sheet

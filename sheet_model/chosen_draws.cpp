@@ -1,0 +1,254 @@
+#include "chosen_draws.h"
+
+#include "drill/exercise.h"
+#include "drill/kinds.h"
+#include "drill/linear_notation.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <string_view>
+
+namespace sheet::draws {
+namespace {
+
+using drill::Exercise;
+using drill::Level;
+using drill::Method;
+
+// The largest number a level-3 working of a kind other than the drill
+// window's may write: what a pupil still works by hand.
+constexpr std::int64_t kLargestByHand = 300;
+
+// Draws for one place before its way of 加減法 is let go: far more than any
+// kind needs, a bound only so that no plan can draw for ever.
+constexpr int kTriesForAWay = 2000;
+
+// What a place in a section is planned to hold: its method, and for 加減法
+// the number of rows its elimination multiplies (0: added or subtracted as
+// they stand, 1 or 2), or any where the level plans none.
+struct Place {
+    Method method = Method::AddSubtract;
+    int multiplied = -1;
+
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+// The rows the last elimination multiplies, the one that leaves one
+// unknown; -1 for a working without one (代入法).
+int Multiplied(const drill::Working& working)
+{
+    const auto last = std::find_if(working.rbegin(), working.rend(), [](const drill::WorkingLine& line) {
+        return std::holds_alternative<drill::CombineRows>(line.step);
+    });
+    if (last == working.rend()) {
+        return -1;
+    }
+    const auto& combine = std::get<drill::CombineRows>(last->step);
+    return (combine.first.by != 1 ? 1 : 0) + (combine.second.by != 1 ? 1 : 0);
+}
+
+// The places of a section of `count` problems, from its options alone so
+// that every version of a class set plans alike: 混合 takes turns, 加減法
+// first; at levels 1 and 2 the 加減法 places take the three ways in that
+// order, in blocks as even as they go. The blocks that take a place more
+// than the others go round with `turn`, so that over sheets each way has a
+// third of the places.
+std::vector<Place> PlanSection(const drill::Kind& kind, Level level, int count, std::uint64_t turn)
+{
+    std::vector<Place> places;
+    for (int i = 0; i < count; ++i) {
+        const bool substitution = kind.solving == drill::Solving::Substitution ||
+                                  (kind.solving == drill::Solving::Either && i % 2 == 1);
+        places.push_back({substitution ? Method::Substitution : Method::AddSubtract, -1});
+    }
+    if (level == Level::Advanced) {
+        return places;
+    }
+    const auto eliminations = static_cast<int>(
+        std::count_if(places.begin(), places.end(), [](const Place& p) { return p.method == Method::AddSubtract; }));
+    if (eliminations == 0) {
+        return places;
+    }
+    constexpr int kWays = 3;
+    std::vector<int> ways;  // each elimination's way, in order
+    for (int way = 0; way < kWays; ++way) {
+        const auto behind = static_cast<int>((static_cast<std::uint64_t>(way) + kWays - turn % kWays) % kWays);
+        const int size = eliminations / kWays + (behind < eliminations % kWays ? 1 : 0);
+        ways.insert(ways.end(), static_cast<std::size_t>(size), way);
+    }
+    auto way = ways.begin();
+    for (Place& place : places) {
+        if (place.method == Method::AddSubtract) {
+            place.multiplied = *way++;
+        }
+    }
+    return places;
+}
+
+// "＋0", "－0", "×0" standing as a term or factor of its own (not the 0 of
+// "－0.5"): what putting in a value of 0 would write.
+bool WritesAZeroTerm(std::string_view text)
+{
+    for (const std::string_view sign : {"＋0", "－0", "×0"}) {
+        for (std::size_t at = text.find(sign); at != std::string_view::npos; at = text.find(sign, at + 1)) {
+            const std::size_t after = at + sign.size();
+            if (after == text.size() || (text[after] != '.' && (text[after] < '0' || text[after] > '9'))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether a textbook would print the problem: no answer or stated value of
+// 0; where the problem states values, its rows with the answers put in have
+// those values alone as their solution; a level-3 working a pupil can do by
+// hand; no term written of a 0.
+bool Printable(const Exercise& exercise, Level level, const drill::Working& working)
+{
+    const auto zero = [](const auto& value) { return value.second == 0; };
+    if (std::any_of(exercise.answer.begin(), exercise.answer.end(), zero) ||
+        std::any_of(exercise.given.begin(), exercise.given.end(), zero)) {
+        return false;
+    }
+    if (!exercise.given.empty()) {
+        const drill::LinearForm one = drill::Equations(exercise.rows.at(0), exercise.answer).at(0);
+        const drill::LinearForm two = drill::Equations(exercise.rows.at(1), exercise.answer).at(0);
+        using drill::Unknown;
+        if (one.Coefficient(Unknown::X) * two.Coefficient(Unknown::Y) ==
+            one.Coefficient(Unknown::Y) * two.Coefficient(Unknown::X)) {
+            return false;
+        }
+    }
+    if (level == Level::Advanced && drill::LargestNumber(working) > kLargestByHand) {
+        return false;
+    }
+    return std::none_of(exercise.rows.begin(), exercise.rows.end(),
+                        [](const drill::Relation& row) { return WritesAZeroTerm(drill::FormatRelation(row)); }) &&
+           std::none_of(working.begin(), working.end(),
+                        [](const drill::WorkingLine& line) { return WritesAZeroTerm(drill::FormatWorkingLine(line)); });
+}
+
+struct Drawn {
+    Exercise exercise;
+    std::int64_t largest;  // the largest number of its working: how hard it is
+};
+
+// A problem for `place`, printable and drawn nowhere else on the sheet (nor
+// in `seen`).
+Drawn DrawFor(const drill::Kind& kind, Level level, const Place& place, drill::RandomSource& source,
+              const std::vector<std::vector<drill::Relation>>& seen)
+{
+    for (int tries = 0;; ++tries) {
+        Exercise exercise = kind.draw({level, drill::kDraws}, source);
+        if (exercise.method != place.method || std::find(seen.begin(), seen.end(), exercise.rows) != seen.end()) {
+            continue;
+        }
+        const drill::Working working = drill::Work(exercise);
+        if (!Printable(exercise, level, working) ||
+            (place.multiplied >= 0 && tries < kTriesForAWay && Multiplied(working) != place.multiplied)) {
+            continue;
+        }
+        return {std::move(exercise), drill::LargestNumber(working)};
+    }
+}
+
+// Within each kind of place, the problems from the easiest to the hardest,
+// by the largest number of their working: places of one kind keep their
+// order, so the plan of the section stays.
+void EasyToHard(std::vector<Drawn>& drawn, const std::vector<Place>& places)
+{
+    std::vector<bool> done(places.size(), false);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (done[i]) {
+            continue;
+        }
+        std::vector<std::size_t> alike;
+        for (std::size_t j = i; j < places.size(); ++j) {
+            if (places[j] == places[i]) {
+                alike.push_back(j);
+                done[j] = true;
+            }
+        }
+        std::vector<Drawn> group;
+        group.reserve(alike.size());
+        for (const std::size_t j : alike) {
+            group.push_back(std::move(drawn[j]));
+        }
+        std::stable_sort(group.begin(), group.end(),
+                         [](const Drawn& a, const Drawn& b) { return a.largest < b.largest; });
+        for (std::size_t k = 0; k < alike.size(); ++k) {
+            drawn[alike[k]] = std::move(group[k]);
+        }
+    }
+}
+
+}  // namespace
+
+// Problems that stand where an earlier version has them drawn again there,
+// and the section put easy to hard again, until none does: a handful of
+// tries at most, as such a match is rare; the bound only ends the search.
+void AvoidEarlierVersions(std::vector<Drawn>& drawn, const std::vector<Place>& places, const drill::Kind& kind,
+                          Level level, drill::RandomSource& source,
+                          std::vector<std::vector<drill::Relation>>& onTheSheet,
+                          const std::function<const std::vector<std::vector<drill::Relation>>&(std::size_t)>& before)
+{
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        bool clash = false;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const std::vector<std::vector<drill::Relation>>& earlier = before(i);
+            if (std::find(earlier.begin(), earlier.end(), drawn[i].exercise.rows) == earlier.end()) {
+                continue;
+            }
+            clash = true;
+            std::vector<std::vector<drill::Relation>> seen = onTheSheet;
+            seen.insert(seen.end(), earlier.begin(), earlier.end());
+            drawn[i] = DrawFor(kind, level, places[i], source, seen);
+            onTheSheet.push_back(drawn[i].exercise.rows);
+        }
+        if (!clash) {
+            return;
+        }
+        EasyToHard(drawn, places);
+    }
+}
+
+std::vector<DrawnSection> DrawSections(const Options& options, drill::RandomSource& source, Taken& taken)
+{
+    std::vector<DrawnSection> sections;
+    std::vector<std::vector<drill::Relation>> onTheSheet;
+    int number = 1;
+    for (std::size_t index = 0; index < options.sections.size(); ++index) {
+        const Section& section = options.sections[index];
+        DrawnSection& made = sections.emplace_back(DrawnSection{section.kind, number, {}});
+        number += section.count;
+        // Level 3 of the drill window's kinds is its own draws, as they come.
+        if (options.level == Level::Advanced && section.kind->windowsDraws) {
+            for (int i = 0; i < section.count; ++i) {
+                made.exercises.push_back(section.kind->draw({options.level, drill::kDraws}, source));
+            }
+            continue;
+        }
+        const std::vector<Place> places = PlanSection(*section.kind, options.level, section.count,
+                                                      FirstSeed(options) + index);
+        std::vector<Drawn> drawn;
+        for (const Place& place : places) {
+            drawn.push_back(DrawFor(*section.kind, options.level, place, source, onTheSheet));
+            onTheSheet.push_back(drawn.back().exercise.rows);
+        }
+        EasyToHard(drawn, places);
+        AvoidEarlierVersions(drawn, places, *section.kind, options.level, source, onTheSheet,
+                             [&taken, index](std::size_t i) -> const std::vector<std::vector<drill::Relation>>& {
+                                 return taken[{index, i}];
+                             });
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            taken[{index, i}].push_back(drawn[i].exercise.rows);
+            made.exercises.push_back(std::move(drawn[i].exercise));
+        }
+    }
+    return sections;
+}
+
+}  // namespace sheet::draws
