@@ -88,6 +88,7 @@ KeyCell MakeKeyCell(const AnswerEntry& entry)
         const Formula answer{drill::FormatList({entry.answers[i]}), ListTree({entry.answers[i]}, false)};
         cell.answers.push_back(Around(i == 0 ? lead : "", answer, i + 1 < entry.answers.size() ? "，" : ""));
     }
+    cell.sums = entry.sums;
     cell.lines = EntryLines(entry);
     cell.lineRows = KeyLineRows(entry);
     cell.rows = KeyRows(entry);

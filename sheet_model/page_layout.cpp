@@ -1,6 +1,8 @@
 #include "sheet/page_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <utility>
 
 namespace sheet {
@@ -306,9 +308,22 @@ private:
                 LaidText{cell.label, kKeyLabelStyle, left, KeyBaseline(top, labelRows, TextTree(cell.label))});
             top += worked ? kKeyRowPitch : 0;
             for (std::size_t i = 0; i < cell.working.size(); ++i) {
-                const FormulaBox& line = cell.working[i].tree;
-                AddFormula(line, kKeyStyle, linesLeft, KeyBaseline(top, cell.lineRows[i], line), room);
-                top += cell.lineRows[i] * kKeyRowPitch;
+                const auto sum = std::find_if(cell.sums.begin(), cell.sums.end(),
+                                              [i](const ColumnSum& s) { return s.line - s.multiplied == i; });
+                if (sum == cell.sums.end()) {
+                    AddLine(cell, i, linesLeft, top, room);
+                    continue;
+                }
+                // The rows the plan gives it, which its lines, set one by
+                // one where it is too wide, take no more than.
+                const double sumTop = top;
+                if (!AddColumnSum(*sum, linesLeft, top, room)) {
+                    for (; i <= sum->line; ++i) {
+                        AddLine(cell, i, linesLeft, top, room);
+                    }
+                }
+                i = sum->line;
+                top = std::max(top, sumTop + kColumnSumRows * kKeyRowPitch);
             }
             double x = linesLeft;
             const int rows = cell.lineRows.back();
@@ -322,6 +337,64 @@ private:
             }
             top += (rows + (worked ? 1 : 0)) * kKeyRowPitch;
         }
+    }
+
+    // Working line `i` of the entry, from `top`, which moves past it.
+    void AddLine(const KeyCell& cell, std::size_t i, double left, double& top, double room)
+    {
+        const FormulaBox& line = cell.working[i].tree;
+        AddFormula(line, kKeyStyle, left, KeyBaseline(top, cell.lineRows[i], line), room);
+        top += cell.lineRows[i] * kKeyRowPitch;
+    }
+
+    // A column sum in its three rows from `top`: the rows' labels, then each
+    // column's cells ranged right, the terms under each other and "＝" under
+    // "＝", the second row's sign before its cells, a rule over the result,
+    // the marks after the constants. False, and nothing laid out, where it
+    // would be wider than `room`.
+    bool AddColumnSum(const ColumnSum& sum, double left, double top, double room)
+    {
+        const auto width = [this](const std::string& text) { return measure_.Advance(kKeyStyle, text); };
+        const std::array<const ColumnSum::Row*, kColumnSumRows> rows{&sum.first, &sum.second, &sum.result};
+        double labels = 0;
+        double marks = 0;
+        std::vector<double> columns(sum.result.cells.size(), 0.0);
+        for (const ColumnSum::Row* row : rows) {
+            labels = std::max(labels, width(row->label));
+            marks = std::max(marks, width(row->mark));
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                columns[c] = std::max(columns[c], width(row->cells.at(c)));
+            }
+        }
+        const double signLeft = left + labels + kKeyTextSize / 2.0;
+        const double cellsLeft = signLeft + width(sum.sign);
+        const double cellsRight = cellsLeft + std::accumulate(columns.begin(), columns.end(), 0.0);
+        if (cellsRight + marks - left > room) {
+            return false;
+        }
+        const FormulaBox plain = TextTree(sum.sign);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const double baseline = KeyBaseline(top + static_cast<double>(r) * kKeyRowPitch, 1, plain);
+            const ColumnSum::Row& row = *rows.at(r);
+            if (!row.label.empty()) {
+                items_.emplace_back(LaidText{row.label, kKeyStyle, left, baseline});
+            }
+            double x = cellsLeft;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (!row.cells[c].empty()) {
+                    items_.emplace_back(
+                        LaidText{row.cells[c], kKeyStyle, x + columns[c] - width(row.cells[c]), baseline});
+                }
+                x += columns[c];
+            }
+            if (!row.mark.empty()) {
+                items_.emplace_back(LaidText{row.mark, kKeyStyle, cellsRight, baseline});
+            }
+        }
+        items_.emplace_back(LaidText{sum.sign, kKeyStyle, signLeft, KeyBaseline(top + kKeyRowPitch, 1, plain)});
+        const double ruleY = top + 2 * kKeyRowPitch;
+        items_.emplace_back(Rule{signLeft, ruleY, cellsRight, ruleY});
+        return true;
     }
 
     void LayOutFooter(const DocumentPage& page)

@@ -166,7 +166,13 @@ std::vector<int> KeyLineRows(const AnswerEntry& entry)
 int KeyRows(const AnswerEntry& entry)
 {
     const std::vector<int> lines = KeyLineRows(entry);
-    const int rows = std::accumulate(lines.begin(), lines.end(), 0);
+    int rows = std::accumulate(lines.begin(), lines.end(), 0);
+    // A column sum takes its rows in place of the lines it writes.
+    for (const ColumnSum& sum : entry.sums) {
+        const auto from = lines.begin() + static_cast<std::ptrdiff_t>(sum.line - sum.multiplied);
+        const auto to = lines.begin() + static_cast<std::ptrdiff_t>(sum.line + 1);
+        rows += std::max(0, kColumnSumRows - std::accumulate(from, to, 0));
+    }
     // A worked entry: its label on a line of its own, and an empty row after it.
     return entry.working.empty() ? rows : rows + 2;
 }

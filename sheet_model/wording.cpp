@@ -97,10 +97,11 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
     }
     for (const NumberedExercise& numbered : AllExercises(worksheet)) {
         AnswerEntry& entry = key.emplace_back(
-            AnswerEntry{ProblemLabel(numbered.number), drill::Answers(*numbered.exercise), {}, {}});
+            AnswerEntry{ProblemLabel(numbered.number), drill::Answers(*numbered.exercise), {}, {}, {}});
         if (worksheet.options.steps) {
             entry.working = drill::Work(*numbered.exercise);
             entry.working.push_back(drill::AnswerLine(*numbered.exercise));
+            entry.sums = ColumnSums(*numbered.exercise, entry.working);
             for (const drill::WorkingLine& line : entry.working) {
                 entry.lines.push_back(drill::FormatWorkingLine(line));
             }

@@ -143,6 +143,10 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
                         answerLine += piece.text;
                     }
                     EXPECT_EQ(entry.lineRows.back(), rowsOf(answerLine)) << answerLine;
+                    // A column sum's rows in place of the lines it writes, one each.
+                    for (const ColumnSum& sum : entry.sums) {
+                        rows += kColumnSumRows - static_cast<int>(sum.multiplied + 1);
+                    }
                     EXPECT_EQ(entry.rows, rows + entry.lineRows.back());
                     EXPECT_EQ(entry.lines.back(), entry.Worked() ? answerLine : entry.label + " " + answerLine);
                 }

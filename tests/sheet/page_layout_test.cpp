@@ -383,7 +383,11 @@ TEST(PageLayoutTest, AWorkingsAnswerLineRunsOnWithoutAGap)
         }
         std::size_t next = 0;
         for (const KeyCell* cell : cells) {
+            // A column sum's rows are words, not formulas.
             next += cell->working.size();
+            for (const ColumnSum& sum : cell->sums) {
+                next -= sum.multiplied + 1;
+            }
             ASSERT_LE(next + cell->answers.size(), formulas.size());
             for (std::size_t i = 1; i < cell->answers.size(); ++i) {
                 const LaidFormula& before = *formulas[next + i - 1];

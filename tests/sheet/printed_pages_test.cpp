@@ -155,9 +155,36 @@ TEST(PrintedPagesTest, TheHeaderHasUnderlinedBlanksWideEnoughToWriteIn)
     EXPECT_NE(std::find(lines.begin(), lines.end(), heading), lines.end());
 }
 
+// The entry's lines as the pages print them, each run together: its
+// label's, then its working's, each column sum in its three rows (the
+// second with its sign), and its answer line.
+std::vector<QString> PrintedLines(const AnswerEntry& entry)
+{
+    const std::vector<std::string> lines = EntryLines(entry);
+    std::vector<QString> printed{Squeezed(lines.front())};
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const auto sum = std::find_if(entry.sums.begin(), entry.sums.end(),
+                                      [i](const ColumnSum& s) { return s.line - s.multiplied == i; });
+        if (sum == entry.sums.end()) {
+            printed.push_back(Squeezed(lines[i + 1]));
+            continue;
+        }
+        for (const ColumnSum::Row* row : {&sum->first, &sum->second, &sum->result}) {
+            std::string text = row->label + (row == &sum->second ? sum->sign : "");
+            for (const std::string& cell : row->cells) {
+                text += cell;
+            }
+            printed.push_back(Squeezed(text + row->mark));
+        }
+        i = sum->line;
+    }
+    return printed;
+}
+
 // A key of forty worked entries: every entry, read line by line down its
-// column, is the engine's working with no line twice in a row, ending in
-// its answer line; and the whole key takes no more than eight pages.
+// column, is the engine's working with no line twice in a row, its
+// eliminations as column sums, ending in its answer line; and the whole key
+// takes no more than eight pages.
 TEST(PrintedPagesTest, WorkedEntriesEndInTheirAnswerLineAndFortyTakeAtMostEightPages)
 {
     Options options = SheetOf("mix", kMaxCount, 3);
@@ -178,11 +205,13 @@ TEST(PrintedPagesTest, WorkedEntriesEndInTheirAnswerLineAndFortyTakeAtMostEightP
     }
     EXPECT_LE(keyPages, 8);
     std::vector<QString> wanted;
+    int sums = 0;
     for (const AnswerEntry& entry : AnswerKey(worksheet)) {
-        for (const std::string& line : EntryLines(entry)) {
-            wanted.push_back(Squeezed(line));
-        }
+        const std::vector<QString> lines = PrintedLines(entry);
+        wanted.insert(wanted.end(), lines.begin(), lines.end());
+        sums += static_cast<int>(entry.sums.size());
     }
+    EXPECT_GT(sums, 0);  // so the pages read back hold column sums
     const auto [readAt, wantedAt] = std::mismatch(read.begin(), read.end(), wanted.begin(), wanted.end());
     ASSERT_TRUE(readAt == read.end() && wantedAt == wanted.end())
         << "line " << readAt - read.begin() << ": "

@@ -83,6 +83,35 @@ def check_text(pdf, expected, answers):
           f"the key differs from the text form's: {sorted(found.items())[:3]} ...")
 
 
+def folded(lines):
+    """The key's lines with each column sum read back as the text form's
+    lines: the rows it multiplies, then the line that combines them. A sum's
+    second row has its sign, ＋） or －）, after its label, which pdftotext
+    may run into the first cell; the alignment's spaces between cells are
+    dropped."""
+    out = []
+    i = 0
+    while i < len(lines):
+        words = lines[i + 1].split() if i + 1 < len(lines) else []
+        if not is_sum_row(words) or i + 2 >= len(lines):
+            out.append(lines[i])
+            i += 1
+            continue
+        first, result = lines[i].split(), lines[i + 2].split()
+        second = [words[0], words[1][2:]] + words[2:]
+        for row in (first, second):
+            if "×" in row[0]:
+                out.append(f"{row[0]} {''.join(row[1:])}")
+        out.append(f"{first[0]}{words[1][0]}{second[0]} {''.join(result)}")
+        i += 3
+    return out
+
+
+def is_sum_row(words):
+    """A column sum's second row: its label, then its sign."""
+    return len(words) > 1 and words[1][:2] in ("＋）", "－）")
+
+
 def check_working(pdf, expected):
     """The key's pages, each read left column first, then right, give the
     text form's key line for line: no working is split, lost or reordered."""
@@ -98,6 +127,9 @@ def check_working(pdf, expected):
                              "-y", str(BODY_TOP), "-W", str(PAGE_WIDTH // 2), "-H", str(BODY_BOTTOM - BODY_TOP),
                              pdf, "-").decode("utf-8")
             read += [normalise(line) for line in column.splitlines() if line.strip() and line != "\f"]
+    sums = sum(1 for line in read if is_sum_row(line.split()))
+    check(sums > 0, "no elimination set as a column sum")
+    read = folded(read)
     wanted = [normalise(line) for line in expected.answers]
     first_difference = next((i for i, (a, b) in enumerate(zip(read, wanted)) if a != b), min(len(read), len(wanted)))
     check(read == wanted, f"the key's columns differ from the text form at line {first_difference}: "

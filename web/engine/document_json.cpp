@@ -34,10 +34,23 @@ void to_json(web::Json& json, const ProblemCell& cell)
     };
 }
 
+void to_json(web::Json& json, const ColumnSum::Row& row)
+{
+    json = {{"label", row.label}, {"cells", row.cells}, {"mark", row.mark}};
+}
+
+void to_json(web::Json& json, const ColumnSum& sum)
+{
+    json = {
+        {"line", sum.line},   {"multiplied", sum.multiplied}, {"sign", sum.sign},
+        {"first", sum.first}, {"second", sum.second},         {"result", sum.result},
+    };
+}
+
 void to_json(web::Json& json, const KeyCell& cell)
 {
     json = {
-        {"label", cell.label}, {"working", cell.working},   {"answers", cell.answers},
+        {"label", cell.label}, {"working", cell.working},   {"sums", cell.sums}, {"answers", cell.answers},
         {"lines", cell.lines}, {"lineRows", cell.lineRows}, {"rows", cell.rows},
     };
 }

@@ -86,11 +86,37 @@ function keyEntryNode(entry, keyRow) {
     node.append(keyLineNode([element('span', 'label', [entry.label]), ...answers], answerRows, keyRow));
     return node;
   }
-  node.append(
-    keyLineNode([entry.label], 1, keyRow),
-    ...entry.working.map((line, index) => keyLineNode([formulaNode(line)], entry.lineRows[index], keyRow)),
-    keyLineNode(answers, answerRows, keyRow),
-  );
+  node.append(keyLineNode([entry.label], 1, keyRow));
+  for (let index = 0; index < entry.working.length; index += 1) {
+    const sum = entry.sums.find((s) => s.line - s.multiplied === index);
+    if (sum) {
+      node.append(columnSumNode(sum, keyRow));
+      index = sum.line;
+    } else {
+      node.append(keyLineNode([formulaNode(entry.working[index])], entry.lineRows[index], keyRow));
+    }
+  }
+  node.append(keyLineNode(answers, answerRows, keyRow));
+  return node;
+}
+
+// An elimination as a column sum, in the three rows of the key the plan
+// gives it: a grid of the rows' labels, the second's sign, each column's
+// cells ranged right, and the marks; the rule above the result is the
+// second row's cells' border.
+function columnSumNode(sum, keyRow) {
+  const node = element('div', 'column-sum');
+  node.style.gridTemplateColumns = `auto auto repeat(${sum.result.cells.length}, auto) auto`;
+  node.style.gridAutoRows = keyRow;
+  for (const [row, sign] of [[sum.first, ''], [sum.second, sum.sign], [sum.result, '']]) {
+    const over = row === sum.second ? ' over' : '';
+    node.append(
+      element('span', 'sum-label', [row.label]),
+      element('span', `sum-sign${over}`, [sign]),
+      ...row.cells.map((cell) => element('span', `sum-cell${over}`, [cell])),
+      element('span', 'sum-mark', [row.mark]),
+    );
+  }
   return node;
 }
 

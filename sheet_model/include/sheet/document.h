@@ -10,6 +10,7 @@
 // tree (formula_tree.h), written by the one notation.
 #pragma once
 
+#include "sheet/column_sum.h"
 #include "sheet/formula_tree.h"
 #include "sheet/page_plan.h"
 #include "sheet/worksheet.h"
@@ -56,6 +57,7 @@ struct ProblemCell {
 struct KeyCell {
     std::string label;             // "(1)"
     std::vector<Formula> working;  // "①×2　4χ＋6ｙ＝－10……③", line by line
+    std::vector<ColumnSum> sums;   // the eliminations the printed pages set as column sums, in place of their lines
     std::vector<Formula> answers;  // the answer line in pieces, each answer with its comma: "答　χ＝2，", "ｙ＝－3"
     std::vector<std::string> lines;  // the entry as the text writes it, the label first (see EntryLines)
     std::vector<int> lineRows;       // the rows of each working line, then of the answer line

@@ -58,9 +58,9 @@ std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 // working's lines, then its answer line.
 std::vector<int> KeyLineRows(const AnswerEntry& entry);
 
-// The rows an entry of the key takes in its column: its lines and, for a
-// worked solution, its label's line and an empty row that sets it apart
-// from the next.
+// The rows an entry of the key takes in its column: its lines, each column
+// sum's rows in place of the lines it writes, and, for a worked solution,
+// its label's line and an empty row that sets it apart from the next.
 int KeyRows(const AnswerEntry& entry);
 
 // A run of problems, or of answer entries, down one column of a page.

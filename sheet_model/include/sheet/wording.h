@@ -3,6 +3,7 @@
 // UTF-8 throughout, as the drill notation is.
 #pragma once
 
+#include "sheet/column_sum.h"
 #include "sheet/worksheet.h"
 
 #include "drill/exercise.h"
@@ -63,6 +64,7 @@ struct AnswerEntry {
     std::string label;
     std::vector<drill::Relation> answers;  // the answers, on one line
     drill::Working working;                // with the working: its lines, the answer line (AnswerLine) last
+    std::vector<ColumnSum> sums;           // the working's eliminations that the printed pages set as column sums
     std::vector<std::string> lines;        // the entry as written
 };
 
