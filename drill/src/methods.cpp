@@ -55,6 +55,18 @@ Addend Substituted(const Rational& coefficient, const Rational& value)
     return Product{coefficient, value, kExact, kExact};
 }
 
+// A value put in that opens its side with no factor written needs no
+// brackets, 「－4－ｙ＋3×（－1）」 and 「χ＝－2＋1」, as a textbook writes them:
+// there it is a number like any other.
+Side Unbracketed(Side side)
+{
+    if (const auto* product = side.empty() ? nullptr : std::get_if<Product>(&side.front());
+        product != nullptr && product->coefficient == 1) {
+        side.front() = Constant(product->value, product->valueForm);
+    }
+    return side;
+}
+
 // The side without the numbers and products worth 0 that putting in a value
 // of 0 leaves, "－3×0", "＋0", which a textbook does not write; "0" where
 // nothing else is left.
@@ -177,7 +189,7 @@ Working PutInto(const Row& row, std::span<const Unknown> unknowns, Unknown unkno
     // A value of 0 puts nothing in: its term goes, and the lines it leaves
     // the same are written once.
     Working lines{
-        {PutValues{std::move(values), row.number}, Equal(WithoutZeros(substituted), {r})},
+        {PutValues{std::move(values), row.number}, Equal(Unbracketed(WithoutZeros(substituted)), {r})},
         {Rewrite{Rewriting::Collect}, Equal(WithoutZeros(collected), {r})},
         {Rewrite{Rewriting::MoveAcross}, Equal({unknownTerm}, WithoutZeros({r, Constant(-knownPart, kExact)}))},
     };
@@ -457,7 +469,7 @@ Working Substitution(const Row& standard, const Row& slope, const KnownValues& a
     const Rational& otherValue = answer.at(other);
     const Working putIntoSlope{
         {PutValues{{Answer(other, otherValue)}, slope.number},
-         Equal({Times(1, solved)}, WithoutZeros({Substituted(m, otherValue), Constant(n, kExact)}))},
+         Equal({Times(1, solved)}, Unbracketed(WithoutZeros({Substituted(m, otherValue), Constant(n, kExact)})))},
         {Rewrite{Rewriting::Collect},
          Equal({Times(1, solved)}, WithoutZeros({Constant(m * otherValue, kExact), Constant(n, kExact)}))},
         {Rewrite{Rewriting::Collect}, Answer(solved, answer.at(solved))},

@@ -78,10 +78,10 @@ const WorkedExample kSubstitutionExamples[] = {
      {Method::Substitution, SlopeEquation{3, -5}, StandardEquation{-1, 2, 5}, 3, 4},
      {"①を②に代入　－χ＋2（3χ－5）＝5", "－χ＋6χ－10＝5", "－χ＋6χ＝5＋10", "5χ＝15", "χ＝3",
       "χ＝3を①に代入　ｙ＝3×3－5", "ｙ＝9－5", "ｙ＝4", "答　χ＝3，ｙ＝4"}},
-    {"b = -1 negates the bracket; m = 1",
+    {"b = -1 negates the bracket; m = 1, the value put in first unbracketed",
      {Method::Substitution, StandardEquation{4, -1, -5}, SlopeEquation{1, 2}, -1, 1},
      {"②を①に代入　4χ－（χ＋2）＝－5", "4χ－χ－2＝－5", "4χ－χ＝－5＋2", "3χ＝－3", "χ＝－1",
-      "χ＝－1を②に代入　ｙ＝（－1）＋2", "ｙ＝－1＋2", "ｙ＝1", "答　χ＝－1，ｙ＝1"}},
+      "χ＝－1を②に代入　ｙ＝－1＋2", "ｙ＝1", "答　χ＝－1，ｙ＝1"}},
 };
 
 class AddSubtractExampleTest : public ::testing::TestWithParam<WorkedExample> {};

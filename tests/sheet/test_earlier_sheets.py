@@ -5,8 +5,11 @@ working, line for line) as today's text form of the same options with
 --level 3. Only the layout around them (format line, level, headings) is new,
 the working's end: it then gave each answer a line of its own, where today
 one answer line gives both; a value put back into a row, then "①に代入",
-which today names the value: "χ＝2を①に代入"; and a value of 0 put in, then
-written as a term ("2×0＋3ｙ＝9"), today left out with the line it made.
+which today names the value: "χ＝2を①に代入"; a value of 0 put in, then
+written as a term ("2×0＋3ｙ＝9"), today left out with the line it made;
+and a negative value put in that opens its side, then bracketed
+("（－4）＋ｙ＝3" and on the next line "－4＋ｙ＝3"), today written once as a
+number.
 Usage: test_earlier_sheets.py PROGRAM"""
 
 import os
@@ -18,13 +21,22 @@ from sheet_cli import TextForm, check, run_test, text_form
 LABEL = re.compile(r"\(\d+\)")
 PUT_IN = re.compile(r"^(?:[χｙｚab]＝[^　]*を)?[①-⑳]に代入　")
 ZERO_TERM = re.compile(r"[＋－×]0(?![0-9.])")
+OPENING_VALUE = re.compile(r"(^|＝)（(－[0-9./]+)）")
 
 
 def comparable(key):
     """The key's lines as both text forms agree on them: without the labels
-    that put values into a row (which now name them), and without the lines
-    that wrote a value of 0 put in as a term."""
-    return [PUT_IN.sub("", line) for line in key if not ZERO_TERM.search(line)]
+    that put values into a row (which now name them), without the lines
+    that wrote a value of 0 put in as a term, a value opening its side
+    unbracketed, and a line that repeats the one above it written once."""
+    lines = []
+    for line in key:
+        if ZERO_TERM.search(line):
+            continue
+        line = OPENING_VALUE.sub(r"\1\2", PUT_IN.sub("", line))
+        if not lines or lines[-1] != line:
+            lines.append(line)
+    return lines
 
 
 def one_answer_line(key):
