@@ -80,7 +80,9 @@ KeyCell MakeKeyCell(const AnswerEntry& entry)
     std::string lead;
     if (!entry.working.empty()) {
         for (auto line = entry.working.begin(); line + 1 != entry.working.end(); ++line) {
-            cell.working.push_back({drill::FormatWorkingLine(*line), WorkingLineTree(*line)});
+            const bool apart = LabelApart(*line);
+            cell.working.push_back({drill::FormatWorkingLine(*line), WorkingLineTree(*line, !apart)});
+            cell.apartLabels.push_back(apart ? drill::StepLabel(line->step) : std::string());
         }
         lead = drill::StepLabel(entry.working.back().step) + "　";
     }

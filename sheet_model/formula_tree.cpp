@@ -214,10 +214,10 @@ FormulaBox RelationTree(const drill::Relation& relation)
     return SetSides(relation);
 }
 
-FormulaBox WorkingLineTree(const drill::WorkingLine& line)
+FormulaBox WorkingLineTree(const drill::WorkingLine& line, bool labelled)
 {
     std::vector<Box> pieces;
-    const std::string label = drill::StepLabel(line.step);
+    const std::string label = labelled ? drill::StepLabel(line.step) : std::string();
     if (!label.empty()) {
         pieces.push_back(TextBox(label + "\u3000"));
     }

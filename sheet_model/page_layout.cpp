@@ -55,6 +55,8 @@ constexpr double kFooterBaseline = 2890;
 // is 22 fullwidth and 4 halfwidth characters, which at this size stand in a
 // key column with room to spare.
 constexpr int kKeyTextSize = 36;
+static_assert(kKeyLineEms * kKeyTextSize <= kKeyColumnWidth - kKeyIndent - kMarkerGap,
+              "the plan lets a working line run wider than its key column");
 
 constexpr TextStyle kVersionStyle{Face::Words, 52, true};
 constexpr TextStyle kEquationStyle{Face::Equations, kTextSize};
@@ -339,9 +341,17 @@ private:
         }
     }
 
-    // Working line `i` of the entry, from `top`, which moves past it.
+    // Working line `i` of the entry, from `top`, which moves past it: its
+    // label first on a row of its own where it stands apart, the equation
+    // then set in by an em.
     void AddLine(const KeyCell& cell, std::size_t i, double left, double& top, double room)
     {
+        if (const std::string& label = cell.apartLabels[i]; !label.empty()) {
+            items_.emplace_back(LaidText{label, kKeyStyle, left, KeyBaseline(top, 1, TextTree(label))});
+            top += kKeyRowPitch;
+            left += kKeyTextSize;
+            room -= kKeyTextSize;
+        }
         const FormulaBox& line = cell.working[i].tree;
         AddFormula(line, kKeyStyle, left, KeyBaseline(top, cell.lineRows[i], line), room);
         top += cell.lineRows[i] * kKeyRowPitch;

@@ -2,6 +2,7 @@
 
 #include "drill/exercise.h"
 #include "drill/linear_notation.h"
+#include "sheet/formula_layout.h"
 #include "sheet/formula_tree.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
+#include <variant>
 
 namespace sheet {
 namespace {
@@ -163,6 +165,36 @@ std::vector<int> KeyLineRows(const AnswerEntry& entry)
     return rows;
 }
 
+namespace {
+
+// The equations' face as the plan counts it: an em a character, half an em
+// for ASCII.
+class EmWidths final : public TextMeasure {
+public:
+    [[nodiscard]] double Advance(std::string_view utf8) const override
+    {
+        double ems = 0;
+        for (const char byte : utf8) {
+            const auto code = static_cast<unsigned char>(byte);
+            if (code < 0x80) {
+                ems += 0.5;
+            } else if ((code & 0xC0U) != 0x80) {  // a lead byte: one character
+                ems += 1;
+            }
+        }
+        return ems;
+    }
+    [[nodiscard]] double Em() const override { return 1; }
+};
+
+}  // namespace
+
+bool LabelApart(const drill::WorkingLine& line)
+{
+    return std::holds_alternative<drill::PutValues>(line.step) &&
+           FormulaWidth(WorkingLineTree(line), EmWidths()) > kKeyLineEms;
+}
+
 int KeyRows(const AnswerEntry& entry)
 {
     const std::vector<int> lines = KeyLineRows(entry);
@@ -173,6 +205,7 @@ int KeyRows(const AnswerEntry& entry)
         const auto to = lines.begin() + static_cast<std::ptrdiff_t>(sum.line + 1);
         rows += std::max(0, kColumnSumRows - std::accumulate(from, to, 0));
     }
+    rows += static_cast<int>(std::count_if(entry.working.begin(), entry.working.end(), LabelApart));
     // A worked entry: its label on a line of its own, and an empty row after it.
     return entry.working.empty() ? rows : rows + 2;
 }

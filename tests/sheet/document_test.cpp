@@ -147,6 +147,12 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
                     for (const ColumnSum& sum : entry.sums) {
                         rows += kColumnSumRows - static_cast<int>(sum.multiplied + 1);
                     }
+                    // A label apart takes a row of its own.
+                    for (std::size_t i = 0; i < entry.working.size(); ++i) {
+                        const std::string& apart = entry.apartLabels.at(i);
+                        rows += apart.empty() ? 0 : 1;
+                        EXPECT_TRUE(apart.empty() || entry.working[i].text.starts_with(apart + "　"));
+                    }
                     EXPECT_EQ(entry.rows, rows + entry.lineRows.back());
                     EXPECT_EQ(entry.lines.back(), entry.Worked() ? answerLine : entry.label + " " + answerLine);
                 }

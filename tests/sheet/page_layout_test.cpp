@@ -106,9 +106,12 @@ TEST(PageLayoutTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFr
                     answersHeight = std::max(answersHeight, FormulaAscent(answer.tree) + FormulaDescent(answer.tree));
                 }
                 std::vector<std::tuple<std::string, bool, double>> lines;  // text, stacked, height in ems
-                for (const Formula& line : cell.working) {
-                    lines.emplace_back(text(line.tree), IsStacked(line.tree),
-                                       FormulaAscent(line.tree) + FormulaDescent(line.tree));
+                for (std::size_t k = 0; k < cell.working.size(); ++k) {
+                    // A label apart stands before the tree, on a row of its own.
+                    const FormulaBox& tree = cell.working[k].tree;
+                    const std::string& apart = cell.apartLabels.at(k);
+                    lines.emplace_back((apart.empty() ? "" : apart + "　") + text(tree), IsStacked(tree),
+                                       FormulaAscent(tree) + FormulaDescent(tree));
                 }
                 lines.emplace_back(answerLine, answersStacked, answersHeight);
                 for (std::size_t j = 0; j < lines.size(); ++j) {
@@ -124,6 +127,41 @@ TEST(PageLayoutTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFr
             }
         }
     }
+}
+
+// A long line that puts values in, as three unknowns' at level 3 have, has
+// its label on a row of its own, its equation set in by an em below it and
+// at full size; a line that puts values in is never shrunk to fit.
+TEST(PageLayoutTest, ALongLabelStandsApartAndNoLineThatPutsValuesInShrinks)
+{
+    const FixedWidths measure;
+    int apart = 0;
+    for (std::uint64_t seed = 0; seed < 10; ++seed) {
+        Options options = SheetOf("three-unknowns", 6, seed, true, drill::Level::Advanced);
+        options.steps = true;
+        for (const DocumentPage& page : MakeDocument({MakeWorksheet(options)}).pages) {
+            const std::vector<PageItem> items = LayOutPage(page, measure);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (const auto* label = std::get_if<LaidText>(&items[i]); label && label->text.ends_with("に代入")) {
+                    ++apart;
+                    ASSERT_LT(i + 1, items.size());
+                    const auto& line = std::get<LaidFormula>(items[i + 1]);
+                    EXPECT_DOUBLE_EQ(line.x, label->x + label->style.size);
+                    EXPECT_GT(line.baseline, label->baseline);
+                    EXPECT_EQ(line.scale, 1);
+                }
+                if (const auto* formula = std::get_if<LaidFormula>(&items[i])) {
+                    for (const auto& piece : formula->layout.placed) {
+                        const auto* run = std::get_if<PlacedRun>(&piece);
+                        if (run != nullptr && run->text.find("に代入") != std::string::npos) {
+                            EXPECT_EQ(formula->scale, 1) << run->text;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(apart, 0);
 }
 
 // The hand-set sheet runs over pages: each problem's cell holds its rows

@@ -2,6 +2,7 @@
 // poppler: the header's fields with room to write, the pages numbered, the
 // key's worked entries and answers, class sets and paper sizes.
 #include "pdf_words.h"
+#include "sheet/page_plan.h"
 #include "sheet/wording.h"
 #include "sheet_options.h"
 #include "sheet_render/pdf.h"
@@ -166,7 +167,12 @@ std::vector<QString> PrintedLines(const AnswerEntry& entry)
         const auto sum = std::find_if(entry.sums.begin(), entry.sums.end(),
                                       [i](const ColumnSum& s) { return s.line - s.multiplied == i; });
         if (sum == entry.sums.end()) {
-            printed.push_back(Squeezed(lines[i + 1]));
+            // A long label on a row of its own, above its equation.
+            const std::size_t apart = LabelApart(entry.working[i]) ? lines[i + 1].find("　") : std::string::npos;
+            if (apart != std::string::npos) {
+                printed.push_back(Squeezed(lines[i + 1].substr(0, apart)));
+            }
+            printed.push_back(Squeezed(apart == std::string::npos ? lines[i + 1] : lines[i + 1].substr(apart)));
             continue;
         }
         for (const ColumnSum::Row* row : {&sum->first, &sum->second, &sum->result}) {

@@ -85,13 +85,19 @@ def check_text(pdf, expected, answers):
 
 def folded(lines):
     """The key's lines with each column sum read back as the text form's
-    lines: the rows it multiplies, then the line that combines them. A sum's
+    lines: the rows it multiplies, then the line that combines them, and
+    each label set apart joined to its equation again. A sum's
     second row has its sign, ＋） or －）, after its label, which pdftotext
     may run into the first cell; the alignment's spaces between cells are
     dropped."""
     out = []
     i = 0
     while i < len(lines):
+        # A long label on a row of its own, its equation on the next.
+        if lines[i].endswith("に代入") and i + 1 < len(lines):
+            out.append(f"{lines[i]} {lines[i + 1]}")
+            i += 2
+            continue
         words = lines[i + 1].split() if i + 1 < len(lines) else []
         if not is_sum_row(words) or i + 2 >= len(lines):
             out.append(lines[i])

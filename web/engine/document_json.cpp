@@ -50,8 +50,8 @@ void to_json(web::Json& json, const ColumnSum& sum)
 void to_json(web::Json& json, const KeyCell& cell)
 {
     json = {
-        {"label", cell.label}, {"working", cell.working},   {"sums", cell.sums}, {"answers", cell.answers},
-        {"lines", cell.lines}, {"lineRows", cell.lineRows}, {"rows", cell.rows},
+        {"label", cell.label},     {"working", cell.working}, {"apartLabels", cell.apartLabels}, {"sums", cell.sums},
+        {"answers", cell.answers}, {"lines", cell.lines},     {"lineRows", cell.lineRows},       {"rows", cell.rows},
     };
 }
 

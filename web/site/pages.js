@@ -93,7 +93,14 @@ function keyEntryNode(entry, keyRow) {
       node.append(columnSumNode(sum, keyRow));
       index = sum.line;
     } else {
-      node.append(keyLineNode([formulaNode(entry.working[index])], entry.lineRows[index], keyRow));
+      // A long label on a row of its own, the equation set in below it.
+      const label = entry.apartLabels[index];
+      if (label) {
+        node.append(keyLineNode([label], 1, keyRow));
+      }
+      const line = keyLineNode([formulaNode(entry.working[index])], entry.lineRows[index], keyRow);
+      line.classList.toggle('set-in', Boolean(label));
+      node.append(line);
     }
   }
   node.append(keyLineNode(answers, answerRows, keyRow));

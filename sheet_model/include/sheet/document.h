@@ -57,7 +57,10 @@ struct ProblemCell {
 struct KeyCell {
     std::string label;             // "(1)"
     std::vector<Formula> working;  // "①×2　4χ＋6ｙ＝－10……③", line by line
-    std::vector<ColumnSum> sums;   // the eliminations the printed pages set as column sums, in place of their lines
+    // Each working line's label where it stands on a row of its own above
+    // the line (LabelApart), whose tree then holds the equation alone; else empty.
+    std::vector<std::string> apartLabels;
+    std::vector<ColumnSum> sums;  // the eliminations the printed pages set as column sums, in place of their lines
     std::vector<Formula> answers;  // the answer line in pieces, each answer with its comma: "答　χ＝2，", "ｙ＝－3"
     std::vector<std::string> lines;  // the entry as the text writes it, the label first (see EntryLines)
     std::vector<int> lineRows;       // the rows of each working line, then of the answer line

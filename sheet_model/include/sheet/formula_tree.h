@@ -34,8 +34,8 @@ FormulaBox TextTree(std::string text);
 FormulaBox RelationTree(const drill::Relation& relation);
 
 // "①×2　4χ＋6ｙ＝－10……③": the label, one U+3000, the equation, and the
-// mark of the row it names.
-FormulaBox WorkingLineTree(const drill::WorkingLine& line);
+// mark of the row it names; without `labelled`, the equation and the mark.
+FormulaBox WorkingLineTree(const drill::WorkingLine& line, bool labelled = true);
 
 // `relations` joined by "，", as the key's answers "χ＝2，ｙ＝－3" stand; in
 // brackets where `bracketed`, as a problem's given values "（χ＝2，ｙ＝1）".

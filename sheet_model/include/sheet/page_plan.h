@@ -54,13 +54,24 @@ struct ProblemSpace {
 // seventeen.
 std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 
+// The ems of the key's type a working line may take in its column.
+inline constexpr double kKeyLineEms = 21;
+
+// Whether a line that puts values in has its label, 「χ＝－4，ｚ＝－1を①に代入」,
+// on a row of its own above its equation: where the two would be wider
+// together than kKeyLineEms, each character an em wide and an ASCII one half
+// an em, as the equations' face sets them. The row it takes is beyond the
+// line's own.
+bool LabelApart(const drill::WorkingLine& line);
+
 // The rows of each line of an entry of the key after its label: its
 // working's lines, then its answer line.
 std::vector<int> KeyLineRows(const AnswerEntry& entry);
 
 // The rows an entry of the key takes in its column: its lines, each column
-// sum's rows in place of the lines it writes, and, for a worked solution,
-// its label's line and an empty row that sets it apart from the next.
+// sum's rows in place of the lines it writes, a row for each label apart,
+// and, for a worked solution, its label's line and an empty row that sets
+// it apart from the next.
 int KeyRows(const AnswerEntry& entry);
 
 // A run of problems, or of answer entries, down one column of a page.
