@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace sheet {
 namespace {
@@ -80,9 +82,14 @@ KeyCell MakeKeyCell(const AnswerEntry& entry)
     std::string lead;
     if (!entry.working.empty()) {
         for (auto line = entry.working.begin(); line + 1 != entry.working.end(); ++line) {
-            const bool apart = LabelApart(*line);
-            cell.working.push_back({drill::FormatWorkingLine(*line), WorkingLineTree(*line, !apart)});
-            cell.apartLabels.push_back(apart ? drill::StepLabel(line->step) : std::string());
+            std::string text = drill::FormatWorkingLine(*line);
+            std::string apart;
+            if (LabelApart(*line)) {
+                apart = drill::StepLabel(line->step);
+                text.erase(0, apart.size() + std::string_view("　").size());
+            }
+            cell.working.push_back({std::move(text), WorkingLineTree(*line, apart.empty())});
+            cell.apartLabels.push_back(std::move(apart));
         }
         lead = drill::StepLabel(entry.working.back().step) + "　";
     }

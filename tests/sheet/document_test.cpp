@@ -135,7 +135,8 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
                     int rows = entry.Worked() ? 2 : 0;
                     for (std::size_t i = 0; i < entry.working.size(); ++i) {
                         EXPECT_EQ(entry.lineRows[i], rowsOf(entry.working[i].text)) << entry.working[i].text;
-                        EXPECT_EQ(entry.lines[i + 1], entry.working[i].text);
+                        const std::string& apart = entry.apartLabels.at(i);
+                        EXPECT_EQ(entry.lines[i + 1], (apart.empty() ? "" : apart + "　") + entry.working[i].text);
                         rows += entry.lineRows[i];
                     }
                     std::string answerLine;
@@ -148,10 +149,8 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
                         rows += kColumnSumRows - static_cast<int>(sum.multiplied + 1);
                     }
                     // A label apart takes a row of its own.
-                    for (std::size_t i = 0; i < entry.working.size(); ++i) {
-                        const std::string& apart = entry.apartLabels.at(i);
+                    for (const std::string& apart : entry.apartLabels) {
                         rows += apart.empty() ? 0 : 1;
-                        EXPECT_TRUE(apart.empty() || entry.working[i].text.starts_with(apart + "　"));
                     }
                     EXPECT_EQ(entry.rows, rows + entry.lineRows.back());
                     EXPECT_EQ(entry.lines.back(), entry.Worked() ? answerLine : entry.label + " " + answerLine);

@@ -184,7 +184,7 @@ void WantKey(std::vector<Wanted>& wanted, const DocumentPage& page, const odt::M
             }
             wanted.push_back(Line(entry.label, measures.keyRow));
             for (std::size_t i = 0; i < entry.working.size(); ++i) {
-                wanted.push_back(Line(entry.working[i].text, entry.lineRows[i] * measures.keyRow));
+                wanted.push_back(Line(entry.lines[i + 1], entry.lineRows[i] * measures.keyRow));
             }
             std::string answerLine;
             for (const Formula& answer : entry.answers) {

@@ -58,7 +58,7 @@ struct KeyCell {
     std::string label;             // "(1)"
     std::vector<Formula> working;  // "①×2　4χ＋6ｙ＝－10……③", line by line
     // Each working line's label where it stands on a row of its own above
-    // the line (LabelApart), whose tree then holds the equation alone; else empty.
+    // the line (LabelApart), which then holds the equation alone; else empty.
     std::vector<std::string> apartLabels;
     std::vector<ColumnSum> sums;  // the eliminations the printed pages set as column sums, in place of their lines
     std::vector<Formula> answers;  // the answer line in pieces, each answer with its comma: "答　χ＝2，", "ｙ＝－3"

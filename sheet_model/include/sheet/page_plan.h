@@ -55,7 +55,7 @@ struct ProblemSpace {
 std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 
 // The ems of the key's type a working line may take in its column.
-inline constexpr double kKeyLineEms = 21;
+inline constexpr double kKeyLineEms = 20;
 
 // Whether a line that puts values in has its label, 「χ＝－4，ｚ＝－1を①に代入」,
 // on a row of its own above its equation: where the two would be wider
