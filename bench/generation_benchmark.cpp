@@ -10,6 +10,7 @@
 #include "drill/drill.h"
 #include "drill/kinds.h"
 #include "drill/worked_solution.h"
+#include "sheet/worksheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +101,21 @@ void DrawKind(benchmark::State& state, const drill::Kind* kind, drill::Level lev
                                           static_cast<double>(state.iterations());
 }
 
+// A sheet of forty problems of a kind at a level as a teacher gets it: the
+// section planned, only printable problems, none twice. A sheet an
+// iteration, each from the next seed; items/s is sheets a second.
+void DrawSheet(benchmark::State& state, const drill::Kind* kind, drill::Level level)
+{
+    sheet::Options options = sheet::OneKind(*kind, sheet::kMaxCount);
+    options.level = level;
+    options.seed = kSeed;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sheet::MakeWorksheet(options));
+        ++options.seed;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // 加減法: x, y, a, b, d, e per attempt. 代入法: x, y, a, b, m, and the coin.
 BENCHMARK_CAPTURE(Generate, AddSubtract, &drill::MakeAddSubtractProblem, 6, 0);
 BENCHMARK_CAPTURE(Floor, AddSubtract, &drill::MakeAddSubtractProblem);
@@ -111,13 +127,15 @@ BENCHMARK_CAPTURE(Work, Substitution, drill::Method::Substitution);
 }  // namespace
 
 // The kinds are registered from the table, so a new kind is measured too:
-// Kind/NAME/LEVEL.
+// Kind/NAME/LEVEL, and Sheet/NAME/LEVEL for a sheet of forty.
 int main(int argc, char** argv)
 {
     for (const drill::Kind* kind : drill::Kinds()) {
         for (const drill::Level level : {drill::Level::Basic, drill::Level::Standard, drill::Level::Advanced}) {
             const std::string name = "Kind/" + std::string(kind->name) + "/" + std::to_string(static_cast<int>(level));
             benchmark::RegisterBenchmark(name.c_str(), DrawKind, kind, level);
+            const std::string sheetName = "Sheet" + name.substr(name.find('/'));
+            benchmark::RegisterBenchmark(sheetName.c_str(), DrawSheet, kind, level);
         }
     }
     benchmark::Initialize(&argc, argv);
