@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -52,17 +51,6 @@ struct Sizes {
     std::int64_t working = 0;
     std::array<int, 3> ways{};  // 加減法 problems whose elimination multiplies 0, 1 or 2 rows
 };
-
-// The rows the last elimination multiplies; -1 for a working without one.
-int Multiplied(const drill::Working& working)
-{
-    for (auto line = working.rbegin(); line != working.rend(); ++line) {
-        if (const auto* combine = std::get_if<drill::CombineRows>(&line->step)) {
-            return (combine->first.by != 1 ? 1 : 0) + (combine->second.by != 1 ? 1 : 0);
-        }
-    }
-    return -1;
-}
 
 std::vector<drill::Exercise> Drawn(const drill::Kind& kind, drill::Level level, int problems)
 {
@@ -110,7 +98,7 @@ Sizes Measure(const drill::Kind& kind, drill::Level level, int problems)
         }
         const drill::Working working = drill::Work(exercise);
         sizes.working = std::max(sizes.working, drill::LargestNumber(working));
-        if (const int way = Multiplied(working); way >= 0) {
+        if (const int way = drill::EliminationWay(working); way >= 0) {
             ++sizes.ways.at(static_cast<std::size_t>(way));
         }
     }

@@ -34,20 +34,6 @@ struct Place {
     friend bool operator==(const Place&, const Place&) = default;
 };
 
-// The rows the last elimination multiplies, the one that leaves one
-// unknown; -1 for a working without one (代入法).
-int Multiplied(const drill::Working& working)
-{
-    const auto last = std::find_if(working.rbegin(), working.rend(), [](const drill::WorkingLine& line) {
-        return std::holds_alternative<drill::CombineRows>(line.step);
-    });
-    if (last == working.rend()) {
-        return -1;
-    }
-    const auto& combine = std::get<drill::CombineRows>(last->step);
-    return (combine.first.by != 1 ? 1 : 0) + (combine.second.by != 1 ? 1 : 0);
-}
-
 // The places of a section of `count` problems, from its options alone so
 // that every version of a class set plans alike: 混合 takes turns, 加減法
 // first; at levels 1 and 2 the 加減法 places take the three ways in that
@@ -147,7 +133,7 @@ Drawn DrawFor(const drill::Kind& kind, Level level, const Place& place, drill::R
         }
         const drill::Working working = drill::Work(exercise);
         if (!Printable(exercise, level, working) ||
-            (place.multiplied >= 0 && tries < kTriesForAWay && Multiplied(working) != place.multiplied)) {
+            (place.multiplied >= 0 && tries < kTriesForAWay && drill::EliminationWay(working) != place.multiplied)) {
             continue;
         }
         return {std::move(exercise), drill::LargestNumber(working)};
@@ -184,8 +170,6 @@ void EasyToHard(std::vector<Drawn>& drawn, const std::vector<Place>& places)
     }
 }
 
-}  // namespace
-
 // Problems that stand where an earlier version has them drawn again there,
 // and the section put easy to hard again, until none does: a handful of
 // tries at most, as such a match is rare; the bound only ends the search.
@@ -214,6 +198,8 @@ void AvoidEarlierVersions(std::vector<Drawn>& drawn, const std::vector<Place>& p
         EasyToHard(drawn, places);
     }
 }
+
+}  // namespace
 
 std::vector<DrawnSection> DrawSections(const Options& options, drill::RandomSource& source, Taken& taken)
 {

@@ -106,6 +106,18 @@ std::int64_t LargestIn(const Side& side)
 
 }  // namespace
 
+int EliminationWay(const Working& working)
+{
+    const auto last = std::find_if(working.rbegin(), working.rend(), [](const WorkingLine& line) {
+        return std::holds_alternative<CombineRows>(line.step);
+    });
+    if (last == working.rend()) {
+        return -1;
+    }
+    const auto& combine = std::get<CombineRows>(last->step);
+    return (combine.first.by != 1 ? 1 : 0) + (combine.second.by != 1 ? 1 : 0);
+}
+
 std::int64_t LargestNumber(const Working& working)
 {
     std::int64_t largest = 0;

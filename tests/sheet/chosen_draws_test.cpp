@@ -16,7 +16,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace sheet {
@@ -55,17 +54,6 @@ std::vector<KindLevel> EveryKindAtEveryLevel()
         }
     }
     return all;
-}
-
-// The rows the last elimination multiplies; -1 for 代入法.
-int Multiplied(const drill::Working& working)
-{
-    for (auto line = working.rbegin(); line != working.rend(); ++line) {
-        if (const auto* combine = std::get_if<drill::CombineRows>(&line->step)) {
-            return (combine->first.by != 1 ? 1 : 0) + (combine->second.by != 1 ? 1 : 0);
-        }
-    }
-    return -1;
 }
 
 // "＋0", "－0" or "×0" as a term or factor of its own.
@@ -140,7 +128,7 @@ TEST_P(ChosenDrawsTest, EveryProblemIsOneATextbookPrints)
             }
             // 加減法 from the way that multiplies nothing to the way that
             // multiplies both rows, each from the easiest.
-            const int way = Multiplied(working);
+            const int way = drill::EliminationWay(working);
             if (way < 0) {
                 continue;
             }
@@ -184,13 +172,13 @@ TEST(ChosenDrawsClassSetTest, VersionsAreParallelNumberForNumber)
                     SCOPED_TRACE("level " + std::to_string(static_cast<int>(level)) + ", seed " + std::to_string(seed) +
                                  ", section " + std::to_string(s) + ", problem " + std::to_string(i + 1));
                     const drill::Exercise& first = sheets.front().sections.at(s).exercises.at(i);
-                    const int way = Multiplied(drill::Work(first));
+                    const int way = drill::EliminationWay(drill::Work(first));
                     std::vector<std::vector<drill::Relation>> seen;
                     for (const Worksheet& sheet : sheets) {
                         const drill::Exercise& exercise = sheet.sections.at(s).exercises.at(i);
                         EXPECT_EQ(exercise.kind, first.kind);
                         EXPECT_EQ(exercise.method, first.method);
-                        EXPECT_EQ(Multiplied(drill::Work(exercise)), way);
+                        EXPECT_EQ(drill::EliminationWay(drill::Work(exercise)), way);
                         EXPECT_EQ(std::find(seen.begin(), seen.end(), exercise.rows), seen.end());
                         seen.push_back(exercise.rows);
                     }

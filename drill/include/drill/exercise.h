@@ -59,6 +59,11 @@ Working Work(const Exercise& exercise, Dividing dividing = Dividing::CommonFacto
 // denominator included: what a level's bound on the working limits.
 std::int64_t LargestNumber(const Working& working);
 
+// The rows the working's last elimination multiplies, 0, 1 or 2: the way of
+// 加減法 it takes (as they stand, one row, both); -1 for a working without
+// one (代入法).
+int EliminationWay(const Working& working);
+
 // The drill window's problem as an exercise: its two equations as rows, χ and
 // ｙ asked for, worked by its own method; of no kind (its rows as printed are
 // what its method works).
