@@ -14,8 +14,9 @@ namespace {
 const QString kStandardOutput = QStringLiteral("-");
 const QString kSynopsis = QStringLiteral(
     "Usage: quorlin-sheet [--kinds NAME[:N],... | --method add|sub|mix] [--count N] [--level 1|2|3] [--seed S]\n"
-    "                     [--no-answers | --steps] [--per-page N] [--paper a4|b5|b4] [--versions N]\n"
-    "                     [--title TEXT] --output FILE\n"
+    "                     [--no-answers | --steps] [--per-page N] [--paper a4|b5|b4|b4-landscape]\n"
+    "                     [--versions N] [--no-score] [--answer-boxes] [--key pages|red] [--title TEXT]\n"
+    "                     --output FILE\n"
     "       quorlin-sheet --code CODE [--title TEXT] --output FILE");
 
 Request Error(const QString& reason)
@@ -92,13 +93,26 @@ struct Flags {
                                    .arg(sheet::kMinPerPage)
                                    .arg(sheet::kMaxPerPage),
                                QStringLiteral("N")};
-    QCommandLineOption paper{QStringLiteral("paper"), QStringLiteral("The paper: a4 (the default), or JIS b5 or b4."),
-                             QStringLiteral("a4|b5|b4"), QStringLiteral("a4")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("The paper: a4 (the default), or JIS b5 or b4; or b4-landscape (B4横), "
+                                            "two B5 pages side by side on each side of B4 landscape."),
+                             QStringLiteral("a4|b5|b4|b4-landscape"), QStringLiteral("a4")};
     QCommandLineOption versions{QStringLiteral("versions"),
                                 QStringLiteral("A class set: N sheets, 1 to %1, with the same options and problems of "
                                                "their own, each with its number and code, the keys after them all.")
                                     .arg(sheet::kMaxVersions),
                                 QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption noScore{QStringLiteral("no-score"),
+                               QStringLiteral("Leave out the score box (「　　点」) in the header of each page.")};
+    QCommandLineOption answerBoxes{QStringLiteral("answer-boxes"),
+                                   QStringLiteral("A 解答欄 under each problem: a box for each value asked, below the "
+                                                  "room to work.")};
+    QCommandLineOption key{
+        QStringLiteral("key"),
+        QStringLiteral("The answer key: pages (the default), on pages of its own, one table for a class set without "
+                       "--steps; or red (朱書き), a copy of the pupils' pages with each answer in red in its box, "
+                       "for the PDF and the printer. red brings --answer-boxes."),
+        QStringLiteral("pages|red"), QStringLiteral("pages")};
     QCommandLineOption code{QStringLiteral("code"),
                             QStringLiteral("Makes again the sheet whose code is printed at its foot, with every "
                                            "option it holds; only --title and --output go with it."),
@@ -120,7 +134,8 @@ struct Flags {
     // What a sheet code holds: none of these goes with --code.
     [[nodiscard]] QList<QCommandLineOption> HeldByCode() const
     {
-        return {kinds, method, count, level, seed, noAnswers, steps, perPage, paper, versions};
+        return {kinds,   method, count,    level,   seed,        noAnswers, steps,
+                perPage, paper,  versions, noScore, answerBoxes, key};
     }
     [[nodiscard]] QList<QCommandLineOption> All() const
     {
@@ -169,6 +184,9 @@ QString NameOf(sheet::Option option)
     case sheet::Option::PerPage: return QStringLiteral("per-page");
     case sheet::Option::Paper: return QStringLiteral("paper");
     case sheet::Option::Versions: return QStringLiteral("versions");
+    case sheet::Option::Score: return QStringLiteral("no-score");
+    case sheet::Option::AnswerBoxes: return QStringLiteral("answer-boxes");
+    case sheet::Option::Key: return QStringLiteral("key");
     case sheet::Option::Title: return QStringLiteral("title");
     case sheet::Option::Code: return QStringLiteral("code");
     }
@@ -219,7 +237,11 @@ QString Problem(const sheet::OptionsReading& reading)
             .arg(sheet::kMinPerPage)
             .arg(sheet::kMaxPerPage)
             .arg(value);
-    case sheet::OptionFault::UnknownPaper: return QStringLiteral("unknown paper '%1': use a4, b5 or b4").arg(value);
+    case sheet::OptionFault::UnknownPaper:
+        return QStringLiteral("unknown paper '%1': use a4, b5, b4 or b4-landscape").arg(value);
+    case sheet::OptionFault::UnknownKey: return QStringLiteral("unknown key '%1': use pages or red").arg(value);
+    case sheet::OptionFault::RedKeyWithoutAnswers:
+        return QStringLiteral("--key red prints the answers in red, which --no-answers leaves out");
     case sheet::OptionFault::BadVersions:
         return QStringLiteral("--versions must be a whole number from 1 to %1, not '%2'")
             .arg(sheet::kMaxVersions)
@@ -252,6 +274,9 @@ sheet::TypedOptions Typed(const QCommandLineParser& parser, const Flags& flags)
     typed.perPage = text(flags.perPage);
     typed.paper = text(flags.paper);
     typed.versions = text(flags.versions);
+    typed.noScore = parser.isSet(flags.noScore);
+    typed.answerBoxes = parser.isSet(flags.answerBoxes);
+    typed.key = text(flags.key);
     typed.title = text(flags.title);
     typed.code = text(flags.code);
     return typed;

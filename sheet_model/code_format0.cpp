@@ -182,7 +182,10 @@ const Wide& Format0Range()
 std::optional<Wide> Format0Number(const Options& options)
 {
     const std::optional<std::uint64_t> sections = NumberOfSections(options.sections);
-    if (!sections || options.seed > 0xFFFF'FFFF || options.draws != 0 ||
+    // Its sheets have no score box, no answer boxes, no key in red and no
+    // B4 landscape: they came later.
+    const bool later = options.score || HasAnswerBoxes(options) || options.paper == Paper::B4Landscape;
+    if (!sections || later || options.seed > 0xFFFF'FFFF || options.draws != 0 ||
         (options.perPage != 0 && (options.perPage < kLeastPerPage || options.perPage > kMostPerPage))) {
         return std::nullopt;
     }
@@ -215,6 +218,7 @@ CodeReading ReadFormat0(Wide number)
     options.perPage = value(4) == 0 ? 0 : static_cast<int>(value(4)) + kLeastPerPage - 1;
     options.paper = static_cast<Paper>(value(5));
     options.draws = 0;
+    options.score = false;
     return {options, CodeFault::None};
 }
 

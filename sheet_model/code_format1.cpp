@@ -10,8 +10,8 @@
 //   seed            2^16 twice, low half first
 //   problems a page open, radix 16: 0 as many as leave room, else n - 1
 //   paper           open, radix 8
-//   score box, answer boxes, key in red: 2 each, held for the student's
-//                   page, 0 on every sheet this program makes
+//   score box, answer boxes, key in red: 2 each, 1 where the sheet has it;
+//                   0 on sheets made before they were, which had none
 //   sections        open, radix 8: their number less 1
 //   kinds           open, radix 32 each, in order
 //   counts          Choose(40, sections): see RankCounts
@@ -36,7 +36,6 @@ constexpr std::uint64_t kPaperRadix = 8;
 constexpr std::uint64_t kSectionsRadix = 8;
 constexpr std::uint64_t kKindRadix = 32;
 constexpr std::uint64_t kPlaceRadix = 64;
-constexpr int kHeldForLater = 3;  // the student's page's three choices
 // The counts' radix: a sheet of more problems needs a new format.
 constexpr int kMostProblems = 40;
 static_assert(kMaxCount == kMostProblems);
@@ -56,9 +55,9 @@ Wide Format1Number(const Options& options)
     digits.Put(options.seed >> 16U, 1U << 16U);
     digits.PutOpen(options.perPage == 0 ? 0 : static_cast<std::uint64_t>(options.perPage - 1), kPerPageRadix);
     digits.PutOpen(static_cast<std::uint64_t>(options.paper), kPaperRadix);
-    for (int i = 0; i < kHeldForLater; ++i) {
-        digits.Put(0, 2);
-    }
+    digits.Put(options.score ? 1 : 0, 2);
+    digits.Put(HasAnswerBoxes(options) ? 1 : 0, 2);
+    digits.Put(options.key == KeyForm::Red ? 1 : 0, 2);
     digits.PutOpen(options.sections.size() - 1, kSectionsRadix);
     std::vector<int> counts;
     for (const Section& section : options.sections) {
@@ -90,15 +89,17 @@ CodeReading ReadFormat1(Wide number)
     options.seed |= digits.Take(1U << 16U) << 16U;
     const std::uint64_t perPage = digits.TakeOpen(kPerPageRadix);
     const std::uint64_t paper = digits.TakeOpen(kPaperRadix);
-    if ((perPage != 0 && perPage + 1 > static_cast<std::uint64_t>(kMaxPerPage)) || paper > 2) {
+    if ((perPage != 0 && perPage + 1 > static_cast<std::uint64_t>(kMaxPerPage)) ||
+        paper > static_cast<std::uint64_t>(Paper::B4Landscape)) {
         return refused(CodeFault::Newer);
     }
     options.perPage = static_cast<int>(perPage == 0 ? 0 : perPage + 1);
     options.paper = static_cast<Paper>(paper);
-    for (int i = 0; i < kHeldForLater; ++i) {
-        if (digits.Take(2) != 0) {
-            return refused(CodeFault::Newer);
-        }
+    options.score = digits.Take(2) == 1;
+    options.answerBoxes = digits.Take(2) == 1;
+    options.key = digits.Take(2) == 1 ? KeyForm::Red : KeyForm::Pages;
+    if (options.key == KeyForm::Red && (!options.answerBoxes || !options.answers)) {
+        return refused(CodeFault::NoSheet);
     }
     const std::uint64_t sections = digits.TakeOpen(kSectionsRadix) + 1;
     if (sections > static_cast<std::uint64_t>(kMostProblems)) {

@@ -53,6 +53,10 @@ ProblemCell MakeProblemCell(const NumberedExercise& numbered, const ProblemSpace
     }
     cell.lineRows = space.lineRows;
     cell.workingRows = space.workingRows;
+    cell.answerRows = space.answerRows;
+    if (space.answerRows > 0) {
+        cell.answerNames = AnswerNames(exercise);
+    }
     return cell;
 }
 
@@ -123,16 +127,52 @@ void ShareRoom(std::vector<ProblemCell>& column)
 // A sheet's cells, made once for all its pages.
 struct SheetCells {
     std::vector<ProblemCell> problems;
+    std::vector<ProblemCell> red;  // the problems with their answers in red, for the key in red
     std::vector<KeyCell> key;
 };
 
 SheetCells CellsOf(const Worksheet& worksheet)
 {
-    SheetCells cells{ProblemCells(worksheet), {}};
+    SheetCells cells{ProblemCells(worksheet), {}, {}};
+    if (worksheet.options.answers && worksheet.options.key == KeyForm::Red) {
+        cells.red = cells.problems;
+        const std::vector<NumberedExercise> exercises = AllExercises(worksheet);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            for (const drill::Relation& value : AnswerValues(*exercises[i].exercise)) {
+                cells.red[i].redAnswers.push_back({drill::FormatList({value}), ListTree({value}, false)});
+            }
+        }
+    }
     for (const AnswerEntry& entry : AnswerKey(worksheet)) {
         cells.key.push_back(MakeKeyCell(entry));
     }
     return cells;
+}
+
+// The part of the class set's answer table that `page` holds.
+AnswerTablePart TablePart(const std::vector<Worksheet>& sheets, const TableSpans& spans, const Page& page)
+{
+    AnswerTablePart part;
+    const auto from = static_cast<std::size_t>(page.columns.front().first);
+    const std::size_t to = from + static_cast<std::size_t>(page.columns.front().count);
+    const std::vector<NumberedExercise> head = AllExercises(sheets.front());
+    for (std::size_t p = from; p < to; ++p) {
+        part.problemLabels.push_back(ProblemLabel(head[p].number));
+        part.answerNames.push_back(AnswerNameList(*head[p].exercise));
+        part.columnEms.push_back(spans.columnEms[p]);
+    }
+    const auto first = static_cast<std::size_t>(page.versions.first);
+    for (std::size_t v = first; v < first + static_cast<std::size_t>(page.versions.count); ++v) {
+        part.versionLabels.push_back(VersionLabel(sheets[v].version));
+        part.rowRows.push_back(spans.rowRows[v]);
+        std::vector<Formula>& row = part.cells.emplace_back();
+        const std::vector<NumberedExercise> problems = AllExercises(sheets[v]);
+        for (std::size_t p = from; p < to; ++p) {
+            const std::vector<drill::Relation> values = AnswerValues(*problems[p].exercise);
+            row.push_back({drill::FormatList(values), ListTree(values, false)});
+        }
+    }
+    return part;
 }
 
 template <typename Cell>
@@ -146,10 +186,25 @@ std::vector<Cell> Slice(const std::vector<Cell>& cells, const Column& column)
 
 double ProblemCell::Rows() const
 {
-    return std::accumulate(lineRows.begin(), lineRows.end(), headingRows);
+    return std::accumulate(lineRows.begin(), lineRows.end(), headingRows + answerRows);
 }
 
-Document MakeDocument(const std::vector<Worksheet>& sheets)
+std::vector<std::vector<std::size_t>> PaperSides(const Document& document)
+{
+    std::vector<std::vector<std::size_t>> sides;
+    const auto across = static_cast<std::size_t>(PagesAcross(document.paper));
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        const DocumentPage& page = document.pages[i];
+        // A page opens a side where the last is full, or holds another run.
+        if (sides.empty() || sides.back().size() == across || page.opensSheet) {
+            sides.emplace_back();
+        }
+        sides.back().push_back(i);
+    }
+    return sides;
+}
+
+Document MakeDocument(const std::vector<Worksheet>& sheets, Medium medium)
 {
     Document document;
     const Options& options = sheets.front().options;
@@ -157,10 +212,14 @@ Document MakeDocument(const std::vector<Worksheet>& sheets)
     document.size = SizeOf(options.paper);
     document.title = Title(options);
     document.levelNote = LevelNote(options.level);
+    if (medium == Medium::Odt && options.answers && options.key == KeyForm::Red) {
+        document.keyNote = kRedKeyNote;
+    }
     std::map<std::size_t, SheetCells> made;
+    std::optional<TableSpans> spans;
     std::size_t lastSheet = sheets.size();
     Page::Kind lastKind = Page::Kind::Answers;
-    for (const PrintedPage& printed : PrintOrder(sheets)) {
+    for (const PrintedPage& printed : PrintOrder(sheets, medium)) {
         const Worksheet& worksheet = sheets[printed.sheet];
         auto cells = made.find(printed.sheet);
         if (cells == made.end()) {
@@ -179,13 +238,28 @@ Document MakeDocument(const std::vector<Worksheet>& sheets)
         page.keyHeading = KeyHeading(worksheet);
         page.dateField = kDateField;
         page.nameFields = kNameFields;
+        if (page.kind != Page::Kind::Answers && page.kind != Page::Kind::AnswerTable && worksheet.options.score) {
+            page.scoreField = kScoreField;
+        }
+        if (page.kind == Page::Kind::AnswerTable) {
+            if (!spans) {
+                spans = SpanTable(sheets);
+            }
+            page.keyHeading = kAnswerTableHeading;
+            page.table = TablePart(sheets, *spans, printed.page);
+        }
         for (const Column& column : printed.page.columns) {
-            DocumentColumn& placed = page.columns.emplace_back();
-            if (page.kind == Page::Kind::Problems) {
-                placed.problems = Slice(cells->second.problems, column);
+            switch (page.kind) {
+            case Page::Kind::Problems:
+            case Page::Kind::RedKey: {
+                const bool red = page.kind == Page::Kind::RedKey;
+                DocumentColumn& placed = page.columns.emplace_back();
+                placed.problems = Slice(red ? cells->second.red : cells->second.problems, column);
                 ShareRoom(placed.problems);
-            } else {
-                placed.entries = Slice(cells->second.key, column);
+                break;
+            }
+            case Page::Kind::Answers: page.columns.emplace_back().entries = Slice(cells->second.key, column); break;
+            case Page::Kind::AnswerTable: break;
             }
         }
         page.remakeNote = RemakeNote(worksheet.options);

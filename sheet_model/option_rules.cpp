@@ -9,10 +9,16 @@
 namespace sheet {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Paper>, 3> kPapers{{
+constexpr std::array<std::pair<std::string_view, Paper>, 4> kPapers{{
     {"a4", Paper::A4},
     {"b5", Paper::B5},
     {"b4", Paper::B4},
+    {"b4-landscape", Paper::B4Landscape},
+}};
+
+constexpr std::array<std::pair<std::string_view, KeyForm>, 2> kKeyForms{{
+    {"pages", KeyForm::Pages},
+    {"red", KeyForm::Red},
 }};
 
 // The options a code holds itself, each with what says it was given.
@@ -29,14 +35,18 @@ bool Given(const TypedOptions& typed, Option option)
     case Option::PerPage: return typed.perPage.has_value();
     case Option::Paper: return typed.paper.has_value();
     case Option::Versions: return typed.versions.has_value();
+    case Option::Score: return typed.noScore;
+    case Option::AnswerBoxes: return typed.answerBoxes;
+    case Option::Key: return typed.key.has_value();
     case Option::Title:
     case Option::Code: break;
     }
     return false;
 }
 
-constexpr std::array kHeldByCode{Option::Kinds,   Option::Method, Option::Count,   Option::Level, Option::Seed,
-                                 Option::Answers, Option::Steps,  Option::PerPage, Option::Paper, Option::Versions};
+constexpr std::array kHeldByCode{Option::Kinds,   Option::Method,      Option::Count,   Option::Level, Option::Seed,
+                                 Option::Answers, Option::Steps,       Option::PerPage, Option::Paper, Option::Versions,
+                                 Option::Score,   Option::AnswerBoxes, Option::Key};
 
 OptionsReading Fault(OptionFault fault, Option option, std::string value = {})
 {
@@ -120,6 +130,19 @@ OptionsReading ReadChosen(const TypedOptions& typed)
         }
         options.versions = *versions;
     }
+    options.score = !typed.noScore;
+    if (typed.key) {
+        const auto* found = std::find_if(kKeyForms.begin(), kKeyForms.end(),
+                                         [&](const auto& form) { return form.first == *typed.key; });
+        if (found == kKeyForms.end()) {
+            return Fault(OptionFault::UnknownKey, Option::Key, *typed.key);
+        }
+        options.key = found->second;
+        if (options.key == KeyForm::Red && !options.answers) {
+            return Fault(OptionFault::RedKeyWithoutAnswers, Option::Key, *typed.key);
+        }
+    }
+    options.answerBoxes = typed.answerBoxes || options.key == KeyForm::Red;
     return reading;
 }
 

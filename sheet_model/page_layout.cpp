@@ -15,7 +15,9 @@ constexpr double kRight = kPaperWidth - kMargin;
 // a rule beneath.
 constexpr double kTitleTop = 110;
 constexpr double kTitleHeight = 90;
-constexpr double kLabelWidth = 260;  // the version's box at the left of the title's line
+constexpr double kLabelWidth = 260;         // the version's box at the left of the title's line
+constexpr double kScoreWidth = 260;         // the score's box at its right, as wide as a mark of 100 needs
+constexpr double kRedHeadingBaseline = 85;  // the key in red's heading, above the title's line
 constexpr double kFieldsBaseline = 300;
 constexpr double kUnderlineDrop = 10;  // a blank's line below the fields' baseline
 constexpr double kRuleY = 350;
@@ -34,6 +36,13 @@ constexpr double kEquationLeft = 167;
 constexpr double kMarkerLeft = 640;  // unless a wide row pushes the marks on
 constexpr double kMarkerGap = 30;    // and between a line and the next column
 constexpr double kMarkerRoom = 170;  // the width of "……③" in the label font, and its gap
+
+// The answer boxes under a problem: 答, then each value's name and its box,
+// the box as wide as a stacked fraction needs and wider where there is room.
+constexpr double kAnswerIndent = 90;       // "答" and a gap
+constexpr double kLeastAnswerBlank = 140;  // a fraction of two digits over two, as a pupil writes it
+constexpr double kAnswerBlank = 220;
+constexpr double kAnswerBoxInset = 8;  // between the box and the rows it stands in
 
 // The key: its heading's line and a rule, then its rows from kKeyTop, each
 // entry's label in the column's margin and its lines after it.
@@ -66,6 +75,15 @@ constexpr TextStyle kKeyLabelStyle{Face::Words, kKeyTextSize};
 constexpr TextStyle kHeadingStyle{Face::Words, kHeadingSize};
 constexpr TextStyle kFieldsStyle{Face::Words, 40};
 constexpr TextStyle kFooterStyle{Face::Words, 26, false, Ink::Grey};  // ≈ 7.5 pt
+constexpr TextStyle kRedAnswerStyle{Face::Equations, kTextSize, false, Ink::Red};
+constexpr TextStyle kRedHeadingStyle{Face::Words, 48, true, Ink::Red};
+
+// The answer table: the versions' labels in a column of their own, the
+// cells' text in the middle of their rows, between rules.
+constexpr double kTableLabelWidth = 160;
+static_assert(kTableLabelWidth + kTableEms * kKeyTextSize <= kContentWidth,
+              "the answer table runs wider than its page");
+static_assert(kKeyTop + kTableRows * kKeyRowPitch <= kPaperHeight - 150, "the answer table runs into the footer");
 
 // One style of a PageMeasure, as a formula's layout measures.
 class StyleMeasure final : public TextMeasure {
@@ -115,11 +133,17 @@ public:
 
     std::vector<PageItem> LayOut(const DocumentPage& page)
     {
-        const bool problems = page.kind == Page::Kind::Problems;
+        const bool problems = page.kind == Page::Kind::Problems || page.kind == Page::Kind::RedKey;
         if (problems) {
             LayOutHeader(page);
         } else {
             LayOutKeyHeader(page);
+        }
+        if (page.kind == Page::Kind::RedKey) {
+            items_.emplace_back(LaidText{page.keyHeading, kRedHeadingStyle, kMargin, kRedHeadingBaseline});
+        }
+        if (page.kind == Page::Kind::AnswerTable) {
+            LayOutTable(page.table);
         }
         // Each column runs down the page, the left one first, as a pupil reads.
         for (std::size_t i = 0; i < page.columns.size(); ++i) {
@@ -165,12 +189,22 @@ private:
         // The version's label boxed at the left, where a teacher handing out
         // a class set looks for it; the title centred in what the box leaves
         // on either side. The names of many kinds may run wider than that.
+        // The score's box at the right, its 点 in the corner as a mark is
+        // written before it.
         double titleRoom = kContentWidth;
+        if (!page.versionLabel.empty() || !page.scoreField.empty()) {
+            titleRoom -= 2 * (std::max(kLabelWidth, kScoreWidth) + kMarkerGap);
+        }
         if (!page.versionLabel.empty()) {
             const Rect box{kMargin, kTitleTop, kLabelWidth, kTitleHeight};
             items_.emplace_back(Frame{box});
             items_.emplace_back(BoxedText{page.versionLabel, kVersionStyle, box});
-            titleRoom -= 2 * (kLabelWidth + kMarkerGap);
+        }
+        if (!page.scoreField.empty()) {
+            const Rect box{kRight - kScoreWidth, kTitleTop, kScoreWidth, kTitleHeight};
+            items_.emplace_back(Frame{box});
+            const Rect inside{box.x, box.y, box.width - kBlankGap * 2, box.height};
+            items_.emplace_back(BoxedText{page.scoreField, kFieldsStyle, inside, BoxedText::Across::Right});
         }
         items_.emplace_back(BoxedText{page.title, Fitted(kTitleStyle, page.title, titleRoom),
                                       Rect{kMargin, kTitleTop, kContentWidth, kTitleHeight}});
@@ -246,7 +280,43 @@ private:
         for (const ProblemCell& cell : cells) {
             const ProblemSetting setting = SetProblem(cell);
             LayOutProblem(cell, setting, left, top);
+            if (cell.answerRows > 0) {
+                LayOutAnswerBoxes(cell, left, top + setting.answerTop);
+            }
             top += setting.height + setting.room;
+        }
+    }
+
+    // 答 and a box for each value, in the rows from `top`; on the key in
+    // red, each value in red in the middle of its box.
+    void LayOutAnswerBoxes(const ProblemCell& cell, double left, double top)
+    {
+        const double rowsHeight = cell.answerRows * kRowPitch;
+        items_.emplace_back(
+            LaidText{kAnswerMark, kLabelStyle, left,
+                     CentredBaseline(top, cell.answerRows, kRowPitch, kTextAscent, kTextDescent, kTextSize)});
+        const double room = kColumnWidth - kAnswerIndent - kMarkerGap;
+        const auto count = static_cast<double>(cell.answerNames.size());
+        double x = left + kAnswerIndent;
+        for (std::size_t i = 0; i < cell.answerNames.size(); ++i) {
+            const std::string& name = cell.answerNames[i];
+            const double nameWidth = measure_.Advance(kEquationStyle, name);
+            const double blank = std::clamp(room / count - nameWidth - kMarkerGap, kLeastAnswerBlank, kAnswerBlank);
+            items_.emplace_back(
+                LaidText{name, kEquationStyle, x,
+                         CentredBaseline(top, cell.answerRows, kRowPitch, kTextAscent, kTextDescent, kTextSize)});
+            x += nameWidth;
+            const Rect box{x, top + kAnswerBoxInset, blank, rowsHeight - 2 * kAnswerBoxInset};
+            items_.emplace_back(Frame{box});
+            if (i < cell.redAnswers.size()) {
+                const FormulaBox& value = cell.redAnswers[i].tree;
+                const StyleMeasure measure(measure_, kRedAnswerStyle);
+                const double width = FormulaWidth(value, measure);
+                const double baseline = CentredBaseline(top, cell.answerRows, kRowPitch, FormulaAscent(value),
+                                                        FormulaDescent(value), kTextSize);
+                AddFormula(value, kRedAnswerStyle, x + std::max(0.0, (blank - width) / 2), baseline, blank);
+            }
+            x += blank + kMarkerGap;
         }
     }
 
@@ -407,6 +477,54 @@ private:
         return true;
     }
 
+    // The class set's answer table from the key's top: its head, "(1)" over
+    // "χ，ｙ", then a row for each version, ruled between, each cell's
+    // answers in its middle.
+    void LayOutTable(const AnswerTablePart& table)
+    {
+        std::vector<double> lefts{kMargin, kMargin + kTableLabelWidth};
+        for (const double ems : table.columnEms) {
+            lefts.push_back(lefts.back() + ems * kKeyTextSize);
+        }
+        const auto middle = [](double from, double to, const std::string& text) {
+            return BoxedText{text, kKeyLabelStyle, Rect{from, 0, to - from, 0}};
+        };
+        std::vector<double> rules{kKeyTop};
+        double top = kKeyTop;
+        for (std::size_t p = 0; p < table.problemLabels.size(); ++p) {
+            for (int line = 0; line < kTableHeadRows; ++line) {
+                BoxedText head = middle(lefts[p + 1], lefts[p + 2],
+                                        line == 0 ? table.problemLabels[p] : table.answerNames[p]);
+                head.box.y = top + line * kKeyRowPitch;
+                head.box.height = kKeyRowPitch;
+                items_.emplace_back(std::move(head));
+            }
+        }
+        top += kTableHeadRows * kKeyRowPitch;
+        rules.push_back(top);
+        const StyleMeasure measure(measure_, kKeyStyle);
+        for (std::size_t v = 0; v < table.versionLabels.size(); ++v) {
+            const int rows = table.rowRows[v];
+            BoxedText label = middle(lefts[0], lefts[1], table.versionLabels[v]);
+            label.box.y = top;
+            label.box.height = rows * kKeyRowPitch;
+            items_.emplace_back(std::move(label));
+            for (std::size_t p = 0; p < table.cells[v].size(); ++p) {
+                const FormulaBox& cell = table.cells[v][p].tree;
+                const double x = (lefts[p + 1] + lefts[p + 2] - FormulaWidth(cell, measure)) / 2;
+                AddFormula(cell, kKeyStyle, x, KeyBaseline(top, rows, cell), lefts[p + 2] - x);
+            }
+            top += rows * kKeyRowPitch;
+            rules.push_back(top);
+        }
+        for (const double y : rules) {
+            items_.emplace_back(Rule{lefts.front(), y, lefts.back(), y});
+        }
+        for (const double x : lefts) {
+            items_.emplace_back(Rule{x, kKeyTop, x, top});
+        }
+    }
+
     void LayOutFooter(const DocumentPage& page)
     {
         const Rect area{kMargin, kFooterBaseline - kFooterStyle.size, kContentWidth, kFooterStyle.size * 1.5};
@@ -424,6 +542,7 @@ private:
 ProblemSetting SetProblem(const ProblemCell& cell)
 {
     ProblemSetting setting{{}, {}, cell.Rows() * kRowPitch, cell.workingRows * kRowPitch, cell.roomRows * kRowPitch};
+    setting.answerTop = setting.height + setting.room - cell.answerRows * kRowPitch;
     double top = 0;
     for (std::size_t i = 0; i < cell.headingLines.size(); ++i) {
         setting.headingBaselines.push_back(CentredBaseline(top, 1, kRowPitch, kTextAscent, kTextDescent, kHeadingSize));

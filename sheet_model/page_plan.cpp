@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
@@ -128,7 +129,7 @@ std::vector<std::string> HeadingLines(const std::string& heading)
 double ProblemSpace::Rows() const
 {
     const double headingRows = heading.empty() ? 0 : static_cast<double>(heading.size()) + kHeadingGapRows;
-    return std::accumulate(lineRows.begin(), lineRows.end(), headingRows);
+    return std::accumulate(lineRows.begin(), lineRows.end(), headingRows + answerRows);
 }
 
 std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet)
@@ -137,8 +138,9 @@ std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet)
     for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
         const DrawnSection& section = worksheet.sections[index];
         const double working = worksheet.options.perPage == 0 ? WorkingRows(section) : kLeastWorkingRows;
+        const int answerRows = HasAnswerBoxes(worksheet.options) ? kAnswerBoxRows : 0;
         for (const drill::Exercise& exercise : section.exercises) {
-            ProblemSpace& problem = problems.emplace_back(ProblemSpace{{}, {}, working});
+            ProblemSpace& problem = problems.emplace_back(ProblemSpace{{}, {}, working, answerRows});
             if (&exercise == &section.exercises.front()) {
                 problem.heading = HeadingLines(SectionHeading(static_cast<int>(index), *section.kind));
             }
@@ -210,7 +212,7 @@ int KeyRows(const AnswerEntry& entry)
     return entry.working.empty() ? rows : rows + 2;
 }
 
-std::vector<Page> PlanPages(const Worksheet& worksheet)
+std::vector<Page> PlanPages(const Worksheet& worksheet, Medium medium)
 {
     std::vector<Page> pages;
     const int perPage = worksheet.options.perPage;
@@ -226,6 +228,17 @@ std::vector<Page> PlanPages(const Worksheet& worksheet)
         return perPage / kProblemColumns + (place < perPage % kProblemColumns ? 1 : 0);
     };
     FillColumns(pages, {Page::Kind::Problems, kProblemColumns, kProblemColumnRows, perColumn}, problemRows);
+    const Options& options = worksheet.options;
+    const bool red = options.answers && options.key == KeyForm::Red && medium == Medium::Print;
+    if (red) {
+        const std::size_t problemPages = pages.size();
+        for (std::size_t i = 0; i < problemPages; ++i) {
+            pages.push_back({Page::Kind::RedKey, pages[i].columns});
+        }
+        if (!options.steps) {
+            return pages;
+        }
+    }
     std::vector<double> keyRows;
     for (const AnswerEntry& entry : AnswerKey(worksheet)) {
         keyRows.push_back(KeyRows(entry));
@@ -234,17 +247,104 @@ std::vector<Page> PlanPages(const Worksheet& worksheet)
     return pages;
 }
 
-std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets)
+TableSpans SpanTable(const std::vector<Worksheet>& sheets)
+{
+    TableSpans spans;
+    const EmWidths ems;
+    const std::vector<NumberedExercise> head = AllExercises(sheets.front());
+    for (const NumberedExercise& problem : head) {
+        spans.columnEms.push_back(std::max(FormulaWidth(TextTree(ProblemLabel(problem.number)), ems),
+                                           FormulaWidth(TextTree(AnswerNameList(*problem.exercise)), ems)));
+    }
+    for (const Worksheet& sheet : sheets) {
+        int rows = 1;
+        const std::vector<NumberedExercise> problems = AllExercises(sheet);
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            const FormulaBox cell = ListTree(AnswerValues(*problems[i].exercise), false);
+            spans.columnEms[i] = std::max(spans.columnEms[i], FormulaWidth(cell, ems));
+            rows = std::max(rows, PlanRows(cell));
+        }
+        spans.rowRows.push_back(rows);
+    }
+    for (double& width : spans.columnEms) {
+        width += kTableGapEms;
+    }
+    return spans;
+}
+
+namespace {
+
+// The problems across the table's pages: the fewest runs that each fit
+// kTableEms, as even in their numbers as that allows.
+std::vector<Column> AcrossRuns(const std::vector<double>& columnEms)
+{
+    const int count = static_cast<int>(columnEms.size());
+    for (int runs = 1;; ++runs) {
+        std::vector<Column> across;
+        bool fits = true;
+        int first = 0;
+        for (int run = 0; run < runs && fits; ++run) {
+            const int size = count / runs + (run < count % runs ? 1 : 0);
+            const auto from = columnEms.begin() + first;
+            // A column wider than a page has a page to itself.
+            fits = size == 1 || std::accumulate(from, from + size, 0.0) <= kTableEms;
+            across.push_back({first, size});
+            first += size;
+        }
+        if (fits) {
+            return across;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Page> AnswerTablePages(const std::vector<Worksheet>& sheets)
+{
+    const TableSpans spans = SpanTable(sheets);
+    const std::vector<Column> across = AcrossRuns(spans.columnEms);
+    std::vector<Page> pages;
+    std::size_t version = 0;
+    while (version < spans.rowRows.size()) {
+        Column down{static_cast<int>(version), 0};
+        int rows = kTableHeadRows;
+        while (version < spans.rowRows.size() && (down.count == 0 || rows + spans.rowRows[version] <= kTableRows)) {
+            rows += spans.rowRows[version++];
+            ++down.count;
+        }
+        for (const Column& problems : across) {
+            pages.push_back({Page::Kind::AnswerTable, {problems}, down});
+        }
+    }
+    return pages;
+}
+
+std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets, Medium medium)
 {
     std::vector<PrintedPage> printed;
-    for (const Page::Kind kind : {Page::Kind::Problems, Page::Kind::Answers}) {
+    // Each page numbered among the pages of its run: one sheet's pages of
+    // one kind, or the whole answer table.
+    const auto add = [&printed](std::size_t sheet, std::vector<Page> pages) {
+        int number = 0;
+        for (Page& page : pages) {
+            printed.push_back({sheet, std::move(page), ++number, static_cast<int>(pages.size())});
+        }
+    };
+    std::vector<std::vector<Page>> plans;
+    for (const Worksheet& sheet : sheets) {
+        plans.push_back(PlanPages(sheet, medium));
+    }
+    const bool table = sheets.size() > 1 && KeyAsTable(sheets.front().options) && medium != Medium::Text;
+    for (const Page::Kind kind : {Page::Kind::Problems, Page::Kind::RedKey, Page::Kind::Answers}) {
+        if (table && kind == Page::Kind::Answers) {
+            add(0, AnswerTablePages(sheets));
+            break;
+        }
         for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
-            std::vector<Page> pages = PlanPages(sheets[sheet]);
-            std::erase_if(pages, [kind](const Page& page) { return page.kind != kind; });
-            int number = 0;
-            for (Page& page : pages) {
-                printed.push_back({sheet, std::move(page), ++number, static_cast<int>(pages.size())});
-            }
+            std::vector<Page> pages;
+            std::copy_if(plans[sheet].begin(), plans[sheet].end(), std::back_inserter(pages),
+                         [kind](const Page& page) { return page.kind == kind; });
+            add(sheet, std::move(pages));
         }
     }
     return printed;

@@ -78,7 +78,7 @@ std::string WriteText(const Document& document)
 
 std::string WriteText(const std::vector<Worksheet>& sheets)
 {
-    return WriteText(MakeDocument(sheets));
+    return WriteText(MakeDocument(sheets, Medium::Text));
 }
 
 }  // namespace sheet

@@ -89,6 +89,33 @@ std::string ProblemLabel(int number)
     return label.append(std::to_string(number)).append(")");
 }
 
+std::vector<drill::Relation> AnswerValues(const drill::Exercise& exercise)
+{
+    std::vector<drill::Relation> values;
+    for (const drill::Relation& answer : drill::Answers(exercise)) {
+        values.push_back({{answer.sides.back()}});
+    }
+    return values;
+}
+
+std::vector<std::string> AnswerNames(const drill::Exercise& exercise)
+{
+    std::vector<std::string> names;
+    for (const drill::Relation& answer : drill::Answers(exercise)) {
+        names.push_back(drill::FormatSide(answer.sides.front()) + "＝");
+    }
+    return names;
+}
+
+std::string AnswerNameList(const drill::Exercise& exercise)
+{
+    std::vector<drill::Relation> names;
+    for (const drill::Relation& answer : drill::Answers(exercise)) {
+        names.push_back({{answer.sides.front()}});
+    }
+    return drill::FormatList(names);
+}
+
 std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
 {
     std::vector<AnswerEntry> key;

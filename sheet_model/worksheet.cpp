@@ -15,10 +15,26 @@ PaperSize SizeOf(Paper paper)
 {
     switch (paper) {
     case Paper::A4: return {210, 297};
-    case Paper::B5: return {182, 257};
+    case Paper::B5:
+    case Paper::B4Landscape: return {182, 257};
     case Paper::B4: break;
     }
     return {257, 364};
+}
+
+int PagesAcross(Paper paper)
+{
+    return paper == Paper::B4Landscape ? 2 : 1;
+}
+
+bool HasAnswerBoxes(const Options& options)
+{
+    return options.answerBoxes || options.key == KeyForm::Red;
+}
+
+bool KeyAsTable(const Options& options)
+{
+    return options.answers && !options.steps && options.key == KeyForm::Pages && options.versions > 1;
 }
 
 Options OneKind(const drill::Kind& kind, int count)
@@ -65,6 +81,9 @@ std::string_view SheetFault(const Options& options)
     }
     if (options.place < 0 || options.place >= kMaxVersions) {
         return "a class set has 1 to 50 versions";
+    }
+    if (options.key == KeyForm::Red && !options.answers) {
+        return "a key in red needs the answers";
     }
     return {};
 }

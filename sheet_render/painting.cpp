@@ -101,7 +101,7 @@ private:
             return;
         }
         painter_.save();
-        painter_.setPen(look::kGrey);
+        painter_.setPen(style.ink == Ink::Red ? look::kVermilion : look::kGrey);
         draw();
         painter_.restore();
     }
@@ -110,17 +110,19 @@ private:
     const PageFonts& fonts_;
 };
 
-// Maps the A4 drawing onto the device's paper, in its middle: the painter
-// starts at the device's printable area, the drawing at the paper's corner.
-void MapPaper(QPainter& painter, QPagedPaintDevice& device)
+// Maps the A4 drawing onto page `slot` of the `across` side by side on the
+// device's paper, in its middle: the painter starts at the device's
+// printable area, the drawing at the paper's corner.
+void MapPaper(QPainter& painter, QPagedPaintDevice& device, int slot, int across)
 {
     const QPageLayout layout = device.pageLayout();
     const int dpi = device.logicalDpiX();
     const QRectF paper = layout.fullRectPixels(dpi);
     const QRectF printable = layout.paintRectPixels(dpi);
-    const qreal scale = std::min(paper.width() / kPaperWidth, paper.height() / kPaperHeight);
+    const qreal width = paper.width() / across;
+    const qreal scale = std::min(width / kPaperWidth, paper.height() / kPaperHeight);
     painter.translate(-printable.topLeft());
-    painter.translate((paper.width() - kPaperWidth * scale) / 2, (paper.height() - kPaperHeight * scale) / 2);
+    painter.translate(slot * width + (width - kPaperWidth * scale) / 2, (paper.height() - kPaperHeight * scale) / 2);
     painter.scale(scale, scale);
 }
 
@@ -129,7 +131,8 @@ QPageSize PageSizeOf(Paper paper)
     switch (paper) {
     case Paper::A4: break;
     case Paper::B5: return {QPageSize::JisB5};
-    case Paper::B4: return {QPageSize::JisB4};
+    case Paper::B4:
+    case Paper::B4Landscape: return {QPageSize::JisB4};
     }
     return {QPageSize::A4};
 }
@@ -138,7 +141,8 @@ QPageSize PageSizeOf(Paper paper)
 
 void UseSheetPaper(QPagedPaintDevice& device, Paper paper)
 {
-    device.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF()));
+    const auto orientation = PagesAcross(paper) > 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    device.setPageLayout(QPageLayout(PageSizeOf(paper), orientation, QMarginsF()));
 }
 
 std::u32string UnprintableCharacters(const std::string& title)
@@ -174,18 +178,23 @@ bool PaintSheet(QPagedPaintDevice& device, const Document& document)
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    MapPaper(painter, device);
     const PageFonts fonts;
     ItemPainter draw(painter, fonts);
+    const int across = PagesAcross(document.paper);
     bool first = true;
-    for (const DocumentPage& page : document.pages) {
+    for (const std::vector<std::size_t>& side : PaperSides(document)) {
         if (!first && !device.newPage()) {
             return false;
         }
         first = false;
-        painter.setPen(QPen(Qt::black, 3));
-        for (const PageItem& item : LayOutPage(page, fonts)) {
-            std::visit(draw, item);
+        for (std::size_t slot = 0; slot < side.size(); ++slot) {
+            painter.save();
+            MapPaper(painter, device, static_cast<int>(slot), across);
+            painter.setPen(QPen(Qt::black, 3));
+            for (const PageItem& item : LayOutPage(document.pages[side[slot]], fonts)) {
+                std::visit(draw, item);
+            }
+            painter.restore();
         }
     }
     return painter.end();

@@ -83,10 +83,10 @@ QByteArray Render(const std::vector<Worksheet>& sheets, Format format, const std
     }
     switch (format) {
     case Format::Pdf: return WritePdf(sheets, fixedTime);
-    case Format::Odt: return WriteOdt(MakeDocument(sheets), fixedTime);
+    case Format::Odt: return WriteOdt(MakeDocument(sheets, Medium::Odt), fixedTime);
     case Format::Text: break;
     }
-    return QByteArray::fromStdString(WriteText(MakeDocument(sheets)));
+    return QByteArray::fromStdString(WriteText(sheets));
 }
 
 SaveFile::SaveFile(const QString& path) : path_(path), file_(path) {}

@@ -77,7 +77,7 @@ TEST(CodeFormatTest, FourSectionsOfAnyKindsKeepTwentySymbols)
 }
 
 // What only a later program writes: draws this one lacks, a kind it does
-// not have, a choice held for later, a field above all it knows.
+// not have, a field above all it knows.
 TEST(CodeFormatTest, ALaterProgramsCodeIsNewer)
 {
     Options options;

@@ -63,6 +63,18 @@ TEST(DocumentTest, HoldsEveryProblemAndEntryOnceInOrderOnThePlannedPages)
             EXPECT_EQ(page.kind, order[i].page.kind);
             EXPECT_EQ(page.pageNumber, std::to_string(order[i].number) + " / " + std::to_string(order[i].of));
             EXPECT_EQ(page.opensSheet, order[i].number == 1);
+            if (page.kind == Page::Kind::AnswerTable) {
+                // Its versions' answers to its problems, every one.
+                const Column across = order[i].page.columns.front();
+                ASSERT_EQ(page.table.cells.size(), static_cast<std::size_t>(order[i].page.versions.count));
+                for (const std::vector<Formula>& row : page.table.cells) {
+                    EXPECT_EQ(row.size(), static_cast<std::size_t>(across.count));
+                }
+                for (std::size_t v = 0; v < page.table.cells.size(); ++v) {
+                    entries[static_cast<std::size_t>(order[i].page.versions.first) + v] += across.count;
+                }
+                continue;
+            }
             ASSERT_EQ(page.columns.size(), order[i].page.columns.size());
             for (std::size_t c = 0; c < page.columns.size(); ++c) {
                 const DocumentColumn& column = page.columns[c];

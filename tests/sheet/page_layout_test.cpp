@@ -324,10 +324,11 @@ TEST(PageLayoutTest, EveryItemStaysWithinTheMargins)
 TEST(PageLayoutTest, ATitleShrinksOnlyToFitItsRoom)
 {
     const FixedWidths measure;
-    const auto titleSize = [&measure](const std::string& title, int versions, Page::Kind kind) {
+    const auto titleSize = [&measure](const std::string& title, int versions, Page::Kind kind, bool score = false) {
         Options options = SheetOf("add", 4, 3);
         options.title = title;
         options.versions = versions;
+        options.score = score;
         for (const DocumentPage& page : MakeDocument(MakeClassSet(options)).pages) {
             if (page.kind != kind) {
                 continue;
@@ -347,8 +348,12 @@ TEST(PageLayoutTest, ATitleShrinksOnlyToFitItsRoom)
     const auto [beside, besideSpan] = titleSize(kLongTitle, 2, Page::Kind::Problems);
     EXPECT_LT(alone, full);
     EXPECT_LT(beside, alone);
-    // Beside the label's box, which starts at the margin and is 26 mm wide.
+    // Beside the label's box, which starts at the margin and is 26 mm wide;
+    // the score's box at the right takes as much.
     EXPECT_GE(besideSpan.left, kMargin + 260);
+    const auto [scored, scoredSpan] = titleSize(kLongTitle, 1, Page::Kind::Problems, true);
+    EXPECT_EQ(scored, beside);
+    EXPECT_LE(scoredSpan.right, kPaperWidth - kMargin - 260);
     const auto [key, keySpan] = titleSize(kLongTitle, 1, Page::Kind::Answers);
     EXPECT_LT(key, full);
     EXPECT_GE(keySpan.left, kMargin + measure.Advance(kTitleStyle, "解答"));

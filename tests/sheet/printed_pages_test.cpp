@@ -270,10 +270,10 @@ TEST(PrintedPagesTest, AClassSetPrintsEachSheetsProblemsThenTheKeysInOrderEachNu
                 version = word.text.mid(3).toInt();
             }
         }
-        read.push_back({version, !Find(page, QString::fromUtf8(kAnswerHeading)).empty(), Footer(page, 841.9)});
+        read.push_back({version, !Find(page, QString::fromUtf8(kAnswerTableHeading)).empty(), Footer(page, 841.9)});
     }
     // Mix at level 3 sets six problems a page: eight take two pages, and
-    // their key one.
+    // their keys one table, coded as the first version.
     const auto footer = [&sheets](int version, const char* number) {
         const Options& made = sheets.at(static_cast<std::size_t>(version - 1)).options;
         return Squeezed(RemakeNote(made) + LevelNote(made.level) + number);
@@ -281,7 +281,7 @@ TEST(PrintedPagesTest, AClassSetPrintsEachSheetsProblemsThenTheKeysInOrderEachNu
     const std::vector<std::tuple<int, bool, QString>> expected = {
         {1, false, footer(1, "1/2")}, {1, false, footer(1, "2/2")}, {2, false, footer(2, "1/2")},
         {2, false, footer(2, "2/2")}, {3, false, footer(3, "1/2")}, {3, false, footer(3, "2/2")},
-        {1, true, footer(1, "1/1")},  {2, true, footer(2, "1/1")},  {3, true, footer(3, "1/1")},
+        {0, true, footer(1, "1/1")},
     };
     std::vector<std::tuple<int, bool, QString>> actual;
     for (const Read& page : read) {

@@ -399,26 +399,70 @@ TEST(PagePlanTest, WorkedSolutionsAreNeverSplitAcrossColumns)
 }
 
 // A class set prints every sheet's problems, then every sheet's key, each
-// numbered among its own kind of pages.
+// numbered among its own kind of pages; the key in red copies each sheet's
+// problem pages; without the working, the keys are one answer table.
 TEST(PagePlanTest, AClassSetPrintsEverySheetsProblemsThenEveryKeyEachNumberedByItself)
 {
-    Options options = SheetOf("mix", 8, 4);
-    options.versions = 3;
-    const std::vector<Worksheet> sheets = MakeClassSet(options);
     using K = Page::Kind;
-    std::vector<std::tuple<std::size_t, Page::Kind, int, int>> printed;
-    for (const PrintedPage& page : PrintOrder(sheets)) {
-        // Each sheet's plan: two pages of problems, then one of the key.
-        const int planned = (page.page.kind == K::Problems ? 0 : 2) + page.number - 1;
-        EXPECT_EQ(page.page, PlanPages(sheets.at(page.sheet)).at(static_cast<std::size_t>(planned)));
-        printed.emplace_back(page.sheet, page.page.kind, page.number, page.of);
-    }
-    const std::vector<std::tuple<std::size_t, Page::Kind, int, int>> expected = {
+    using Printed = std::vector<std::tuple<std::size_t, Page::Kind, int, int>>;
+    const Printed problems = {
         {0, K::Problems, 1, 2}, {0, K::Problems, 2, 2}, {1, K::Problems, 1, 2},
         {1, K::Problems, 2, 2}, {2, K::Problems, 1, 2}, {2, K::Problems, 2, 2},
-        {0, K::Answers, 1, 1},  {1, K::Answers, 1, 1},  {2, K::Answers, 1, 1},
     };
-    EXPECT_EQ(printed, expected);
+    const auto then = [&problems](const Printed& key) {
+        Printed all = problems;
+        all.insert(all.end(), key.begin(), key.end());
+        return all;
+    };
+    struct Case {
+        const char* name;
+        bool steps;
+        KeyForm key;
+        Printed expected;
+    };
+    const std::vector<Case> cases = {
+        {"the working", true, KeyForm::Pages, {}},
+        {"one table", false, KeyForm::Pages, then({{0, K::AnswerTable, 1, 1}})},
+        {"in red", false, KeyForm::Red,
+         then({{0, K::RedKey, 1, 2},
+               {0, K::RedKey, 2, 2},
+               {1, K::RedKey, 1, 2},
+               {1, K::RedKey, 2, 2},
+               {2, K::RedKey, 1, 2},
+               {2, K::RedKey, 2, 2}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options options = SheetOf("mix", 8, 4);
+        options.versions = 3;
+        options.steps = c.steps;
+        options.key = c.key;
+        const std::vector<Worksheet> sheets = MakeClassSet(options);
+        Printed printed;
+        std::vector<int> keyPages(sheets.size());
+        for (const PrintedPage& page : PrintOrder(sheets)) {
+            printed.emplace_back(page.sheet, page.page.kind, page.number, page.of);
+            if (page.page.kind == K::AnswerTable) {
+                EXPECT_EQ(page.page.versions, (Column{0, 3}));
+                continue;
+            }
+            // Each sheet's plan: two pages of problems, then its key.
+            const int planned = (page.page.kind == K::Problems ? 0 : 2) + page.number - 1;
+            EXPECT_EQ(page.page, PlanPages(sheets.at(page.sheet)).at(static_cast<std::size_t>(planned)));
+            keyPages[page.sheet] += page.page.kind == K::Answers ? 1 : 0;
+        }
+        if (c.steps) {
+            // The working's pages, as many as each sheet's plan has.
+            for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+                const std::vector<Page> plan = PlanPages(sheets[sheet]);
+                EXPECT_EQ(keyPages[sheet], std::count_if(plan.begin(), plan.end(),
+                                                         [](const Page& page) { return page.kind == K::Answers; }));
+                EXPECT_GT(keyPages[sheet], 0);
+            }
+            continue;
+        }
+        EXPECT_EQ(printed, c.expected);
+    }
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ void to_json(web::Json& json, Paper paper)
     case Paper::A4: json = "A4"; return;
     case Paper::B5: json = "B5"; return;
     case Paper::B4: json = "B4"; return;
+    case Paper::B4Landscape: json = "B4-landscape"; return;
     }
 }
 

@@ -51,6 +51,9 @@ sheet::TypedOptions TypedFrom(const SheetRequest& request)
         }
         typed.paper = request.paper;
         typed.versions = Typed(request.versions);
+        typed.noScore = !request.score;
+        typed.answerBoxes = request.answerBoxes;
+        typed.key = request.key;
     }
     typed.title = request.title;
     return typed;
@@ -69,6 +72,9 @@ std::string FieldOf(sheet::Option option)
     case sheet::Option::PerPage: return "perPage";
     case sheet::Option::Paper: return "paper";
     case sheet::Option::Versions: return "versions";
+    case sheet::Option::Score: return "score";
+    case sheet::Option::AnswerBoxes: return "answerBoxes";
+    case sheet::Option::Key: return "key";
     case sheet::Option::Title: return "title";
     case sheet::Option::Code: return "code";
     }
@@ -121,7 +127,9 @@ std::string Problem(const sheet::OptionsReading& reading)
     case sheet::OptionFault::BadPerPage:
         return "1ページの問題数は" + Number(sheet::kMinPerPage) + "から" + Number(sheet::kMaxPerPage) +
                "までの整数です";
-    case sheet::OptionFault::UnknownPaper: return "用紙は A4、B5、B4 から選んでください";
+    case sheet::OptionFault::UnknownPaper: return "用紙は A4、B5、B4、B4横 から選んでください";
+    case sheet::OptionFault::UnknownKey: return "解答の形は、別ページか朱書きです";
+    case sheet::OptionFault::RedKeyWithoutAnswers: return "朱書きは解答を書くので、解答をつけてください";
     case sheet::OptionFault::BadVersions: return "枚数は1から" + Number(sheet::kMaxVersions) + "までの整数です";
     case sheet::OptionFault::Title: return "タイトルは" + Number(sheet::kMaxTitleLength) + "文字までの一行です";
     case sheet::OptionFault::Code: return std::string(sheet::CodeFaultWords(reading.code));
@@ -168,7 +176,7 @@ std::string SheetJson(const SheetRequest& request)
         Json json = document;
         json["seed"] = std::to_string(options.seed);
         json["sheets"] = SheetCodes(sheets);
-        json["text"] = sheet::WriteText(document);
+        json["text"] = sheet::WriteText(sheets);
         return JsonText(json);
     } catch (const std::exception& error) {
         return ErrorJson(std::string("この問題は作れません（") + error.what() + "）");

@@ -22,16 +22,20 @@ struct SheetRequest {
     bool answers = true;
     bool steps = false;
     double perPage = 0;
-    std::string paper = "a4";  // a4, b5 or b4
+    std::string paper = "a4";  // a4, b5, b4 or b4-landscape
     double versions = 1;
     std::string title;
+    bool score = true;
+    bool answerBoxes = false;
+    std::string key = "pages";  // pages or red
 };
 
 // The document's members, then "seed" (decimal text), "sheets" (each
 // sheet's {"code": …, "noCode": …}: its code, or null and why it has none,
 // in words) and "text" (the text form); or {"error": "…", "field": "…"} for
 // options no sheet can have, in Japanese, never thrown. The field is the member of SheetRequest at fault ("kinds",
-// "level", "seed", "code", "steps", "perPage", "paper", "versions", "title"),
+// "level", "seed", "code", "steps", "perPage", "paper", "versions", "score", "answerBoxes", "key",
+// "title"),
 // or "count:NAME" for the count of the kind NAME.
 std::string SheetJson(const SheetRequest& request);
 

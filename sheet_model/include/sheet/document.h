@@ -44,11 +44,16 @@ struct ProblemCell {
     std::vector<std::string> marks;  // "……①" beside each row; none for a problem of one row
     std::optional<Formula> given;    // "（χ＝2，ｙ＝1）", the values the problem states, under its rows
     std::vector<int> lineRows;       // the rows of each line: its rows, then the values stated
-    double headingRows = 0;          // its heading and the gap under it
-    double workingRows = 0;          // the least room to work below it
-    double roomRows = 0;             // the room below it on its page: its column's spare rows shared out
+    // Its answer boxes, where the sheet has them: each value's name, "χ＝",
+    // before its blank; on a page of the key in red, the values in them, "2".
+    std::vector<std::string> answerNames;
+    std::vector<Formula> redAnswers;
+    double headingRows = 0;  // its heading and the gap under it
+    double workingRows = 0;  // the least room to work below it
+    double roomRows = 0;     // the room below it on its page: its column's spare rows shared out
+    int answerRows = 0;      // its answer boxes' rows, under the room to work
 
-    // Heading and lines, without the room to work.
+    // Heading, lines and answer boxes, without the room to work.
     [[nodiscard]] double Rows() const;
 };
 
@@ -69,6 +74,17 @@ struct KeyCell {
     [[nodiscard]] bool Worked() const { return !working.empty(); }
 };
 
+// A page's part of a class set's answer table: versions down, problems
+// across, each head and cell on one line.
+struct AnswerTablePart {
+    std::vector<std::string> problemLabels;   // "(1)" across the head
+    std::vector<std::string> answerNames;     // "χ，ｙ" under each label
+    std::vector<double> columnEms;            // each problem's column, in ems of the key's type, its gap included
+    std::vector<std::string> versionLabels;   // "No.1" down the side
+    std::vector<int> rowRows;                 // the rows each version takes: two where an answer stands stacked
+    std::vector<std::vector<Formula>> cells;  // [version][problem]: "2，－3"
+};
+
 struct DocumentColumn {
     std::vector<ProblemCell> problems;  // on a page of problems
     std::vector<KeyCell> entries;       // on a page of the key
@@ -81,14 +97,17 @@ struct DocumentPage {
     int of = 0;
     bool opensSheet = false;  // its sheet's first page of its kind
     // The header: on a page of problems the title, the version's label
-    // beside it, and the fields to fill in; on the key's, its heading and
-    // the title.
+    // beside it, the fields to fill in and the score box; on the key's and
+    // the answer table's, its heading and the title; on the key in red, the
+    // problems' header with its heading in red where the score goes.
     std::string title;
     std::string versionLabel;             // "No.3"; empty for a sheet alone
     std::string keyHeading;               // "解答　No.3"
     std::string dateField;                // "　月　　日"
     std::string nameFields;               // "　年　　組　　番　名前"
+    std::string scoreField;               // "　　点" where the sheet has a score box; empty elsewhere
     std::vector<DocumentColumn> columns;  // from the left
+    AnswerTablePart table;                // on a page of the answer table
     // The footer: what makes the sheet again and its level, and the page's number.
     std::string remakeNote;  // "コード 7KQM-XR4T-2HWN-PB9C-FAE3", or "シード N" where there is no code
     std::string levelNote;   // "レベル2"
@@ -98,14 +117,23 @@ struct DocumentPage {
 
 struct Document {
     Paper paper = Paper::A4;
-    PaperSize size{};
+    PaperSize size{};       // of a page: a side of B4 landscape holds two (PagesAcross)
     std::string title;      // the class set's, as the text form heads it
     std::string levelNote;  // "レベル2"
+    // What the key's first page says above its entries: that the key in red
+    // is left out of an ODT (kRedKeyNote); empty elsewhere.
+    std::string keyNote;
     std::vector<DocumentPage> pages;
 };
 
-// The document of a class set (or a sheet alone): its pages in PrintOrder.
-// Throws as MakeWorksheet does for options that make no sheet.
-Document MakeDocument(const std::vector<Worksheet>& sheets);
+// The pages printed on each side of the paper, by their indices: one, or two
+// side by side on B4 landscape, where each pair is of one sheet and one
+// kind of page, and a run of an odd number of pages leaves its last alone.
+std::vector<std::vector<std::size_t>> PaperSides(const Document& document);
+
+// The document of a class set (or a sheet alone) for `medium`: its pages
+// in PrintOrder. Throws as MakeWorksheet does for options that make no
+// sheet.
+Document MakeDocument(const std::vector<Worksheet>& sheets, Medium medium = Medium::Print);
 
 }  // namespace sheet

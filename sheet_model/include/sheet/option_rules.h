@@ -27,30 +27,51 @@ struct TypedOptions {
     bool noAnswers = false;
     bool steps = false;
     std::optional<std::string> perPage;   // kMinPerPage ... kMaxPerPage; without it, as many as leave room
-    std::optional<std::string> paper;     // "a4", "b5" or "b4"; a4 without it
+    std::optional<std::string> paper;     // "a4", "b5", "b4" or "b4-landscape"; a4 without it
     std::optional<std::string> versions;  // 1 ... kMaxVersions; 1 without it
+    bool noScore = false;
+    bool answerBoxes = false;
+    std::optional<std::string> key;  // "pages" or "red"; pages without it. Red implies answer boxes
     std::optional<std::string> title;
     std::optional<std::string> code;  // holds every option but the title: none of the others goes with it
 };
 
 // The option a fault is about.
-enum class Option { Kinds, Method, Count, Level, Seed, Answers, Steps, PerPage, Paper, Versions, Title, Code };
+enum class Option {
+    Kinds,
+    Method,
+    Count,
+    Level,
+    Seed,
+    Answers,
+    Steps,
+    PerPage,
+    Paper,
+    Versions,
+    Score,
+    AnswerBoxes,
+    Key,
+    Title,
+    Code
+};
 
 enum class OptionFault {
     None,
-    KindsAndMethod,       // both a list of kinds and a method
-    Kinds,                // the list: KindsReading's fault, in `kinds`
-    BadCount,             // not a whole number within kMinCount ... kMaxCount
-    UnknownMethod,        // not add, sub or mix
-    BadLevel,             // not 1, 2 or 3
-    BadSeed,              // not a whole number within 0 ... 2^64 - 1
-    StepsWithoutAnswers,  // the working shows in the key, which is left out
-    BadPerPage,           // not a whole number within kMinPerPage ... kMaxPerPage
-    UnknownPaper,         // not a4, b5 or b4
-    BadVersions,          // not a whole number within 1 ... kMaxVersions
-    Title,                // `title` says why
-    Code,                 // `code` says why
-    CodeAndOption,        // a code given with an option it holds itself: `option` names it
+    KindsAndMethod,        // both a list of kinds and a method
+    Kinds,                 // the list: KindsReading's fault, in `kinds`
+    BadCount,              // not a whole number within kMinCount ... kMaxCount
+    UnknownMethod,         // not add, sub or mix
+    BadLevel,              // not 1, 2 or 3
+    BadSeed,               // not a whole number within 0 ... 2^64 - 1
+    StepsWithoutAnswers,   // the working shows in the key, which is left out
+    BadPerPage,            // not a whole number within kMinPerPage ... kMaxPerPage
+    UnknownPaper,          // not a4, b5, b4 or b4-landscape
+    BadVersions,           // not a whole number within 1 ... kMaxVersions
+    UnknownKey,            // not pages or red
+    RedKeyWithoutAnswers,  // the key in red, whose answers are left out
+    Title,                 // `title` says why
+    Code,                  // `code` says why
+    CodeAndOption,         // a code given with an option it holds itself: `option` names it
 };
 
 struct OptionsReading {

@@ -44,8 +44,9 @@ inline constexpr double kBraceWidth = 40;
 // fixed-width gothic of the drill window for equations.
 enum class Face { Words, Equations };
 
-// Text is black but for the footer, which is small and grey.
-enum class Ink { Black, Grey };
+// Text is black but for the footer, which is small and grey, and the key in
+// red's answers and heading (朱書き).
+enum class Ink { Black, Grey, Red };
 
 struct TextStyle {
     Face face = Face::Words;
@@ -78,6 +79,7 @@ struct ProblemSetting {
     double height = 0;                     // heading and problem, without the room to work
     double workingRoom = 0;                // the least room to work below it
     double room = 0;                       // the room to work below it on its page
+    double answerTop = 0;                  // its answer boxes' top, under the room to work
 };
 
 ProblemSetting SetProblem(const ProblemCell& cell);
@@ -109,7 +111,8 @@ struct BoxedText {
     Down down = Down::Middle;
 };
 
-// A rule or a blank's line, and the box of a version's label.
+// A rule or a blank's line; the box of a version's label, of the score and
+// of an answer.
 struct Rule {
     double x1 = 0;
     double y1 = 0;

@@ -43,8 +43,9 @@ struct ProblemSpace {
     // The least room to work below it: its section's need, or
     // kLeastWorkingRows where the teacher chooses how many a page holds.
     double workingRows;
+    int answerRows = 0;  // its answer boxes' (kAnswerBoxRows), where the sheet has them
 
-    // Its heading and lines, without the room to work.
+    // Its heading, lines and answer boxes, without the room to work.
     [[nodiscard]] double Rows() const;
 };
 
@@ -53,6 +54,10 @@ struct ProblemSpace {
 // kind and the level decide how long a working runs, from eight lines to
 // seventeen.
 std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
+
+// The rows of a problem's answer boxes, under its room to work: each blank
+// holds a stacked fraction as a pupil writes it.
+inline constexpr int kAnswerBoxRows = 2;
 
 // The ems of the key's type a working line may take in its column.
 inline constexpr double kKeyLineEms = 20;
@@ -82,23 +87,61 @@ struct Column {
     friend bool operator==(const Column&, const Column&) = default;
 };
 
+// A class set's answer table as the plan sees it: the ems of the key's type
+// across it, and the rows down it, each head and cell on one line.
+inline constexpr double kTableEms = 44;    // across all its problems' columns, beyond the versions' own
+inline constexpr double kTableGapEms = 1;  // between one problem's answers and the next's
+inline constexpr int kTableHeadRows = 2;   // "(1)" over "χ，ｙ"
+inline constexpr int kTableRows = kKeyColumnRows;
+
 struct Page {
-    enum class Kind { Problems, Answers };
+    // A page of problems; of the key's entries; a copy of a page of
+    // problems with the answers in red in its boxes; or of a class set's
+    // answer table.
+    enum class Kind { Problems, Answers, RedKey, AnswerTable };
     Kind kind;
-    std::vector<Column> columns;  // from the left
+    // From the left; on a page of the answer table, one: the problems across it.
+    std::vector<Column> columns;
+    Column versions{0, 0};  // on a page of the answer table: the versions down it, from 0
 
     friend bool operator==(const Page&, const Page&) = default;
 };
 
-// The problem pages, then (if the sheet has answers) the key's pages, each
-// filling its columns from the left. Neither a problem nor an entry of the
+// What an output sets of the key. The PDF, the printer, the preview and the
+// browser print it all. The ODT, which a teacher edits, has no red: it has
+// the key on pages of its own in its place. The text form lists each
+// sheet's entries, whatever the printed key is.
+enum class Medium { Print, Odt, Text };
+
+// The problem pages, then (if the sheet has answers) the key's: a copy of
+// the problem pages where the key is in red and the medium prints it, and
+// the entries' pages where the key is on pages of its own, shows the
+// working, or is not printed in red, each filling its columns from the
+// left. Neither a problem nor an entry of the
 // key is ever split across columns. With options.perPage, a page holds that
 // many problems, its left column the odd one, where they fit; else a column
 // holds as many as leave each the room its working needs.
-std::vector<Page> PlanPages(const Worksheet& worksheet);
+std::vector<Page> PlanPages(const Worksheet& worksheet, Medium medium = Medium::Print);
+
+// A class set's answer table as the plan counts it: each problem's column,
+// as wide as its head and its widest answer in ems of the key's type with
+// its gap; each version's row, two rows where an answer stands stacked.
+struct TableSpans {
+    std::vector<double> columnEms;
+    std::vector<int> rowRows;
+};
+TableSpans SpanTable(const std::vector<Worksheet>& sheets);
+
+// The pages of a class set's answer table (KeyAsTable): versions down,
+// problems across, each problem's column as wide as its widest answer, and
+// as many problems across a page as kTableEms holds, shared evenly; as many
+// versions down as kTableRows holds under the head. The versions run on
+// first, each run across the problems' pages.
+std::vector<Page> AnswerTablePages(const std::vector<Worksheet>& sheets);
 
 // A page of a class set as printed: every sheet's problem pages in the
-// order of the sheets, then every sheet's key. Each sheet's problem pages
+// order of the sheets, then every sheet's key, or the class set's answer
+// table. Each sheet's problem pages
 // are numbered by themselves, and so are its key's.
 struct PrintedPage {
     std::size_t sheet = 0;  // index into the class set
@@ -106,6 +149,6 @@ struct PrintedPage {
     int number = 0;  // from 1, among the sheet's pages of its kind
     int of = 0;      // the sheet's pages of its kind
 };
-std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets);
+std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets, Medium medium = Medium::Print);
 
 }  // namespace sheet

@@ -82,7 +82,8 @@ namespace sheet {
 
 inline constexpr const char* kTextFormatLine = "quorlin-sheet text 3";
 
-// The document of a class set, one sheet or more, as text.
+// The document of a class set, one sheet or more, made for the text form
+// (Medium::Text), as text.
 std::string WriteText(const Document& document);
 
 // The sheets of a class set (see MakeClassSet), through their document.

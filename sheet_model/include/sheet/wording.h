@@ -20,6 +20,7 @@ namespace sheet {
 inline constexpr const char* kDateField = "　月　　日";
 inline constexpr const char* kNameFields = "　年　　組　　番　名前";
 inline constexpr const char* kAnswerHeading = "解答";
+inline constexpr const char* kAnswerTableHeading = "解答一覧";  // a class set's answer table
 
 // The teacher's title where options.title has one; else
 // "連立方程式のドリル（混合）", the kinds' names joined by "・" for a sheet
@@ -55,6 +56,27 @@ std::string GivenValuesNote(const drill::Exercise& exercise);
 
 // "(1)" for the first problem.
 std::string ProblemLabel(int number);
+
+// 「　　点」: the score box's words, its blank before 点.
+inline constexpr const char* kScoreField = "　　点";
+inline constexpr const char* kAnswerMark = "答";  // before a problem's answer boxes
+
+// The values a problem asks, alone, as its answer boxes and a class set's
+// answer table hold them: "2", "－3", each a relation of one side, in the
+// order the key names them.
+std::vector<drill::Relation> AnswerValues(const drill::Exercise& exercise);
+
+// "χ＝", "ｙ＝": the name of each value a problem asks, before its answer box.
+std::vector<std::string> AnswerNames(const drill::Exercise& exercise);
+
+// "χ，ｙ": the names of the values a problem asks, as an answer table's head
+// gives them.
+std::string AnswerNameList(const drill::Exercise& exercise);
+
+// The note an ODT gives in place of a key in red, which is for the PDF and
+// the printer alone.
+inline constexpr const char* kRedKeyNote =
+    "朱書きの解答はPDFと印刷でのみ作れます。ここでは解答を別のページにまとめています。";
 
 // One problem's entry in the answer key: its label and the lines after it,
 // either its answers in one line, "χ＝2，ｙ＝－3", or its worked solution

@@ -31,14 +31,24 @@ inline constexpr int kMaxTitleLength = 60;  // characters of a teacher's own tit
 inline constexpr std::uint64_t kMaxCodedSeed = 0xFFFF'FFFF;
 
 // The paper a sheet is printed on: ISO A4, and JIS B5 and B4, which
-// Japanese schools print on too.
-enum class Paper { A4, B5, B4 };
+// Japanese schools print on too; and B4 landscape (B4横), as tests are
+// printed, each side of it two B5 pages side by side.
+enum class Paper { A4, B5, B4, B4Landscape };
 
 struct PaperSize {
     double width;  // mm, portrait
     double height;
 };
+// The size of one page: B5 for B4 landscape, which holds two.
 PaperSize SizeOf(Paper paper);
+
+// The pages side by side on one side of the paper: 2 for B4 landscape, else 1.
+int PagesAcross(Paper paper);
+
+// How the key is given: on pages of its own (a table for a class set without
+// the working), or as a copy of the pupil's pages with each answer in red in
+// its answer box (朱書き), the working on pages of their own after it.
+enum class KeyForm { Pages, Red };
 
 // So many problems of one kind.
 struct Section {
@@ -59,6 +69,9 @@ struct Options {
     int versions = 1;           // a class set: so many sheets, each with problems of its own, 1 ... kMaxVersions
     std::string title;          // the teacher's own title; empty: the unit and the kinds (see Title)
     int draws = drill::kDraws;  // the version of the kinds' draws that makes the problems (see drill::kDraws)
+    bool score = true;          // a box for the score, 「　　点」, in the header of each pupil's page
+    bool answerBoxes = false;   // a 解答欄 under each problem (see HasAnswerBoxes)
+    KeyForm key = KeyForm::Pages;
     // The versions before this sheet in its class set, 0 ... kMaxVersions
     // - 1: its draws avoid the problems they hold at the same numbers. 0 for
     // a sheet alone and the first of a set. Held by a version's code, so
@@ -94,6 +107,14 @@ Options DefaultOptions();
 // before codes shows.
 int DrawsOf(const Options& options);
 
+// Whether each problem has its answer boxes: asked for, or the key in red,
+// which prints its answers in them.
+bool HasAnswerBoxes(const Options& options);
+
+// Whether a class set's key is one table of every version's answers, in
+// place of a key for each version: the answers alone, on pages of their own.
+bool KeyAsTable(const Options& options);
+
 // How many problems the options ask for, all sections together: summed in
 // 64 bits, so that no count of any section can wrap the total into range.
 std::int64_t ProblemCount(const Options& options);
@@ -101,7 +122,8 @@ std::int64_t ProblemCount(const Options& options);
 // Why no sheet has `options`, in English, or empty: no sections, a section
 // without a kind or of no problems, a kind in two sections, a total outside
 // kMinCount ... kMaxCount, perPage neither 0 nor within kMinPerPage ...
-// kMaxPerPage, or draws this program does not have.
+// kMaxPerPage, draws this program does not have, or the key in red
+// without answers.
 std::string_view SheetFault(const Options& options);
 
 // The worksheet of `options`: one random source, seeded once, draws the
