@@ -287,14 +287,16 @@ private:
         }
     }
 
-    // 答 and a box for each value, in the rows from `top`; on the key in
-    // red, each value in red in the middle of its box.
+    // 答 and a box for each value, in the rows from `top`, a quarter of a
+    // row below the working and the rest of the spare row under them; on
+    // the key in red, each value in red in the middle of its box.
     void LayOutAnswerBoxes(const ProblemCell& cell, double left, double top)
     {
-        const double rowsHeight = cell.answerRows * kRowPitch;
-        items_.emplace_back(
-            LaidText{kAnswerMark, kLabelStyle, left,
-                     CentredBaseline(top, cell.answerRows, kRowPitch, kTextAscent, kTextDescent, kTextSize)});
+        const double boxesTop = top + kRowPitch / 4;
+        const auto baseline = [boxesTop](double ascent, double descent) {
+            return CentredBaseline(boxesTop, kAnswerBoxHeightRows, kRowPitch, ascent, descent, kTextSize);
+        };
+        items_.emplace_back(LaidText{kAnswerMark, kLabelStyle, left, baseline(kTextAscent, kTextDescent)});
         const double room = kColumnWidth - kAnswerIndent - kMarkerGap;
         const auto count = static_cast<double>(cell.answerNames.size());
         double x = left + kAnswerIndent;
@@ -302,19 +304,15 @@ private:
             const std::string& name = cell.answerNames[i];
             const double nameWidth = measure_.Advance(kEquationStyle, name);
             const double blank = std::clamp(room / count - nameWidth - kMarkerGap, kLeastAnswerBlank, kAnswerBlank);
-            items_.emplace_back(
-                LaidText{name, kEquationStyle, x,
-                         CentredBaseline(top, cell.answerRows, kRowPitch, kTextAscent, kTextDescent, kTextSize)});
+            items_.emplace_back(LaidText{name, kEquationStyle, x, baseline(kTextAscent, kTextDescent)});
             x += nameWidth;
-            const Rect box{x, top + kAnswerBoxInset, blank, rowsHeight - 2 * kAnswerBoxInset};
-            items_.emplace_back(Frame{box});
+            items_.emplace_back(Frame{Rect{x, boxesTop + kAnswerBoxInset, blank,
+                                           kAnswerBoxHeightRows * kRowPitch - 2 * kAnswerBoxInset}});
             if (i < cell.redAnswers.size()) {
                 const FormulaBox& value = cell.redAnswers[i].tree;
-                const StyleMeasure measure(measure_, kRedAnswerStyle);
-                const double width = FormulaWidth(value, measure);
-                const double baseline = CentredBaseline(top, cell.answerRows, kRowPitch, FormulaAscent(value),
-                                                        FormulaDescent(value), kTextSize);
-                AddFormula(value, kRedAnswerStyle, x + std::max(0.0, (blank - width) / 2), baseline, blank);
+                const double width = FormulaWidth(value, StyleMeasure(measure_, kRedAnswerStyle));
+                AddFormula(value, kRedAnswerStyle, x + std::max(0.0, (blank - width) / 2),
+                           baseline(FormulaAscent(value), FormulaDescent(value)), blank);
             }
             x += blank + kMarkerGap;
         }

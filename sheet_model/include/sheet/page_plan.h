@@ -55,9 +55,12 @@ struct ProblemSpace {
 // seventeen.
 std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 
-// The rows of a problem's answer boxes, under its room to work: each blank
-// holds a stacked fraction as a pupil writes it.
-inline constexpr int kAnswerBoxRows = 2;
+// The rows of a problem's answer boxes, under its room to work: two for
+// the boxes, each of which holds a stacked fraction as a pupil writes it,
+// and one shared above and below them, which parts them from the working
+// and from the next problem.
+inline constexpr int kAnswerBoxRows = 3;
+inline constexpr int kAnswerBoxHeightRows = 2;
 
 // The ems of the key's type a working line may take in its column.
 inline constexpr double kKeyLineEms = 20;
