@@ -303,11 +303,12 @@ private:
         for (std::size_t i = 0; i < cell.answerNames.size(); ++i) {
             const std::string& name = cell.answerNames[i];
             const double nameWidth = measure_.Advance(kEquationStyle, name);
-            const double blank = std::clamp(room / count - nameWidth - kMarkerGap, kLeastAnswerBlank, kAnswerBlank);
+            const double blank = std::clamp(room / count - nameWidth - kBlankGap - kMarkerGap, kLeastAnswerBlank,
+                                            kAnswerBlank);
             items_.emplace_back(LaidText{name, kEquationStyle, x, baseline(kTextAscent, kTextDescent)});
-            x += nameWidth;
-            items_.emplace_back(Frame{Rect{x, boxesTop + kAnswerBoxInset, blank,
-                                           kAnswerBoxHeightRows * kRowPitch - 2 * kAnswerBoxInset}});
+            x += nameWidth + kBlankGap;
+            items_.emplace_back(Frame{
+                Rect{x, boxesTop + kAnswerBoxInset, blank, kAnswerBoxHeightRows * kRowPitch - 2 * kAnswerBoxInset}});
             if (i < cell.redAnswers.size()) {
                 const FormulaBox& value = cell.redAnswers[i].tree;
                 const double width = FormulaWidth(value, StyleMeasure(measure_, kRedAnswerStyle));

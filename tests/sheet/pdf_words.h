@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -76,6 +77,28 @@ inline std::vector<PageWords> ReadWords(const QByteArray& pdf, std::vector<QSize
         }
     }
     return pages;
+}
+
+// Page `page` (from 1) of the PDF in colour at `dpi`, as poppler's
+// pdftoppm renders it; a null image if it could not.
+inline QImage PageImage(const QByteArray& pdf, int page, int dpi)
+{
+    QTemporaryDir folder;
+    const QString path = WrittenPdf(folder, pdf);
+    if (path.isEmpty()) {
+        return {};
+    }
+    const QString number = QString::number(page);
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-f"), number,
+                    QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path,
+                    folder.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm failed";
+        return {};
+    }
+    return QImage(folder.filePath(QStringLiteral("page.png")));
 }
 
 inline std::vector<const Word*> Find(const PageWords& page, const QString& text)

@@ -80,26 +80,6 @@ const Word* Only(const PageWords& page, const QString& text)
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-// Page 1 of the PDF as a grey image at `dpi`.
-QImage FirstPage(const QByteArray& pdf, int dpi)
-{
-    QTemporaryDir folder;
-    const QString path = WrittenPdf(folder, pdf);
-    if (path.isEmpty()) {
-        return {};
-    }
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
-                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), path,
-                    folder.filePath(QStringLiteral("page"))});
-    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) {
-        ADD_FAILURE() << "pdftoppm failed";
-        return {};
-    }
-    return QImage(folder.filePath(QStringLiteral("page.pgm")));
-}
-
 // A dark line drawn across from `left` to `right` (points) a little below
 // `baseline`: every pixel of one row of the image dark.
 bool Underlined(const QImage& image, double scale, double left, double right, double baseline)
@@ -134,7 +114,7 @@ TEST(PrintedPagesTest, TheHeaderHasUnderlinedBlanksWideEnoughToWriteIn)
     };
     const int dpi = 144;
     const double scale = dpi / 72.0;
-    const QImage image = FirstPage(pdf, dpi);
+    const QImage image = PageImage(pdf, 1, dpi);
     ASSERT_FALSE(image.isNull());
     for (const Blank& blank : blanks) {
         SCOPED_TRACE(blank.word);
