@@ -113,6 +113,7 @@ void SheetWindow::MakePanel()
     paper_->addItem(QStringLiteral("A4"), static_cast<int>(sheet::Paper::A4));
     paper_->addItem(QStringLiteral("B5"), static_cast<int>(sheet::Paper::B5));
     paper_->addItem(QStringLiteral("B4"), static_cast<int>(sheet::Paper::B4));
+    paper_->addItem(QStringLiteral("B4横"), static_cast<int>(sheet::Paper::B4Landscape));
     versions_ = new QSpinBox(panel);
     versions_->setObjectName(QStringLiteral("versions"));
     versions_->setRange(1, sheet::kMaxVersions);
@@ -136,8 +137,16 @@ void SheetWindow::MakePanel()
     code_->setToolTip(QStringLiteral("プリントのコードを入力して Enter で、その設定になります"));
     codeProblem_ = warning("codeProblem");
 
+    // Made in the order they are shown, which is the order Tab takes them in.
+    score_ = MakeButton<QCheckBox>(QStringLiteral("点数欄(&G)"), "score", panel);
+    answerBoxes_ = MakeButton<QCheckBox>(QStringLiteral("解答欄(&B)"), "answerBoxes", panel);
     answers_ = MakeButton<QCheckBox>(QStringLiteral("解答を付ける(&A)"), "answers", panel);
     steps_ = MakeButton<QCheckBox>(QStringLiteral("途中式(&W)"), "steps", panel);
+    key_ = new QComboBox(panel);
+    key_->setObjectName(QStringLiteral("key"));
+    key_->addItem(QStringLiteral("別ページ"), static_cast<int>(sheet::KeyForm::Pages));
+    key_->addItem(QStringLiteral("朱書き"), static_cast<int>(sheet::KeyForm::Red));
+    key_->setToolTip(QStringLiteral("朱書き：問題のページの写しの解答欄に、答えを赤で書き入れます"));
 
     outputButtons_ = {MakeButton<QPushButton>(QStringLiteral("PDFに保存…"), "savePdf", panel),
                       MakeButton<QPushButton>(QStringLiteral("印刷…"), "print", panel),
@@ -162,8 +171,11 @@ void SheetWindow::MakePanel()
     form->addRow(seedProblem_);
     form->addRow(Caption(QStringLiteral("コード(&C)"), code_, panel), code_);
     form->addRow(codeProblem_);
+    form->addRow(score_);
+    form->addRow(answerBoxes_);
     form->addRow(answers_);
     form->addRow(steps_);
+    form->addRow(Caption(QStringLiteral("解答の形(&K)"), key_, panel), key_);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(form);
     panelLayout->addSpacing(panel->fontMetrics().height());

@@ -53,6 +53,9 @@ void RememberOptions(QSettings& settings, const sheet::Options& options)
     settings.setValue(QStringLiteral("level"), static_cast<int>(options.level));
     settings.setValue(QStringLiteral("answers"), options.answers);
     settings.setValue(QStringLiteral("steps"), options.steps);
+    settings.setValue(QStringLiteral("key"), static_cast<int>(options.key));
+    settings.setValue(QStringLiteral("score"), options.score);
+    settings.setValue(QStringLiteral("answerBoxes"), options.answerBoxes);
     settings.setValue(QStringLiteral("perPage"), options.perPage);
     settings.setValue(QStringLiteral("paper"), static_cast<int>(options.paper));
     settings.setValue(QStringLiteral("versions"), options.versions);
@@ -69,12 +72,18 @@ sheet::Options RememberedOptions(const QSettings& settings, const sheet::Options
     }
     options.answers = ReadFlag(settings, QStringLiteral("answers")).value_or(fallback.answers);
     options.steps = ReadFlag(settings, QStringLiteral("steps")).value_or(fallback.steps);
+    if (const auto key = ReadNumber(settings, QStringLiteral("key"), static_cast<int>(sheet::KeyForm::Pages),
+                                    static_cast<int>(sheet::KeyForm::Red))) {
+        options.key = static_cast<sheet::KeyForm>(*key);
+    }
+    options.score = ReadFlag(settings, QStringLiteral("score")).value_or(fallback.score);
+    options.answerBoxes = ReadFlag(settings, QStringLiteral("answerBoxes")).value_or(fallback.answerBoxes);
     const auto perPage = ReadNumber(settings, QStringLiteral("perPage"), 0, sheet::kMaxPerPage);
     if (perPage && (*perPage == 0 || *perPage >= sheet::kMinPerPage)) {
         options.perPage = *perPage;
     }
     if (const auto paper = ReadNumber(settings, QStringLiteral("paper"), static_cast<int>(sheet::Paper::A4),
-                                      static_cast<int>(sheet::Paper::B4))) {
+                                      static_cast<int>(sheet::Paper::B4Landscape))) {
         options.paper = static_cast<sheet::Paper>(*paper);
     }
     options.versions =

@@ -59,6 +59,8 @@ void SheetMaker::Work(const std::shared_ptr<Shared>& shared)
             made = std::make_shared<MadeSheets>();
             made->sheets = sheet::MakeClassSet(request.second);
             made->order = sheet::PrintOrder(made->sheets);
+            made->document = sheet::MakeDocument(made->sheets);
+            made->sides = sheet::PaperSides(made->document);
         } catch (const std::exception&) {
             // Options the model refuses (the window asks for none) make no
             // sheets; an exception must not end the program from this thread.

@@ -40,6 +40,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -75,30 +76,23 @@ QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object
     return new QAccessibleWidget(window, QAccessible::Window);
 }
 
-// Where page `index` of the class set stands among its own sheet's pages
-// as they are painted for that sheet alone: its problem pages, then its
-// key's.
-int PageInOwnSheet(const std::vector<sheet::PrintedPage>& order, std::size_t index)
+// Side `index` of the class set's paper: its pages alone are painted, as
+// the whole document prints them on that side.
+PagePicture PaintSide(const MadeSheets& made, int index)
 {
-    const sheet::PrintedPage& printed = order[index];
-    if (printed.page.kind == sheet::Page::Kind::Problems) {
-        return printed.number - 1;
+    const sheet::Document& whole = made.document;
+    sheet::Document side;
+    side.paper = whole.paper;
+    side.size = whole.size;
+    side.title = whole.title;
+    side.levelNote = whole.levelNote;
+    side.keyNote = whole.keyNote;
+    for (const std::size_t page : made.sides[static_cast<std::size_t>(index)]) {
+        side.pages.push_back(whole.pages[page]);
     }
-    const auto problemPages = std::count_if(order.begin(), order.end(), [&printed](const sheet::PrintedPage& page) {
-        return page.sheet == printed.sheet && page.page.kind == sheet::Page::Kind::Problems;
-    });
-    return static_cast<int>(problemPages) + printed.number - 1;
-}
-
-// Page `index` of the class set: its sheet alone paints the same page, and
-// paints no further, so no more than that one sheet's pages are painted.
-PagePicture PaintPage(const MadeSheets& made, int index)
-{
-    const auto at = static_cast<std::size_t>(index);
-    const std::vector<sheet::Worksheet> own{made.sheets[made.order[at].sheet]};
-    return RecordPage(PageInOwnSheet(made.order, at), [&own](QPagedPaintDevice& device) {
-        sheet::UseSheetPaper(device, own.front().options.paper);
-        sheet::PaintSheet(device, own);
+    return RecordPage(0, [&side](QPagedPaintDevice& device) {
+        sheet::UseSheetPaper(device, side.paper);
+        sheet::PaintSheet(device, side);
     });
 }
 
@@ -164,9 +158,13 @@ SheetWindow::SheetWindow(std::uint64_t seed, QWidget* parent)
     connect(seed_, &QLineEdit::textEdited, this, [this] { SetPlace(0); });
     connect(seed_, &QLineEdit::textChanged, this, &SheetWindow::Remake);
     connect(code_, &QLineEdit::returnPressed, this, &SheetWindow::UseCode);
-    connect(answers_, &QCheckBox::toggled, steps_, &QCheckBox::setEnabled);
-    connect(answers_, &QCheckBox::toggled, this, &SheetWindow::Remake);
-    connect(steps_, &QCheckBox::toggled, this, &SheetWindow::Remake);
+    connect(answers_, &QCheckBox::toggled, this, &SheetWindow::FollowKey);
+    // The boxes follow the key before its remake reads them.
+    connect(key_, &QComboBox::currentIndexChanged, this, &SheetWindow::FollowKey);
+    connect(key_, &QComboBox::currentIndexChanged, this, &SheetWindow::Remake);
+    for (QCheckBox* box : {score_, answerBoxes_, answers_, steps_}) {
+        connect(box, &QCheckBox::toggled, this, &SheetWindow::Remake);
+    }
     connect(newSeed_, &QPushButton::clicked, this, &SheetWindow::DrawNewSeed);
     const std::pair<QPushButton*, std::function<void()>> actions[] = {
         {outputButtons_[0], [this] { SaveAs(sheet::Format::Pdf); }},
@@ -196,7 +194,17 @@ bool SheetWindow::IsRemaking() const
 void SheetWindow::MakePreview()
 {
     preview_ = new PreviewPane(this);
-    preview_->SetReading([this](int index) { return ReadPage(shown_->sheets, shown_->order, index); });
+    // A side of the paper reads as its pages, one after the other.
+    preview_->SetReading([this](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= shown_->sides.size()) {
+            return QString();
+        }
+        QStringList pages;
+        for (const std::size_t page : shown_->sides[static_cast<std::size_t>(index)]) {
+            pages << ReadPage(shown_->sheets, shown_->order, static_cast<int>(page));
+        }
+        return pages.join(u'　');
+    });
 }
 
 void SheetWindow::ApplyColours()
@@ -221,8 +229,8 @@ void SheetWindow::AddShortcuts()
 void SheetWindow::ShowOptions(const sheet::Options& options)
 {
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QObject* field :
-         std::initializer_list<QObject*>{title_, level_, perPage_, paper_, versions_, seed_, answers_, steps_}) {
+    for (QObject* field : std::initializer_list<QObject*>{title_, level_, perPage_, paper_, versions_, seed_, score_,
+                                                          answerBoxes_, answers_, steps_, key_}) {
         quiet.push_back(std::make_unique<QSignalBlocker>(field));
     }
     const std::span<const drill::Kind* const> kinds = drill::Kinds();
@@ -240,11 +248,33 @@ void SheetWindow::ShowOptions(const sheet::Options& options)
     SetPlace(options.place);
     versions_->setValue(options.versions);
     seed_->setText(QString::number(options.seed));
+    score_->setChecked(options.score);
+    answerBoxes_->setChecked(options.answerBoxes);
     answers_->setChecked(options.answers);
     steps_->setChecked(options.steps);
-    // The working stands in the answer key: without a key there is none.
-    steps_->setEnabled(options.answers);
+    key_->setCurrentIndex(key_->findData(static_cast<int>(options.key)));
+    FollowKey();
     LimitCounts(nullptr);
+}
+
+sheet::KeyForm SheetWindow::ChosenKeyForm() const
+{
+    return static_cast<sheet::KeyForm>(key_->currentData().toInt());
+}
+
+void SheetWindow::FollowKey()
+{
+    // The working and the key in red stand in the answer key: without a key
+    // there is neither.
+    const bool answers = answers_->isChecked();
+    steps_->setEnabled(answers);
+    key_->setEnabled(answers);
+    const bool red = answers && ChosenKeyForm() == sheet::KeyForm::Red;
+    if (red) {
+        const QSignalBlocker quiet(answerBoxes_);  // the change that called this remakes next
+        answerBoxes_->setChecked(true);
+    }
+    answerBoxes_->setEnabled(!red);
 }
 
 std::optional<sheet::Options> SheetWindow::ChosenOptions() const
@@ -264,6 +294,9 @@ std::optional<sheet::Options> SheetWindow::ChosenOptions() const
     options.seed = *seed;
     options.answers = answers_->isChecked();
     options.steps = options.answers && steps_->isChecked();
+    options.key = options.answers ? ChosenKeyForm() : sheet::KeyForm::Pages;
+    options.score = score_->isChecked();
+    options.answerBoxes = answerBoxes_->isChecked();
     options.perPage = perPage_->currentData().toInt();
     options.paper = static_cast<sheet::Paper>(paper_->currentData().toInt());
     options.versions = versions_->value();
@@ -343,8 +376,8 @@ void SheetWindow::Remake()
 void SheetWindow::ShowSheets(std::shared_ptr<const MadeSheets> made)
 {
     shown_ = std::move(made);
-    preview_->SetPages(static_cast<int>(shown_->order.size()),
-                       [made = shown_](int index) { return PaintPage(*made, index); });
+    preview_->SetPages(static_cast<int>(shown_->sides.size()),
+                       [made = shown_](int index) { return PaintSide(*made, index); });
     emit SheetsShown();
     if (waitingAction_) {
         std::exchange(waitingAction_, nullptr)();

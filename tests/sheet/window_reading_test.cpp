@@ -189,6 +189,7 @@ TEST_F(SheetWindowTest, EveryControlHasANameAndTheWindowIsAFrame)
     const std::pair<const char*, const char*> fields[] = {
         {"title", "タイトル"}, {"count_add", "加減法"}, {"level", "レベル"}, {"perPage", "1ページの問題数"},
         {"paper", "用紙"},     {"versions", "枚数"},    {"seed", "シード"},  {"code", "コード"},
+        {"key", "解答の形"},
     };
     for (const auto& [name, label] : fields) {
         EXPECT_EQ(LabelOf(*window_.findChild<QWidget*>(QString::fromUtf8(name))), QString::fromUtf8(label)) << name;

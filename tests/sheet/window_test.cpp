@@ -1,11 +1,14 @@
 // The worksheet window on the offscreen platform: its options drive the
 // preview, and its buttons save, copy and report failures.
 #include "drill/kinds.h"
+#include "sheet/document.h"
 #include "sheet/page_plan.h"
 #include "sheet/sheet_code.h"
 #include "sheet/text_form.h"
 #include "sheet_app/checked_field.h"
+#include "sheet_app/page_view.h"
 #include "sheet_app/remembered_options.h"
+#include "sheet_render/painting.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -29,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 
 namespace sheet_app {
@@ -507,6 +513,274 @@ TEST_F(SheetWindowTest, RememberedSettingsThatMakeNoSheetGiveTheDefaults)
     }
     settings->setValue(QStringLiteral("title"), QStringLiteral("2年3組の小テスト"));
     EXPECT_EQ(RememberedOptions(*settings, expected).title, "2年3組の小テスト");
+}
+
+// The pupil's page, chosen a control at a time: each goes into the sheet,
+// and into its code, with every one before it.
+TEST_F(SheetWindowTest, ThePupilsPageControlsBuildTheirOptions)
+{
+    struct Choice {
+        const char* what;
+        std::function<void()> choose;
+        std::function<void(sheet::Options&)> expect;
+    };
+    const Choice choices[] = {
+        {"no score box", [this] { Child<QCheckBox>("score").setChecked(false); },
+         [](sheet::Options& o) { o.score = false; }},
+        {"answer boxes", [this] { Child<QCheckBox>("answerBoxes").setChecked(true); },
+         [](sheet::Options& o) { o.answerBoxes = true; }},
+        {"B4 landscape", [this] { Child<QComboBox>("paper").setCurrentText(QStringLiteral("B4横")); },
+         [](sheet::Options& o) { o.paper = sheet::Paper::B4Landscape; }},
+        {"the key in red", [this] { Child<QComboBox>("key").setCurrentText(QStringLiteral("朱書き")); },
+         [](sheet::Options& o) { o.key = sheet::KeyForm::Red; }},
+        {"the score box again", [this] { Child<QCheckBox>("score").setChecked(true); },
+         [](sheet::Options& o) { o.score = true; }},
+    };
+    sheet::Options expected = Shown().options;
+    EXPECT_TRUE(expected.score);
+    EXPECT_FALSE(expected.answerBoxes);
+    EXPECT_EQ(expected.key, sheet::KeyForm::Pages);
+    for (const Choice& choice : choices) {
+        choice.choose();
+        choice.expect(expected);
+        EXPECT_EQ(Shown().options, expected) << choice.what;
+        EXPECT_EQ(Child<QLineEdit>("code").text().toStdString(), sheet::SheetCode(expected).code) << choice.what;
+    }
+}
+
+// The key in red writes each answer in its box: choosing it ticks the boxes
+// and holds them ticked. Like the working, it needs the key: without
+// answers it cannot be chosen and the sheet has its key on pages, and with
+// them again it is back.
+TEST_F(SheetWindowTest, TheKeyInRedTicksTheAnswerBoxesAndNeedsTheKey)
+{
+    auto& answers = Child<QCheckBox>("answers");
+    auto& boxes = Child<QCheckBox>("answerBoxes");
+    auto& key = Child<QComboBox>("key");
+    EXPECT_TRUE(key.isEnabled());
+    key.setCurrentText(QStringLiteral("朱書き"));
+    EXPECT_TRUE(boxes.isChecked());
+    EXPECT_FALSE(boxes.isEnabled());
+    EXPECT_EQ(Shown().options.key, sheet::KeyForm::Red);
+    EXPECT_TRUE(Shown().options.answerBoxes);
+
+    answers.setChecked(false);
+    EXPECT_FALSE(key.isEnabled());
+    EXPECT_TRUE(boxes.isEnabled());
+    EXPECT_EQ(Shown().options.key, sheet::KeyForm::Pages);  // the model refuses red without answers
+    boxes.setChecked(false);
+    EXPECT_FALSE(Shown().options.answerBoxes);
+
+    answers.setChecked(true);
+    EXPECT_TRUE(key.isEnabled());
+    EXPECT_TRUE(boxes.isChecked());
+    EXPECT_FALSE(boxes.isEnabled());
+    EXPECT_EQ(Shown().options.key, sheet::KeyForm::Red);
+    EXPECT_TRUE(Shown().options.answerBoxes);
+
+    key.setCurrentText(QStringLiteral("別ページ"));
+    EXPECT_TRUE(boxes.isEnabled());
+    EXPECT_EQ(Shown().options.key, sheet::KeyForm::Pages);
+}
+
+// A code holding the pupil's page sets its controls, the boxes held by a
+// key in red as if chosen by hand.
+TEST_F(SheetWindowTest, ACodeSetsThePupilsPageControls)
+{
+    struct Coded {
+        bool score;
+        bool answerBoxes;
+        sheet::KeyForm key;
+        sheet::Paper paper;
+        const char* paperShown;
+        const char* keyShown;
+    };
+    const Coded codes[] = {
+        {false, true, sheet::KeyForm::Red, sheet::Paper::B4Landscape, "B4横", "朱書き"},
+        {true, true, sheet::KeyForm::Pages, sheet::Paper::B5, "B5", "別ページ"},
+        {false, false, sheet::KeyForm::Pages, sheet::Paper::B4Landscape, "B4横", "別ページ"},
+    };
+    auto& code = Child<CheckedField>("code");
+    for (const Coded& c : codes) {
+        sheet::Options wanted = sheet::OneKind(*drill::FindKind("add"), 5);
+        wanted.seed = 777;
+        wanted.score = c.score;
+        wanted.answerBoxes = c.answerBoxes;
+        wanted.key = c.key;
+        wanted.paper = c.paper;
+        const std::string typed = sheet::SheetCode(wanted).code;
+        code.setText(QString::fromStdString(typed));
+        QTest::keyClick(&code, Qt::Key_Return);
+        EXPECT_EQ(Shown().options, wanted) << typed;
+        EXPECT_EQ(Child<QCheckBox>("score").isChecked(), c.score) << typed;
+        EXPECT_EQ(Child<QCheckBox>("answerBoxes").isChecked(), c.answerBoxes) << typed;
+        EXPECT_EQ(Child<QCheckBox>("answerBoxes").isEnabled(), c.key != sheet::KeyForm::Red) << typed;
+        EXPECT_EQ(Child<QComboBox>("key").currentText(), QString::fromUtf8(c.keyShown)) << typed;
+        EXPECT_EQ(Child<QComboBox>("paper").currentText(), QString::fromUtf8(c.paperShown)) << typed;
+        EXPECT_EQ(code.text().toStdString(), typed);
+    }
+}
+
+// The pupil's page is remembered with the rest, and a value out of range
+// (an edited or older file) gives the default, each on its own.
+TEST_F(SheetWindowTest, ThePupilsPageIsRemembered)
+{
+    Child<QCheckBox>("score").setChecked(false);
+    Child<QComboBox>("paper").setCurrentText(QStringLiteral("B4横"));
+    Child<QComboBox>("key").setCurrentText(QStringLiteral("朱書き"));
+    const SheetWindow second(7);
+    WaitForSheets(second);
+    sheet::Options expected = Shown().options;
+    expected.seed = 7;
+    EXPECT_EQ(second.CurrentWorksheet().options, expected);
+    EXPECT_EQ(expected.key, sheet::KeyForm::Red);
+    EXPECT_FALSE(ChildOf<QCheckBox>(second, "answerBoxes").isEnabled());
+    EXPECT_EQ(ChildOf<QComboBox>(second, "paper").currentText(), QStringLiteral("B4横"));
+
+    const sheet::Options fallback = sheet::DefaultOptions();
+    const std::unique_ptr<QSettings> settings = OpenWindowSettings();
+    const std::pair<const char*, const char*> refused[] = {
+        {"key", "2"}, {"key", "-1"}, {"key", "red"}, {"paper", "4"}, {"paper", "4294967299"},
+    };
+    for (const auto& [key, value] : refused) {
+        settings->clear();
+        settings->setValue(QString::fromUtf8(key), QString::fromUtf8(value));
+        const sheet::Options read = RememberedOptions(*settings, fallback);
+        EXPECT_EQ(read.key, fallback.key) << key << "=" << value;
+        EXPECT_EQ(read.paper, fallback.paper) << key << "=" << value;
+    }
+}
+
+// The ink of `page` in each of `across` upright strips side by side: the
+// dark pixels, and the vermilion ones of the key in red.
+struct Ink {
+    int dark = 0;
+    int red = 0;
+};
+QImage Drawn(const PagePicture& page)
+{
+    QImage image(page.size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, page.picture);
+    return image;
+}
+std::vector<Ink> InkAcross(const PagePicture& page, int across)
+{
+    const QImage image = Drawn(page);
+    std::vector<Ink> strips(static_cast<std::size_t>(across));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            Ink& ink = strips[static_cast<std::size_t>(x * across / image.width())];
+            ink.dark += colour.lightness() < 128 ? 1 : 0;
+            ink.red += colour.red() > 180 && colour.green() < 120 && colour.blue() < 100 ? 1 : 0;
+        }
+    }
+    return strips;
+}
+
+// How far apart two pages look, seen small: the mean difference of their
+// grey, 0 ... 255. A page painted after others is recorded without their
+// smoothing, which this leaves out of account.
+double Apart(const PagePicture& a, const PagePicture& b)
+{
+    constexpr int kSmall = 96;
+    const auto small = [](const PagePicture& page) {
+        return Drawn(page).scaledToWidth(kSmall, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    };
+    const QImage left = small(a);
+    const QImage right = small(b);
+    if (left.size() != right.size()) {
+        return 255;
+    }
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            sum += std::abs(qGray(left.pixel(x, y)) - qGray(right.pixel(x, y)));
+        }
+    }
+    return sum / (left.width() * left.height());
+}
+
+// The preview steps through sides of the paper as they are printed: on B4
+// landscape two pupil's pages side by side, and a page alone at the left of
+// its side; a key in red in red; a class set's answer table after its
+// sheets.
+TEST_F(SheetWindowTest, ThePreviewShowsEachSideOfThePaperAsPrinted)
+{
+    struct SideCase {
+        const char* what;
+        std::function<void()> choose;
+        int sides;
+        int pages;                    // printed pages, where a side holds two
+        std::vector<bool> twoAcross;  // each side: a page in each half, else the left alone
+        std::vector<bool> red;        // each side: in red
+    };
+    const SideCase cases[] = {
+        {"B4 landscape",
+         [this] {
+             Child<QSpinBox>("count_mix").setValue(12);
+             Child<QComboBox>("paper").setCurrentText(QStringLiteral("B4横"));
+         },
+         2,
+         3,
+         {true, false},
+         {false, false}},
+        {"the key in red on A4",
+         [this] {
+             Child<QSpinBox>("count_mix").setValue(4);
+             Child<QComboBox>("paper").setCurrentText(QStringLiteral("A4"));
+             Child<QComboBox>("key").setCurrentText(QStringLiteral("朱書き"));
+         },
+         2,
+         2,
+         {false, false},
+         {false, true}},
+        {"a class set's table",
+         [this] {
+             Child<QComboBox>("key").setCurrentText(QStringLiteral("別ページ"));
+             Child<QCheckBox>("answerBoxes").setChecked(false);
+             Child<QSpinBox>("versions").setValue(3);
+         },
+         4,
+         4,
+         {false, false, false, false},
+         {false, false, false, false}},
+    };
+    auto& preview = Child<PreviewPane>("preview");
+    for (const SideCase& c : cases) {
+        c.choose();
+        ASSERT_EQ(PreviewPages(), c.sides) << c.what;
+        const sheet::Document document = sheet::MakeDocument(ShownSet());
+        EXPECT_EQ(static_cast<int>(sheet::PaperSides(document).size()), c.sides) << c.what;
+        EXPECT_EQ(static_cast<int>(document.pages.size()), c.pages) << c.what;
+        const bool landscape = Shown().options.paper == sheet::Paper::B4Landscape;
+        for (int side = 1; side <= c.sides; ++side) {
+            while (preview.CurrentPage() > side) {
+                Child<QPushButton>("previousPage").click();
+            }
+            while (preview.CurrentPage() < side) {
+                Child<QPushButton>("nextPage").click();
+            }
+            const PagePicture& shown = preview.Pages().Page();
+            EXPECT_EQ(shown.size.width() > shown.size.height(), landscape) << c.what << " side " << side;
+            const std::vector<Ink> halves = InkAcross(shown, 2);
+            const auto at = static_cast<std::size_t>(side - 1);
+            // A page centred alone on its paper inks both halves; one of a
+            // pair only its own.
+            if (landscape) {
+                EXPECT_GT(halves[0].dark, 0) << c.what << " side " << side;
+                EXPECT_EQ(halves[1].dark > 0, c.twoAcross[at]) << c.what << " side " << side;
+            }
+            EXPECT_EQ(halves[0].red + halves[1].red > 0, c.red[at]) << c.what << " side " << side;
+            const PagePicture printed = RecordPage(side - 1, [this](QPagedPaintDevice& device) {
+                sheet::UseSheetPaper(device, Shown().options.paper);
+                sheet::PaintSheet(device, ShownSet());
+            });
+            EXPECT_LT(Apart(shown, printed), 2) << c.what << " side " << side;
+        }
+    }
 }
 
 }  // namespace

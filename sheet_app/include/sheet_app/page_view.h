@@ -21,6 +21,8 @@ public:
     // Enlarges the page by `factor` (below 1: shrinks it), from the zoom shown.
     void ZoomBy(double factor);
 
+    // The page shown, on its paper: a side of B4 landscape is wider than tall.
+    [[nodiscard]] const PagePicture& Page() const { return page_; }
     [[nodiscard]] Zoom ZoomMode() const { return zoom_; }
     // Screen pixels a point of the paper takes.
     [[nodiscard]] double ZoomFactor() const { return factor_; }

@@ -8,6 +8,7 @@
 // are ever delivered.
 #pragma once
 
+#include "sheet/document.h"
 #include "sheet/page_plan.h"
 #include "sheet/worksheet.h"
 
@@ -19,10 +20,14 @@
 
 namespace sheet_app {
 
-// A class set as made, and its pages in the order printed.
+// A class set as made, its pages in the order printed, their document, and
+// the pages on each side of the paper (sheet::PaperSides), which the preview
+// shows one by one.
 struct MadeSheets {
     std::vector<sheet::Worksheet> sheets;
     std::vector<sheet::PrintedPage> order;
+    sheet::Document document;
+    std::vector<std::vector<std::size_t>> sides;
 };
 
 class SheetMaker : public QObject {

@@ -69,6 +69,12 @@ private:
     // Sets every field to `options`, the seed's included, without a remake
     // per field.
     void ShowOptions(const sheet::Options& options);
+    // Enables what the answer key allows: the working and the key's form
+    // only with a key; the answer boxes ticked, and fixed, while the key is
+    // in red, which writes each answer in its box.
+    void FollowKey();
+    // The key's form chosen, whether or not there is a key.
+    [[nodiscard]] sheet::KeyForm ChosenKeyForm() const;
     // The options the fields show; none while the seed is not one.
     [[nodiscard]] std::optional<sheet::Options> ChosenOptions() const;
     // Asks for the sheets of the options shown, when they make any.
@@ -115,8 +121,11 @@ private:
     QLabel* seedProblem_ = nullptr;
     CheckedField* code_ = nullptr;
     QLabel* codeProblem_ = nullptr;
+    QCheckBox* score_ = nullptr;
+    QCheckBox* answerBoxes_ = nullptr;
     QCheckBox* answers_ = nullptr;
     QCheckBox* steps_ = nullptr;
+    QComboBox* key_ = nullptr;
     QPushButton* newSeed_ = nullptr;
     QList<QPushButton*> outputButtons_;  // usable only while the seed is valid
     QList<QLabel*> warnings_;            // in the warning colour
