@@ -115,9 +115,10 @@ TEST(PupilPageTest, TheHeaderHoldsTheScoreBoxUnlessLeftOut)
             }
             ASSERT_EQ(marks.size(), 1U) << "page " << i + 1;
             // On the title's line, at its right.
-            const Word& title = *Find(printed.pages[i], Q(Title(options))).front();
+            const std::vector<const Word*> title = Find(printed.pages[i], QStringLiteral("連立方程式"));
+            ASSERT_FALSE(title.empty());
             EXPECT_GT(marks.front()->left, printed.sizes[i].width() * 0.8);
-            EXPECT_NEAR(marks.front()->top + marks.front()->bottom, title.top + title.bottom, 16);
+            EXPECT_NEAR(marks.front()->top + marks.front()->bottom, title.front()->top + title.front()->bottom, 16);
         }
     }
 }
@@ -202,8 +203,9 @@ TEST(PupilPageTest, TheKeyInRedPrintsEachAnswerInRedInsideItsBox)
             continue;
         }
         ASSERT_EQ(plan[p].kind, Page::Kind::RedKey);
-        const Word& heading = *Find(page, QString::fromUtf8(kAnswerHeading)).front();
-        EXPECT_GT(RedPixels(image, heading.left, heading.top, heading.right, heading.bottom), 0);
+        const std::vector<const Word*> heading = Find(page, QString::fromUtf8(kAnswerHeading));
+        ASSERT_EQ(heading.size(), 1U);
+        EXPECT_GT(RedPixels(image, heading[0]->left, heading[0]->top, heading[0]->right, heading[0]->bottom), 0);
         for (const Word* answer : Find(page, QString::fromUtf8(kAnswerMark))) {
             // Which problem: the last label above it in its column.
             const NumberedExercise* problem = nullptr;
