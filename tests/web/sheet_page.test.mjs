@@ -343,7 +343,7 @@ describe('sheet page', () => {
   });
 
   it('prints the key in red as the pupil\'s pages with each value in red in its box', async () => {
-    const options = { kinds: { fractions: 2, sub: 2 }, seed: '12', key: 'red', versions: 2 };
+    const options = { kinds: { sub: 2, 'fraction-answers': 2 }, seed: '12', key: 'red', versions: 2 };
     await choose(page, options);
     assert.deepEqual(await page.$eval('#answer-boxes', (box) => [box.checked, box.disabled]), [true, true]);
     const plan = await documentOf(page, options);
@@ -377,7 +377,7 @@ describe('sheet page', () => {
   });
 
   it('gives a class set one answer table holding every version\'s answers', async () => {
-    const options = { kinds: { add: 3, fractions: 2 }, seed: '13', versions: 5 };
+    const options = { kinds: { add: 3, 'fraction-answers': 2 }, seed: '13', versions: 5 };
     await choose(page, options);
     const plan = await documentOf(page, options);
     const kinds = await page.$$eval('.page', (all) => all.map((shown) => shown.classList[1]));
@@ -408,9 +408,9 @@ describe('sheet page', () => {
     const pdf = await printed('b4-landscape');
     assertPaper(pdf.size, [364, 257]);
     assert.equal(pdf.pages, plan.sides.length);
-    const half = (364 / 2 / 25.4) * 72;
+    const half = Math.round((182 / 25.4) * 72);
     const text = (side, x) => execFileSync('pdftotext', ['-f', String(side), '-l', String(side), '-x', String(x),
-      '-y', '0', '-W', String(half), '-H', String(pdf.size[1]), pdf.file, '-'], { encoding: 'utf8' });
+      '-y', '0', '-W', String(half), '-H', String(Math.round(pdf.size[1])), pdf.file, '-'], { encoding: 'utf8' });
     plan.sides.forEach((side, s) => {
       [0, 1].forEach((place) => {
         const shown = text(s + 1, place * half);
