@@ -21,7 +21,7 @@ async function loadEngine() {
 }
 
 const form = { kinds: 'add:2', level: 2, seed: '7', code: '', answers: true, steps: false, perPage: 0, paper: 'a4',
-  versions: 1, title: '' };
+  versions: 1, title: '', score: true, answerBoxes: false, key: 'pages' };
 
 describe('engine in node', () => {
   let module;

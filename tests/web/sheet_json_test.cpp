@@ -161,7 +161,9 @@ TEST(DrillSession, RefusesBadSeedsAndMethodsInWordsAndDrawsAsSeeded)
 
 // Requests whose documents hold every member: headings, stacked fractions,
 // values stated, worked and one-line entries, a class set on B5 with its
-// version labels, and a seed beyond codes with no key.
+// version labels and its answer table, a seed beyond codes with no key and
+// no score box, answer boxes on B4 landscape, and the key in red with
+// fractions among its values.
 std::vector<web::SheetRequest> DocumentRequests()
 {
     web::SheetRequest worked = Request("add:3,fractions:4,find-coefficients:2");
@@ -174,8 +176,15 @@ std::vector<web::SheetRequest> DocumentRequests()
     web::SheetRequest noKey = Request("decimals:5,three-sides:2");
     noKey.seed = std::string("4294967296");
     noKey.answers = false;
+    noKey.score = false;
     noKey.paper = "b4";
-    return {worked, set, noKey};
+    web::SheetRequest boxes = Request("add:3,three-sides:2");
+    boxes.answerBoxes = true;
+    boxes.paper = "b4-landscape";
+    web::SheetRequest red = Request("fractions:4,sub:3");
+    red.key = "red";
+    red.versions = 2;
+    return {worked, set, noKey, boxes, red};
 }
 
 std::vector<sheet::Worksheet> SheetsOf(const web::SheetRequest& request)
@@ -219,8 +228,11 @@ void ExpectProblem(const Json& json, const sheet::ProblemCell& cell)
                             {"headingRows", cell.headingRows},
                             {"workingRows", cell.workingRows},
                             {"roomRows", cell.roomRows},
+                            {"answerNames", cell.answerNames},
+                            {"answerRows", cell.answerRows},
                         });
     ExpectFormulas(json.at("rows"), cell.rows);
+    ExpectFormulas(json.at("redAnswers"), cell.redAnswers);
     if (cell.given) {
         ExpectFormula(json.at("given"), *cell.given);
     } else {
@@ -236,11 +248,37 @@ void ExpectEntry(const Json& json, const sheet::KeyCell& cell)
     ExpectFormulas(json.at("answers"), cell.answers);
 }
 
+void ExpectTable(const Json& json, const sheet::AnswerTablePart& table)
+{
+    ExpectMembers(json, {
+                            {"problemLabels", table.problemLabels},
+                            {"answerNames", table.answerNames},
+                            {"columnEms", table.columnEms},
+                            {"versionLabels", table.versionLabels},
+                            {"rowRows", table.rowRows},
+                        });
+    ASSERT_EQ(json.at("cells").size(), table.cells.size());
+    for (std::size_t v = 0; v < table.cells.size(); ++v) {
+        ExpectFormulas(json.at("cells").at(v), table.cells[v]);
+    }
+}
+
+const char* KindName(sheet::Page::Kind kind)
+{
+    switch (kind) {
+    case sheet::Page::Kind::Problems: return "problems";
+    case sheet::Page::Kind::Answers: return "answers";
+    case sheet::Page::Kind::RedKey: return "redKey";
+    case sheet::Page::Kind::AnswerTable: return "answerTable";
+    }
+    return "";
+}
+
 void ExpectPage(const Json& json, const sheet::DocumentPage& page)
 {
     ExpectMembers(json, {
                             {"sheet", page.sheet},
-                            {"kind", page.kind == sheet::Page::Kind::Problems ? "problems" : "answers"},
+                            {"kind", KindName(page.kind)},
                             {"number", page.number},
                             {"of", page.of},
                             {"opensSheet", page.opensSheet},
@@ -249,11 +287,13 @@ void ExpectPage(const Json& json, const sheet::DocumentPage& page)
                             {"keyHeading", page.keyHeading},
                             {"dateField", page.dateField},
                             {"nameFields", page.nameFields},
+                            {"scoreField", page.scoreField},
                             {"remakeNote", page.remakeNote},
                             {"levelNote", page.levelNote},
                             {"footer", page.footer},
                             {"pageNumber", page.pageNumber},
                         });
+    ExpectTable(json.at("table"), page.table);
     ASSERT_EQ(json.at("columns").size(), page.columns.size());
     for (std::size_t c = 0; c < page.columns.size(); ++c) {
         const Json& problems = json.at("columns").at(c).at("problems");
@@ -271,6 +311,7 @@ void ExpectPage(const Json& json, const sheet::DocumentPage& page)
 
 TEST(SheetJson, WritesTheDocumentMemberForMember)
 {
+    std::set<std::string> kinds;
     for (const web::SheetRequest& request : DocumentRequests()) {
         const sheet::Document document = sheet::MakeDocument(SheetsOf(request));
         const Json json = Json::parse(web::SheetJson(request));
@@ -278,23 +319,59 @@ TEST(SheetJson, WritesTheDocumentMemberForMember)
         ExpectMembers(json, {
                                 {"title", document.title},
                                 {"levelNote", document.levelNote},
+                                {"keyNote", document.keyNote},
                                 {"size", {{"width", document.size.width}, {"height", document.size.height}}},
+                                {"pagesAcross", sheet::PagesAcross(document.paper)},
+                                {"sides", sheet::PaperSides(document)},
                             });
+        for (const sheet::DocumentPage& page : document.pages) {
+            kinds.insert(KindName(page.kind));
+        }
         ASSERT_EQ(json.at("pages").size(), document.pages.size());
         for (std::size_t i = 0; i < document.pages.size(); ++i) {
             SCOPED_TRACE("page " + std::to_string(i + 1));
             ExpectPage(json.at("pages").at(i), document.pages[i]);
         }
     }
+    // Every kind of page is among the requests' documents.
+    EXPECT_EQ(kinds, (std::set<std::string>{"problems", "answers", "redKey", "answerTable"}));
 }
 
 TEST(SheetJson, NamesThePaperAsTheFormDoes)
 {
-    const std::pair<const char*, const char*> papers[] = {{"a4", "A4"}, {"b5", "B5"}, {"b4", "B4"}};
+    const std::pair<const char*, const char*> papers[] = {
+        {"a4", "A4"}, {"b5", "B5"}, {"b4", "B4"}, {"b4-landscape", "B4-landscape"}};
     for (const auto& [typed, named] : papers) {
         web::SheetRequest request = Request("add:2");
         request.paper = typed;
         EXPECT_EQ(Json::parse(web::SheetJson(request)).at("paper"), named) << typed;
+    }
+}
+
+// The key's form and the paper as the form's choices name them, a name it
+// does not offer refused, and the key in red refused without the answers it
+// writes: each beside its field.
+TEST(SheetJson, RefusesAKeyOrPaperTheFormDoesNotOfferAndTheKeyInRedWithoutAnswers)
+{
+    struct Case {
+        std::function<void(web::SheetRequest&)> change;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {[](web::SheetRequest& r) { r.key = std::string("blue"); },
+         R"({"error":"解答の形は、別ページか朱書きです","field":"key"})"},
+        {[](web::SheetRequest& r) { r.paper = std::string("b4-portrait"); },
+         R"({"error":"用紙は A4、B5、B4、B4横 から選んでください","field":"paper"})"},
+        {[](web::SheetRequest& r) {
+             r.key = std::string("red");
+             r.answers = false;
+         },
+         R"({"error":"朱書きは解答を書くので、解答をつけてください","field":"key"})"},
+    };
+    for (const Case& c : cases) {
+        web::SheetRequest request = Request("add:2");
+        c.change(request);
+        EXPECT_EQ(Brief(web::SheetJson(request)), c.answer);
     }
 }
 

@@ -15,7 +15,7 @@ const quorlinSheet = process.env.QUORLIN_SHEET ?? join(repository, 'build/releas
 
 // Fills the form: `kinds` maps a kind's name to its count, every other kind 0.
 async function choose(page, { kinds = {}, level = 2, seed = '', code = '', answers = true, steps = false,
-  perPage = 0, paper = 'a4', versions = 1, title = '' }) {
+  perPage = 0, paper = 'a4', versions = 1, title = '', score = true, answerBoxes = false, key = 'pages' }) {
   await page.evaluate((o) => {
     const set = (id, value) => {
       const field = document.getElementById(id);
@@ -29,23 +29,39 @@ async function choose(page, { kinds = {}, level = 2, seed = '', code = '', answe
       input.value = String(o.kinds[input.dataset.kind] ?? 0);
     }
     for (const [id, value] of Object.entries({ level: o.level, seed: o.seed, code: o.code, answers: o.answers,
-      steps: o.steps, 'per-page': o.perPage, paper: o.paper, versions: o.versions, title: o.title })) {
+      steps: o.steps, 'per-page': o.perPage, paper: o.paper, versions: o.versions, title: o.title, score: o.score,
+      'answer-boxes': o.answerBoxes, key: o.key })) {
       set(id, value);
     }
     document.getElementById('options').dispatchEvent(new Event('input'));
-  }, { kinds, level, seed, code, answers, steps, perPage, paper, versions, title });
+  }, { kinds, level, seed, code, answers, steps, perPage, paper, versions, title, score, answerBoxes, key });
+}
+
+// The engine's document for the options `choose` takes, as the page has it made.
+function documentOf(page, { kinds, level = 2, seed, answers = true, steps = false, perPage = 0, paper = 'a4',
+  versions = 1, title = '', score = true, answerBoxes = false, key = 'pages' }) {
+  const kindList = Object.entries(kinds).map(([name, count]) => `${name}:${count}`).join(',');
+  return page.evaluate(async (...args) => JSON.parse((await globalThis.QuorlinEngine()).makeSheet(...args)),
+    kindList, level, seed, '', answers, steps, perPage, paper, versions, title, score, answerBoxes, key);
 }
 
 // The page draws the sections in the order of its list of kinds, the order a
 // unit teaches them: `kinds` names them in that order here too.
 function commandLine({ kinds, level = 2, seed, answers = true, steps = false, perPage = 0, paper = 'a4',
-  versions = 1, title = '' }) {
+  versions = 1, title = '', score = true, answerBoxes = false, key = 'pages' }) {
   const kindList = Object.entries(kinds).map(([name, count]) => `${name}:${count}`).join(',');
   return ['--kinds', kindList, '--level', String(level), '--seed', seed,
     ...(answers ? [] : ['--no-answers']), ...(steps ? ['--steps'] : []),
     ...(perPage ? ['--per-page', String(perPage)] : []), '--paper', paper, '--versions', String(versions),
-    ...(title ? ['--title', title] : []), '--output', '-'];
+    ...(title ? ['--title', title] : []), ...(score ? [] : ['--no-score']),
+    ...(answerBoxes ? ['--answer-boxes'] : []), '--key', key, '--output', '-'];
 }
+
+const vermilion = 'rgb(230, 40, 20)';
+
+// Whether rectangle `inner` lies within `outer`, to half a pixel.
+const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+  inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
 
 // A PDF page size in points is the paper's in millimetres, to a point.
 function assertPaper(points, millimetres) {
@@ -90,6 +106,8 @@ describe('sheet page', () => {
       { kinds: { mix: 10 }, level: 1, seed: '99', answers: false },
       { kinds: { decimals: 5, 'three-sides': 2 }, seed: '18446744073709551615', perPage: 4, paper: 'b5',
         versions: 3, title: '二学期　小テスト' },
+      { kinds: { add: 3, sub: 2 }, seed: '31', score: false, answerBoxes: true, paper: 'b4-landscape' },
+      { kinds: { fractions: 3 }, seed: '32', key: 'red', versions: 2 },
     ];
     for (const options of cases) {
       await choose(page, options);
@@ -194,7 +212,7 @@ describe('sheet page', () => {
     await choose(page, options);
     const plan = await page.evaluate(async (kinds) => {
       const engine = await globalThis.QuorlinEngine();
-      return JSON.parse(engine.makeSheet(kinds, 2, '21', '', true, true, 0, 'a4', 2, ''));
+      return JSON.parse(engine.makeSheet(kinds, 2, '21', '', true, true, 0, 'a4', 2, '', true, false, 'pages'));
     }, Object.entries(options.kinds).map(([name, count]) => `${name}:${count}`).join(','));
     const shown = await page.$$eval('.page', (pages) => pages.map((printed) => ({
       title: printed.querySelector('.page-title').textContent,
@@ -222,7 +240,7 @@ describe('sheet page', () => {
           // Each problem's rows of the column's: its lines and its room, so
           // that together they fill the column to its foot.
           const rows = column.problems.map((cell) => cell.headingRows + cell.lineRows.reduce((a, b) => a + b, 0) +
-            cell.roomRows);
+            cell.answerRows + cell.roomRows);
           const all = rows.reduce((a, b) => a + b, 0);
           rows.forEach((own, p) => assert.ok(
             Math.abs(columns[c].cells[p].height - (columns[c].height * own) / all) < 1,
@@ -252,6 +270,161 @@ describe('sheet page', () => {
     preview.forEach((labels, index) => {
       const printedLabels = pdf.text(index + 1).match(/\(\d+\)/g) ?? [];
       assert.deepEqual(printedLabels.sort(), [...labels].sort(), `page ${index + 1}`);
+    });
+  });
+
+  it('puts the score box at the right of the title\'s line by default, and leaves it out unticked', async () => {
+    const options = { kinds: { add: 2 }, seed: '5', versions: 2 };
+    for (const score of [true, false]) {
+      await choose(page, { ...options, score });
+      const heads = await page.$$eval('.page.problems .page-head', (all) => all.map((head) => {
+        const box = head.querySelector('.score');
+        const title = head.querySelector('.page-title').getBoundingClientRect();
+        const rect = box?.getBoundingClientRect();
+        return box ? {
+          text: box.textContent,
+          atRight: Math.abs(rect.right - head.getBoundingClientRect().right) < 1,
+          onTitleLine: rect.top < title.bottom && rect.bottom > title.top,
+          clearOfTitle: [...head.querySelector('.page-title').childNodes].every((node) => {
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            return range.getBoundingClientRect().right <= rect.left;
+          }),
+        } : null;
+      }));
+      assert.equal(heads.length, 2);
+      const expected = score ? { text: '\u3000\u3000点', atRight: true, onTitleLine: true, clearOfTitle: true } : null;
+      heads.forEach((head) => assert.deepEqual(head, expected, `score ${score}`));
+    }
+  });
+
+  // Each box as the page shows it: its problem's label, the names before
+  // the boxes, each box's place, its value's text and colour.
+  const answerBoxes = (kind) => page.$$eval(`.page.${kind} .problem`, (problems) => problems.map((problem) => {
+    const rect = (node) => node.getBoundingClientRect().toJSON();
+    const lines = [...problem.querySelectorAll('.line')].map(rect);
+    return {
+      label: problem.querySelector('.label').textContent,
+      problem: rect(problem),
+      linesBottom: Math.max(...lines.map((line) => line.bottom)),
+      names: [...problem.querySelectorAll('.answer-name')].map((name) => name.textContent),
+      boxes: [...problem.querySelectorAll('.answer-box')].map((box) => ({
+        rect: rect(box),
+        values: [...box.children].map((value) => ({
+          text: value.getAttribute('aria-label') ?? value.textContent,
+          colour: getComputedStyle(value).color,
+          rect: rect(value),
+        })),
+      })),
+    };
+  }));
+
+  it('draws a box for each value asked under each problem, at the foot of its room to work', async () => {
+    const options = { kinds: { add: 2, fractions: 2, 'three-sides': 1 }, seed: '11', answerBoxes: true };
+    await choose(page, options);
+    const plan = await documentOf(page, options);
+    const cells = plan.pages.filter((printed) => printed.kind === 'problems')
+      .flatMap((printed) => printed.columns.flatMap((column) => column.problems));
+    const shown = await answerBoxes('problems');
+    assert.deepEqual(shown.map((problem) => [problem.label, problem.names]),
+      cells.map((cell) => [cell.label, cell.answerNames]));
+    for (const problem of shown) {
+      assert.ok(problem.names.length >= 2, problem.label);
+      for (const box of problem.boxes) {
+        assert.ok(within(box.rect, problem.problem), `${problem.label} box within its problem`);
+        assert.ok(box.rect.top >= problem.linesBottom, `${problem.label} box under its rows`);
+        assert.ok(problem.problem.bottom - box.rect.bottom < box.rect.height / 2, `${problem.label} box at the foot`);
+        assert.deepEqual(box.values, [], `${problem.label} box is blank`);
+      }
+    }
+    // Without the boxes, none.
+    await choose(page, { ...options, answerBoxes: false });
+    assert.equal(await page.$$eval('.answer-box', (boxes) => boxes.length), 0);
+  });
+
+  it('prints the key in red as the pupil\'s pages with each value in red in its box', async () => {
+    const options = { kinds: { sub: 2, 'fraction-answers': 2 }, seed: '12', key: 'red', versions: 2 };
+    await choose(page, options);
+    assert.deepEqual(await page.$eval('#answer-boxes', (box) => [box.checked, box.disabled]), [true, true]);
+    const plan = await documentOf(page, options);
+    const redPages = plan.pages.filter((printed) => printed.kind === 'redKey');
+    assert.equal(redPages.length, 2);
+    const headings = await page.$$eval('.page.redKey .page-head', (heads) => heads.map((head) => {
+      const heading = head.querySelector('.red-heading');
+      return { text: heading.textContent, colour: getComputedStyle(heading).color,
+        above: heading.getBoundingClientRect().bottom <= head.querySelector('.page-title').getBoundingClientRect().top };
+    }));
+    assert.deepEqual(headings, redPages.map((printed) => ({ text: printed.keyHeading, colour: vermilion, above: true })));
+    const cells = redPages.flatMap((printed) => printed.columns.flatMap((column) => column.problems));
+    const shown = await answerBoxes('redKey');
+    assert.equal(shown.length, cells.length);
+    shown.forEach((problem, p) => {
+      assert.equal(problem.boxes.length, cells[p].redAnswers.length, problem.label);
+      problem.boxes.forEach((box, b) => {
+        const at = `${problem.label} value ${b + 1}`;
+        assert.equal(box.values.length, 1, at);
+        const [value] = box.values;
+        assert.equal(value.text, cells[p].redAnswers[b].text.trimStart(), at);
+        assert.equal(value.colour, vermilion, at);
+        assert.ok(within(value.rect, box.rect), `${at}: ${JSON.stringify(value.rect)} in ${JSON.stringify(box.rect)}`);
+      });
+    });
+    // The pupil's pages keep their boxes blank; without answers there is no key in red.
+    assert.ok((await answerBoxes('problems')).every((problem) => problem.boxes.every((box) => box.values.length === 0)));
+    await choose(page, { ...options, answers: false });
+    assert.equal(await page.$eval('#key', (key) => key.disabled), true);
+    assert.equal(await page.$$eval('.page.redKey', (all) => all.length), 0);
+  });
+
+  it('gives a class set one answer table holding every version\'s answers', async () => {
+    const options = { kinds: { add: 3, 'fraction-answers': 2 }, seed: '13', versions: 5 };
+    await choose(page, options);
+    const plan = await documentOf(page, options);
+    const kinds = await page.$$eval('.page', (all) => all.map((shown) => shown.classList[1]));
+    assert.deepEqual(kinds, plan.pages.map((printed) => printed.kind));
+    assert.equal(kinds.filter((kind) => kind === 'answerTable').length, 1);
+    assert.ok(!kinds.includes('answers'));
+    const { table } = plan.pages.find((printed) => printed.kind === 'answerTable');
+    const shown = await page.$eval('.page.answerTable table', (shownTable) => ({
+      head: [...shownTable.tHead.rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
+      side: [...shownTable.tBodies[0].rows].map((row) => row.cells[0].textContent),
+      cells: [...shownTable.tBodies[0].rows].map((row) => [...row.cells].slice(1)
+        .map((cell) => cell.firstChild.getAttribute('aria-label') ?? cell.textContent)),
+      fractions: shownTable.querySelectorAll('mfrac').length,
+    }));
+    assert.deepEqual(shown.head, [['', ...table.problemLabels], table.answerNames]);
+    assert.deepEqual(table.versionLabels, ['No.1', 'No.2', 'No.3', 'No.4', 'No.5']);
+    assert.deepEqual(shown.side, table.versionLabels);
+    assert.deepEqual(shown.cells, table.cells.map((row) => row.map((cell) => cell.text.trimStart())));
+    assert.ok(shown.fractions > 0, 'the fractions\' answers stand stacked');
+  });
+
+  it('prints B4 landscape with two B5 pages side by side, an odd last page alone', async () => {
+    const options = { kinds: { add: 8 }, seed: '14', perPage: 3, paper: 'b4-landscape' };
+    await choose(page, options);
+    const plan = await documentOf(page, options);
+    // Three pages of problems, then the key: (1, 2), (3), (key).
+    assert.deepEqual(plan.sides, [[0, 1], [2], [3]]);
+    const pdf = await printed('b4-landscape');
+    assertPaper(pdf.size, [364, 257]);
+    assert.equal(pdf.pages, plan.sides.length);
+    const half = Math.round((182 / 25.4) * 72);
+    const text = (side, x) => execFileSync('pdftotext', ['-f', String(side), '-l', String(side), '-x', String(x),
+      '-y', '0', '-W', String(half), '-H', String(Math.round(pdf.size[1])), pdf.file, '-'], { encoding: 'utf8' });
+    plan.sides.forEach((side, s) => {
+      [0, 1].forEach((place) => {
+        const shown = text(s + 1, place * half);
+        const printedPage = plan.pages[side[place]];
+        if (printedPage === undefined) {
+          assert.equal(shown.trim(), '', `side ${s + 1} right`);
+          return;
+        }
+        const labels = printedPage.columns.flatMap((column) => [...column.problems, ...column.entries])
+          .map((cell) => cell.label);
+        // In the order a PDF reader takes them: its columns may read across.
+        assert.deepEqual(shown.match(/\(\d+\)/g).sort(), labels.sort(), `side ${s + 1} place ${place}`);
+        assert.ok(shown.includes(printedPage.pageNumber), `side ${s + 1} place ${place}`);
+      });
     });
   });
 });

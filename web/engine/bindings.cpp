@@ -14,9 +14,10 @@ namespace {
 // would have embind truncate 2.7 to 2 and wrap 2^32 + 1 to 1 unseen.
 std::string MakeSheet(const std::string& kinds, double level, const std::string& seed, const std::string& code,
                       bool answers, bool steps, double perPage, const std::string& paper, double versions,
-                      const std::string& title)
+                      const std::string& title, bool score, bool answerBoxes, const std::string& key)
 {
-    return web::SheetJson({kinds, level, seed, code, answers, steps, perPage, paper, versions, title});
+    return web::SheetJson(
+        {kinds, level, seed, code, answers, steps, perPage, paper, versions, title, score, answerBoxes, key});
 }
 
 }  // namespace

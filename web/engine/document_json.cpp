@@ -31,6 +31,9 @@ void to_json(web::Json& json, const ProblemCell& cell)
         {"headingRows", cell.headingRows},
         {"workingRows", cell.workingRows},
         {"roomRows", cell.roomRows},
+        {"answerNames", cell.answerNames},
+        {"answerRows", cell.answerRows},
+        {"redAnswers", cell.redAnswers},
     };
 }
 
@@ -60,9 +63,22 @@ void to_json(web::Json& json, const DocumentColumn& column)
     json = {{"problems", column.problems}, {"entries", column.entries}};
 }
 
+void to_json(web::Json& json, const AnswerTablePart& table)
+{
+    json = {
+        {"problemLabels", table.problemLabels}, {"answerNames", table.answerNames}, {"columnEms", table.columnEms},
+        {"versionLabels", table.versionLabels}, {"rowRows", table.rowRows},         {"cells", table.cells},
+    };
+}
+
 void to_json(web::Json& json, Page::Kind kind)
 {
-    json = kind == Page::Kind::Problems ? "problems" : "answers";
+    switch (kind) {
+    case Page::Kind::Problems: json = "problems"; return;
+    case Page::Kind::Answers: json = "answers"; return;
+    case Page::Kind::RedKey: json = "redKey"; return;
+    case Page::Kind::AnswerTable: json = "answerTable"; return;
+    }
 }
 
 void to_json(web::Json& json, const DocumentPage& page)
@@ -78,7 +94,9 @@ void to_json(web::Json& json, const DocumentPage& page)
         {"keyHeading", page.keyHeading},
         {"dateField", page.dateField},
         {"nameFields", page.nameFields},
+        {"scoreField", page.scoreField},
         {"columns", page.columns},
+        {"table", page.table},
         {"remakeNote", page.remakeNote},
         {"levelNote", page.levelNote},
         {"footer", page.footer},
@@ -104,8 +122,14 @@ void to_json(web::Json& json, const PaperSize& size)
 void to_json(web::Json& json, const Document& document)
 {
     json = {
-        {"paper", document.paper},         {"size", document.size},   {"title", document.title},
-        {"levelNote", document.levelNote}, {"pages", document.pages},
+        {"paper", document.paper},
+        {"size", document.size},
+        {"title", document.title},
+        {"levelNote", document.levelNote},
+        {"keyNote", document.keyNote},
+        {"pages", document.pages},
+        {"pagesAcross", PagesAcross(document.paper)},
+        {"sides", PaperSides(document)},
     };
 }
 

@@ -213,6 +213,7 @@ std::string FormJson()
         {"maxTitleLength", sheet::kMaxTitleLength},
         {"rowsPerColumn", sheet::kProblemColumnRows},
         {"keyRowsPerColumn", sheet::kKeyColumnRows},
+        {"answerMark", sheet::kAnswerMark},
     });
 }
 

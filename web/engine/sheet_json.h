@@ -44,7 +44,8 @@ std::string SheetJson(const SheetRequest& request);
 sheet::OptionsReading ReadRequest(const SheetRequest& request);
 
 // The choices the form offers: the kinds with their Japanese names, the
-// levels, and the limits of counts, problems a page, versions and titles.
+// levels, the limits of counts, problems a page, versions and titles, and
+// the mark before a problem's answer boxes, "答", which no document member holds.
 std::string FormJson();
 
 }  // namespace web

@@ -42,8 +42,9 @@ function accepted(answer) {
 export function pageEngine(module) {
   return {
     formChoices: () => JSON.parse(module.formChoices()),
-    makeSheet: ({ kinds, level, seed, code, answers, steps, perPage, paper, versions, title }) =>
-      JSON.parse(module.makeSheet(kinds, level, seed, code, answers, steps, perPage, paper, versions, title)),
+    makeSheet: ({ kinds, level, seed, code, answers, steps, perPage, paper, versions, title, score, answerBoxes, key }) =>
+      JSON.parse(module.makeSheet(kinds, level, seed, code, answers, steps, perPage, paper, versions, title, score,
+        answerBoxes, key)),
     drillSession() {
       const session = new module.DrillSession();
       return {

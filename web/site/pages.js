@@ -41,11 +41,26 @@ function lineNode(formula, rows, mark) {
 
 const total = (numbers) => numbers.reduce((sum, number) => sum + number, 0);
 
-// As tall as its heading and lines and the room to work that the document
-// shares out to it, so that its column is filled to the foot as printed.
-function problemNode(problem) {
+// Its answer boxes in the rows at the foot of its room to work: 答, then
+// each value's name and its box; on the key in red, each value in its box.
+function answerBoxesNode(problem, answerMark) {
+  const node = element('div', 'answer-boxes', [element('span', 'answer-mark', [answerMark])]);
+  node.style.height = `calc(var(--row) * ${problem.answerRows})`;
+  problem.answerNames.forEach((name, index) => {
+    const value = problem.redAnswers[index];
+    node.append(element('span', 'answer-name', [name]),
+      element('span', 'answer-box', value ? [formulaNode(value)] : []));
+  });
+  return node;
+}
+
+// As tall as its heading and lines, its answer boxes and the room to work
+// that the document shares out to it, so that its column is filled to the
+// foot as printed.
+function problemNode(problem, answerMark) {
   const node = element('div', 'problem');
-  node.style.height = `calc(var(--row) * ${problem.headingRows + total(problem.lineRows) + problem.roomRows})`;
+  const height = problem.headingRows + total(problem.lineRows) + problem.answerRows + problem.roomRows;
+  node.style.height = `calc(var(--row) * ${height})`;
   for (const line of problem.headingLines) {
     node.append(element('p', 'heading', [line]));
   }
@@ -64,6 +79,9 @@ function problemNode(problem) {
     const given = lineNode(problem.given, problem.lineRows[problem.rows.length]);
     given.classList.add('given');
     node.append(given);
+  }
+  if (problem.answerRows > 0) {
+    node.append(answerBoxesNode(problem, answerMark));
   }
   return node;
 }
@@ -140,41 +158,93 @@ function fieldsNode(text, nameBlank) {
   return node;
 }
 
+const keyPages = ['answers', 'answerTable'];
+
+// The key's heading; or the pupil's header: the title, the version's label,
+// the score box at the right of the title's line and the fields to fill
+// in, and on the key in red its heading in red above them all.
 function head(page) {
-  if (page.kind === 'answers') {
+  if (keyPages.includes(page.kind)) {
     return element('div', 'page-head', [element('h2', 'page-title', [page.keyHeading])]);
   }
   const title = element('h2', 'page-title', [page.title]);
   if (page.versionLabel) {
     title.append(element('span', 'version', [page.versionLabel]));
   }
-  return element('div', 'page-head', [
+  const node = element('div', 'page-head', [
     title,
     element('p', 'page-fields', [fieldsNode(page.dateField, false), fieldsNode(page.nameFields, true)]),
   ]);
+  if (page.scoreField) {
+    node.append(element('span', 'score', [page.scoreField]));
+  }
+  if (page.kind === 'redKey') {
+    node.append(element('p', 'red-heading', [page.keyHeading]));
+  }
+  return node;
+}
+
+// A class set's answer table: "(1)" over its values' names across the head,
+// a row for each version, each cell's answers as the key writes them.
+function answerTableNode(table, keyRow) {
+  const columns = element('colgroup', '', [element('col', 'version-column'),
+    ...table.columnEms.map((ems) => {
+      const column = element('col');
+      column.style.width = `${ems}em`;
+      return column;
+    })]);
+  const headRow = (cells, corner) => element('tr', '', [...corner,
+    ...cells.map((text) => {
+      const cell = element('th', '', [text]);
+      cell.scope = 'col';
+      return cell;
+    })]);
+  const corner = element('td');
+  corner.rowSpan = 2;
+  const rows = table.versionLabels.map((label, v) => {
+    const side = element('th', '', [label]);
+    side.scope = 'row';
+    const row = element('tr', '', [side, ...table.cells[v].map((cell) => element('td', '', [formulaNode(cell)]))]);
+    row.style.height = `calc(${keyRow} * ${table.rowRows[v]})`;
+    return row;
+  });
+  return element('table', 'answer-table', [columns,
+    element('thead', '', [headRow(table.problemLabels, [corner]), headRow(table.answerNames, [])]),
+    element('tbody', '', rows)]);
+}
+
+function body(printed, form, keyRow) {
+  if (printed.kind === 'answerTable') {
+    return answerTableNode(printed.table, keyRow);
+  }
+  return element('div', 'columns', printed.columns.map((column) => element('div', 'column',
+    printed.kind === 'answers'
+      ? column.entries.map((entry) => keyEntryNode(entry, keyRow))
+      : column.problems.map((problem) => problemNode(problem, form.answerMark)))));
 }
 
 function foot(page) {
   return element('div', 'page-foot', [element('span', '', [page.footer]), element('span', '', [page.pageNumber])]);
 }
 
-// Every printed page of the class set `plan` (the engine's JSON), in order;
-// `form` gives the rows down a column of problems and of the key.
-export function pageNodes(plan, form) {
-  const scale = plan.size.width / 210;
+const kindNames = { problems: '問題', answers: '解答', redKey: '朱書きの解答', answerTable: '解答一覧' };
+
+function pageNode(printed, plan, form) {
   const keyRow = `calc(var(--row) * ${form.rowsPerColumn / form.keyRowsPerColumn})`;
-  return plan.pages.map((printed) => {
-    const page = element('article', `page ${printed.kind}`);
-    page.style.setProperty('--scale', String(scale));
-    page.style.setProperty('--width', `${plan.size.width}mm`);
-    page.style.setProperty('--height', `${plan.size.height}mm`);
-    page.setAttribute('aria-label',
-      `${printed.versionLabel}${printed.kind === 'answers' ? '解答' : '問題'} ${printed.number}/${printed.of}`);
-    const columns = element('div', 'columns', printed.columns.map((column) => element('div', 'column',
-      printed.kind === 'problems'
-        ? column.problems.map(problemNode)
-        : column.entries.map((entry) => keyEntryNode(entry, keyRow)))));
-    page.append(head(printed), columns, foot(printed));
-    return page;
-  });
+  const page = element('article', `page ${printed.kind}`);
+  page.style.setProperty('--scale', String(plan.size.width / 210));
+  page.style.setProperty('--width', `${plan.size.width}mm`);
+  page.style.setProperty('--height', `${plan.size.height}mm`);
+  page.setAttribute('aria-label', `${printed.versionLabel}${kindNames[printed.kind]} ${printed.number}/${printed.of}`);
+  page.append(head(printed), body(printed, form, keyRow), foot(printed));
+  return page;
+}
+
+// Every side of paper the class set `plan` (the engine's JSON) prints on,
+// in order, each holding its pages side by side as the plan pairs them;
+// `form` gives the rows down a column of problems and of the key, and the
+// mark before the answer boxes.
+export function sideNodes(plan, form) {
+  return plan.sides.map((side) => element('div', 'side',
+    side.map((index) => pageNode(plan.pages[index], plan, form))));
 }

@@ -3,7 +3,7 @@
 // sheet's paper and copies the text form.
 import { copyText } from './clipboard.js';
 import { startPage } from './engine.js';
-import { pageNodes } from './pages.js';
+import { sideNodes } from './pages.js';
 
 const $ = (id) => document.getElementById(id);
 let engine = null;
@@ -111,11 +111,21 @@ function update() {
       input.disabled = code !== '';
     }
   }
-  $('steps').disabled ||= !$('answers').checked;
+  // The working and the key in red are written in the answers; the key in
+  // red is a copy of the pupil's pages with the values in their boxes.
+  const answers = $('answers').checked;
+  $('steps').disabled ||= !answers;
+  $('key').disabled ||= !answers;
+  const red = answers && $('key').value === 'red';
+  if (red) {
+    $('answer-boxes').checked = true;
+  }
+  $('answer-boxes').disabled ||= red;
   const made = engine.makeSheet({
     kinds: kindsField(), level: Number($('level').value), seed: $('seed').value.trim(), code,
-    answers: $('answers').checked, steps: $('answers').checked && $('steps').checked, perPage: Number($('per-page').value),
+    answers, steps: answers && $('steps').checked, perPage: Number($('per-page').value),
     paper: $('paper').value, versions: $('versions').valueAsNumber, title: $('title').value,
+    score: $('score').checked, answerBoxes: $('answer-boxes').checked, key: red ? 'red' : 'pages',
   });
   showRefusal(made.error ? made : null);
   if (made.error) {
@@ -125,9 +135,12 @@ function update() {
   if (code === '' && $('seed').value.trim() === '') {
     $('seed').value = plan.seed;
   }
-  // In millimetres: CSS's keywords B5 and B4 are ISO sizes, not JIS.
-  $('paper-size').textContent = `@page { size: ${plan.size.width}mm ${plan.size.height}mm; margin: 0; }`;
-  $('preview').replaceChildren(...pageNodes(plan, form));
+  // In millimetres: CSS's keywords B5 and B4 are ISO sizes, not JIS. A side
+  // of the paper holds its pages side by side: two B5 pages make JIS B4
+  // landscape, 364 by 257 mm.
+  $('paper-size').textContent =
+    `@page { size: ${plan.size.width * plan.pagesAcross}mm ${plan.size.height}mm; margin: 0; }`;
+  $('preview').replaceChildren(...sideNodes(plan, form));
   // One sheet's code as its pages print it, or why it has none; a class
   // set's codes are on its sheets.
   const [only] = plan.sheets.length === 1 ? plan.sheets : [];
