@@ -57,7 +57,7 @@ function commandLine({ kinds, level = 2, seed, answers = true, steps = false, pe
     ...(answerBoxes ? ['--answer-boxes'] : []), '--key', key, '--output', '-'];
 }
 
-const vermilion = 'rgb(230, 40, 20)';
+const vermilion = 'rgb(220, 38, 18)';
 
 // Whether rectangle `inner` lies within `outer`, to half a pixel.
 const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&

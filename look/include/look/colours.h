@@ -15,6 +15,6 @@ inline constexpr QColor kOutline{128, 0, 0};
 // The grey of the icons' thin lines and of the worksheet's footer.
 inline constexpr QColor kGrey{96, 96, 96};
 // 朱: the vermilion a teacher marks in, of the key in red's answers.
-inline constexpr QColor kVermilion{230, 40, 20};
+inline constexpr QColor kVermilion{220, 38, 18};
 
 }  // namespace look
