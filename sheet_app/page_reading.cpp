@@ -1,6 +1,5 @@
 #include "sheet_app/page_reading.h"
 
-#include "drill/linear_notation.h"
 #include "sheet/wording.h"
 
 #include <QStringList>
@@ -14,24 +13,37 @@ QString Utf8(const std::string& text)
 }
 
 // "(1) 2χ＋3ｙ＝－5，5χ＋2ｙ＝4（χ＝2，ｙ＝1）": each row without the
-// leading space the printed form keeps, which speech would only pause on.
-QString ReadProblem(const sheet::NumberedExercise& problem)
+// leading space the printed form keeps, which speech would only pause on;
+// on the key in red, "答 χ＝2，ｙ＝1" after it.
+QString ReadProblem(const sheet::ProblemCell& cell)
 {
     QStringList rows;
-    for (const drill::Relation& row : problem.exercise->rows) {
-        rows << Utf8(drill::FormatProblemEquation(row)).trimmed();
+    for (const sheet::Formula& row : cell.rows) {
+        rows << Utf8(row.text).trimmed();
     }
-    return Utf8(sheet::ProblemLabel(problem.number)) + u' ' + rows.join(u'，') +
-           Utf8(sheet::GivenValuesNote(*problem.exercise));
+    QString read = Utf8(cell.label) + u' ' + rows.join(u'，') + (cell.given ? Utf8(cell.given->text) : QString());
+    QStringList answers;
+    for (std::size_t i = 0; i < cell.redAnswers.size(); ++i) {
+        answers << Utf8(cell.answerNames.at(i) + cell.redAnswers[i].text);
+    }
+    if (!answers.isEmpty()) {
+        read += u'　' + Utf8(sheet::kAnswerMark) + u' ' + answers.join(u'，');
+    }
+    return read;
 }
 
-QString ReadEntry(const sheet::AnswerEntry& entry)
+// "No.1　(1) 2，－3　(2) …": each version's row of the answer table.
+QStringList ReadTable(const sheet::AnswerTablePart& table)
 {
-    QStringList lines;
-    for (const std::string& line : sheet::EntryLines(entry)) {
-        lines << Utf8(line);
+    QStringList rows;
+    for (std::size_t v = 0; v < table.versionLabels.size(); ++v) {
+        QStringList row{Utf8(table.versionLabels[v])};
+        for (std::size_t p = 0; p < table.problemLabels.size(); ++p) {
+            row << Utf8(table.problemLabels[p]) + u' ' + Utf8(table.cells[v][p].text);
+        }
+        rows << row.join(u'　');
     }
-    return lines.join(u'　');
+    return rows;
 }
 
 }  // namespace
@@ -41,35 +53,33 @@ QString PageOfPages(int page, int pages)
     return QStringLiteral("%1 / %2 ページ").arg(page).arg(pages);
 }
 
-QString ReadPage(const std::vector<sheet::Worksheet>& sheets, const std::vector<sheet::PrintedPage>& order, int index)
+QString ReadPage(const sheet::Document& document, int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= order.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= document.pages.size()) {
         return {};
     }
-    const sheet::PrintedPage& printed = order[static_cast<std::size_t>(index)];
-    const sheet::Worksheet& worksheet = sheets[printed.sheet];
-    QStringList parts{Utf8(sheet::Title(worksheet.options))};
-    if (worksheet.version != 0) {
-        parts << Utf8(sheet::VersionLabel(worksheet.version));
+    const sheet::DocumentPage& page = document.pages[static_cast<std::size_t>(index)];
+    QStringList parts{Utf8(page.title)};
+    if (!page.versionLabel.empty() && page.kind != sheet::Page::Kind::AnswerTable) {
+        parts << Utf8(page.versionLabel);
     }
-    parts << PageOfPages(index + 1, static_cast<int>(order.size()));
-    const sheet::Page& page = printed.page;
-    if (page.kind == sheet::Page::Kind::Problems) {
-        const std::vector<sheet::NumberedExercise> problems = sheet::AllExercises(worksheet);
-        for (const sheet::Column& column : page.columns) {
-            for (int i = column.first; i < column.first + column.count; ++i) {
-                parts << ReadProblem(problems[static_cast<std::size_t>(i)]);
-            }
+    parts << PageOfPages(index + 1, static_cast<int>(document.pages.size()));
+    if (page.kind != sheet::Page::Kind::Problems) {
+        parts << Utf8(page.keyHeading);
+    }
+    for (const sheet::DocumentColumn& column : page.columns) {
+        for (const sheet::ProblemCell& cell : column.problems) {
+            parts << ReadProblem(cell);
         }
-    } else {
-        parts << Utf8(sheet::KeyHeading(worksheet));
-        const std::vector<sheet::AnswerEntry> key = sheet::AnswerKey(worksheet);
-        for (const sheet::Column& column : page.columns) {
-            for (int i = column.first; i < column.first + column.count; ++i) {
-                parts << ReadEntry(key[static_cast<std::size_t>(i)]);
+        for (const sheet::KeyCell& entry : column.entries) {
+            QStringList lines;
+            for (const std::string& line : entry.lines) {
+                lines << Utf8(line);
             }
+            parts << lines.join(u'　');
         }
     }
+    parts << ReadTable(page.table);
     return parts.join(u'　');
 }
 

@@ -58,7 +58,6 @@ void SheetMaker::Work(const std::shared_ptr<Shared>& shared)
         try {
             made = std::make_shared<MadeSheets>();
             made->sheets = sheet::MakeClassSet(request.second);
-            made->order = sheet::PrintOrder(made->sheets);
             made->document = sheet::MakeDocument(made->sheets);
             made->sides = sheet::PaperSides(made->document);
         } catch (const std::exception&) {

@@ -201,7 +201,7 @@ void SheetWindow::MakePreview()
         }
         QStringList pages;
         for (const std::size_t page : shown_->sides[static_cast<std::size_t>(index)]) {
-            pages << ReadPage(shown_->sheets, shown_->order, static_cast<int>(page));
+            pages << ReadPage(shown_->document, static_cast<int>(page));
         }
         return pages.join(u'　');
     });

@@ -8,6 +8,7 @@
 #include "sheet/text_form.h"
 #include "sheet/wording.h"
 #include "sheet_app/focus_ring.h"
+#include "sheet_app/page_reading.h"
 #include "sheet_app/page_view.h"
 #include "sheet_app/preview_pane.h"
 #include "sheet_app/qt_translations.h"
@@ -157,6 +158,44 @@ TEST_F(SheetWindowTest, ThePreviewReadsTheProblemsOfThePageShown)
     EXPECT_TRUE(remade.contains(QStringLiteral("　(3) "))) << remade.toStdString();
     EXPECT_FALSE(remade.contains(QStringLiteral("(4)"))) << remade.toStdString();
     EXPECT_NE(remade, first);
+}
+
+// The key in red reads each problem with its answers after 答, and a class
+// set's answer table each version's answers to each problem, as printed.
+TEST(PageReadingTest, TheKeyInRedAndTheAnswerTableReadTheirAnswers)
+{
+    sheet::Options options = sheet::OneKind(*drill::FindKind("add"), 4);
+    options.seed = 3;
+    options.versions = 3;
+    for (const sheet::KeyForm key : {sheet::KeyForm::Red, sheet::KeyForm::Pages}) {
+        options.key = key;
+        const std::vector<sheet::Worksheet> sheets = sheet::MakeClassSet(options);
+        const sheet::Document document = sheet::MakeDocument(sheets);
+        QString read;
+        for (int i = 0; i < static_cast<int>(document.pages.size()); ++i) {
+            if (document.pages[static_cast<std::size_t>(i)].kind != sheet::Page::Kind::Problems) {
+                read += ReadPage(document, i) + u'\n';
+            }
+        }
+        for (const sheet::Worksheet& sheet : sheets) {
+            for (const sheet::NumberedExercise& problem : sheet::AllExercises(sheet)) {
+                const std::vector<std::string> names = sheet::AnswerNames(*problem.exercise);
+                const std::vector<drill::Relation> values = sheet::AnswerValues(*problem.exercise);
+                const QString label = QString::fromStdString(sheet::ProblemLabel(problem.number)) + u' ';
+                const QString answers = key == sheet::KeyForm::Red
+                                            ? QStringLiteral("答 %1%2，%3%4")
+                                                  .arg(QString::fromStdString(names[0]),
+                                                       QString::fromStdString(drill::FormatList({values[0]})),
+                                                       QString::fromStdString(names[1]),
+                                                       QString::fromStdString(drill::FormatList({values[1]})))
+                                            : label + QString::fromStdString(drill::FormatList(values));
+                EXPECT_TRUE(read.contains(answers)) << answers.toStdString() << " in " << read.toStdString();
+            }
+            if (key == sheet::KeyForm::Pages) {
+                EXPECT_TRUE(read.contains(QString::fromStdString(sheet::VersionLabel(sheet.version)) + u'　'));
+            }
+        }
+    }
 }
 
 // A field's label, as a screen reader finds it: the label pointing at it.

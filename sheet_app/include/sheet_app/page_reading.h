@@ -3,12 +3,9 @@
 // notation of the text form.
 #pragma once
 
-#include "sheet/page_plan.h"
-#include "sheet/worksheet.h"
+#include "sheet/document.h"
 
 #include <QString>
-
-#include <vector>
 
 namespace sheet_app {
 
@@ -16,10 +13,11 @@ namespace sheet_app {
 QString PageOfPages(int page, int pages);
 
 // "連立方程式のドリル（混合）　1 / 2 ページ　(1) 2χ＋3ｙ＝－5，5χ＋2ｙ＝4　(2) …":
-// page `index` (from 0) of `order`, the pages printed for `sheets` (see
-// sheet::PrintOrder), counted through the whole document as the preview
-// shows them; a sheet of a class set reads its number after the title, and
-// a key's page "解答" and its entries. Empty for an index outside the order.
-QString ReadPage(const std::vector<sheet::Worksheet>& sheets, const std::vector<sheet::PrintedPage>& order, int index);
+// page `index` (from 0) of the document, counted through all its pages; a
+// sheet of a class set reads its number after the title. A key's page reads
+// its heading and its entries; the key in red its heading, and each problem
+// with its answers after 答; the answer table its heading, and each version's
+// answers to each problem. Empty for an index outside the document.
+QString ReadPage(const sheet::Document& document, int index);
 
 }  // namespace sheet_app

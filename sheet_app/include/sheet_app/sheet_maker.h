@@ -9,7 +9,6 @@
 #pragma once
 
 #include "sheet/document.h"
-#include "sheet/page_plan.h"
 #include "sheet/worksheet.h"
 
 #include <QObject>
@@ -20,12 +19,10 @@
 
 namespace sheet_app {
 
-// A class set as made, its pages in the order printed, their document, and
-// the pages on each side of the paper (sheet::PaperSides), which the preview
-// shows one by one.
+// A class set as made, its document, and the pages on each side of the
+// paper (sheet::PaperSides), which the preview shows one by one.
 struct MadeSheets {
     std::vector<sheet::Worksheet> sheets;
-    std::vector<sheet::PrintedPage> order;
     sheet::Document document;
     std::vector<std::vector<std::size_t>> sides;
 };
