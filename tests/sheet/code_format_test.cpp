@@ -107,6 +107,18 @@ TEST(CodeFormatTest, ALaterProgramsCodeIsNewer)
     }
 }
 
+// The key in red without its answers names no sheet: its digit is read, and
+// the code refused as mistyped, not as a later program's.
+TEST(CodeFormatTest, TheKeyInRedWithoutAnswersHoldsNoSheet)
+{
+    Options red;
+    red.sections = {{K("add"), 4}};
+    red.key = KeyForm::Red;
+    EXPECT_TRUE(ReadFormat1(Format1Number(red)).options.has_value());
+    red.answers = false;
+    EXPECT_EQ(ReadFormat1(Format1Number(red)).fault, CodeFault::NoSheet);
+}
+
 // However long a code, every symbol changed and every two neighbours
 // swapped break its check.
 TEST(CodeFormatTest, TheCheckFindsEverySlipAtAnyLength)

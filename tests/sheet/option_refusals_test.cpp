@@ -26,6 +26,9 @@ struct Typed {
     std::string perPage{};
     std::string paper{};
     std::string versions{};
+    bool noScore = false;
+    bool answerBoxes = false;
+    std::string key{};
     std::optional<std::string> title{};
     std::string code{};
 };
@@ -50,6 +53,13 @@ QStringList Arguments(const Typed& typed)
     add("--per-page", typed.perPage);
     add("--paper", typed.paper);
     add("--versions", typed.versions);
+    if (typed.noScore) {
+        arguments << QStringLiteral("--no-score");
+    }
+    if (typed.answerBoxes) {
+        arguments << QStringLiteral("--answer-boxes");
+    }
+    add("--key", typed.key);
     add("--code", typed.code);
     if (typed.title) {
         arguments << QStringLiteral("--title") << QString::fromStdString(*typed.title);
@@ -81,6 +91,9 @@ web::SheetRequest Request(const Typed& typed)
     request.perPage = AsTheBrowserSends(typed.perPage, 0);
     request.paper = typed.paper.empty() ? "a4" : typed.paper;
     request.versions = AsTheBrowserSends(typed.versions, 1);
+    request.score = !typed.noScore;
+    request.answerBoxes = typed.answerBoxes;
+    request.key = typed.key.empty() ? "pages" : typed.key;
     request.title = typed.title.value_or("");
     return request;
 }
@@ -116,6 +129,9 @@ const Case kCases[] = {
     {{.versions = "0"}, OptionFault::BadVersions, Option::Versions},
     {{.versions = "51"}, OptionFault::BadVersions, Option::Versions},
     {{.versions = "4294967297"}, OptionFault::BadVersions, Option::Versions},
+    {{.key = "blue"}, OptionFault::UnknownKey, Option::Key},
+    {{.key = "Red"}, OptionFault::UnknownKey, Option::Key},
+    {{.noAnswers = true, .key = "red"}, OptionFault::RedKeyWithoutAnswers, Option::Key},
     {{.title = std::string(61, 'a')}, OptionFault::Title, Option::Title},
     {{.title = "一行目\n二行目"}, OptionFault::Title, Option::Title},
     {{.title = "a\xE2\x80\xA8"
@@ -159,6 +175,9 @@ TEST(OptionRefusals, BothTakeWhatASheetCanHave)
         {.kinds = "add:20,sub:20", .level = "1", .seed = "18446744073709551615"},
         {.level = "3", .steps = true, .perPage = "10", .paper = "b4", .versions = "50"},
         {.noAnswers = true, .perPage = "2", .paper = "b5", .title = std::string(60, 'a')},
+        {.paper = "b4-landscape", .noScore = true, .answerBoxes = true},
+        {.steps = true, .versions = "3", .key = "red"},
+        {.noAnswers = true, .key = "pages"},
         {.code = "2222-22CS-TZYF-6TPN-QTD3"},
         {.title = "期末テスト対策", .code = "2222-22CS-TZYF-6TPN-QTD3"},
     };

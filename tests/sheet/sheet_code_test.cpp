@@ -47,7 +47,7 @@ std::vector<Options> Extremes()
     cases.push_back(Sheet({{K("three-unknowns"), 39}, {K("add"), 1}}, 7));
     Options choices = Sheet({{K("fractions"), 3}, {K("brackets"), 2}}, 99);
     for (const drill::Level level : {drill::Level::Basic, drill::Level::Advanced}) {
-        for (const Paper paper : {Paper::A4, Paper::B5, Paper::B4}) {
+        for (const Paper paper : {Paper::A4, Paper::B5, Paper::B4, Paper::B4Landscape}) {
             for (const int perPage : {0, kMinPerPage, kMaxPerPage}) {
                 choices.level = level;
                 choices.paper = paper;
@@ -63,6 +63,18 @@ std::vector<Options> Extremes()
     working.answers = true;
     working.steps = true;
     cases.push_back(working);
+    // The pupil's page: each of its choices alone, and all of them.
+    Options pupil = Sheet({{K("mix"), 10}}, 77);
+    pupil.score = false;
+    cases.push_back(pupil);
+    pupil.answerBoxes = true;
+    cases.push_back(pupil);
+    pupil.score = true;
+    pupil.key = KeyForm::Red;
+    cases.push_back(pupil);
+    pupil.steps = true;
+    pupil.paper = Paper::B4Landscape;
+    cases.push_back(pupil);
     return cases;
 }
 
@@ -82,6 +94,37 @@ TEST(SheetCodeTest, EverySheetComesBackFromItsCode)
         ASSERT_TRUE(reading.options.has_value()) << static_cast<int>(reading.fault);
         EXPECT_EQ(*reading.options, options);
     }
+}
+
+// A code printed before sheets had a score box, answer boxes or a key in
+// red makes its sheet as printed, without them, and is its own code still:
+// one of the first format and one of the open format.
+TEST(SheetCodeTest, ACodePrintedBeforeThePupilsPageMakesItsSheetWithoutIt)
+{
+    for (const std::string code : {"2222-222N-XTJ5-53XZ-THME", "8ZZW-BU43-PDT5-9GS2-RY45"}) {
+        SCOPED_TRACE(code);
+        const CodeReading read = ReadSheetCode(code);
+        ASSERT_TRUE(read.options.has_value());
+        EXPECT_FALSE(read.options->score);
+        EXPECT_FALSE(HasAnswerBoxes(*read.options));
+        EXPECT_EQ(read.options->key, KeyForm::Pages);
+        EXPECT_EQ(SheetCode(*read.options).code, code);
+        Options scored = *read.options;
+        scored.score = true;
+        EXPECT_NE(SheetCode(scored).code, code);
+    }
+}
+
+// The key in red prints its answers in the boxes: its code holds them,
+// though the teacher did not tick them.
+TEST(SheetCodeTest, TheKeyInRedComesBackWithItsAnswerBoxes)
+{
+    Options red = Sheet({{K("add"), 6}}, 8);
+    red.key = KeyForm::Red;
+    const CodeReading read = ReadSheetCode(SheetCode(red).code);
+    ASSERT_TRUE(read.options.has_value());
+    EXPECT_TRUE(read.options->answerBoxes);
+    EXPECT_EQ(read.options->key, KeyForm::Red);
 }
 
 // Not held: the title and the class set's size; a version's code is its own.
