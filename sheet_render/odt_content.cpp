@@ -2,8 +2,11 @@
 
 #include <QStringList>
 
+#include "sheet/wording.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 namespace sheet::odt {
@@ -78,12 +81,48 @@ QString RoomStyle(int tenths)
     return QStringLiteral("Room%1").arg(tenths);
 }
 
-// The style of the first paragraph of a sheet's problems or of its key,
-// which opens its master page.
+// The style of the first paragraph of a sheet's problems, of its key or of
+// the class set's answer table, which opens its master page.
 QString FirstStyle(Page::Kind kind, int number)
 {
-    return (kind == Page::Kind::Problems ? QStringLiteral("ProblemsFirst%1") : QStringLiteral("KeyFirst%1"))
-        .arg(number);
+    switch (kind) {
+    case Page::Kind::Problems:
+    case Page::Kind::RedKey: return QStringLiteral("ProblemsFirst%1").arg(number);
+    case Page::Kind::Answers: break;
+    case Page::Kind::AnswerTable: return QStringLiteral("TableFirst%1").arg(number);
+    }
+    return QStringLiteral("KeyFirst%1").arg(number);
+}
+
+// The answer table's columns on `part`'s page, in mm: the versions' labels,
+// then each problem's, as wide as the plan counts it in ems of the key's type.
+std::vector<double> TableWidths(const AnswerTablePart& part, const Measures& measures)
+{
+    std::vector<double> widths{16 * measures.scale};
+    for (const double ems : part.columnEms) {
+        widths.push_back(ems * measures.keySize * kMmPerPoint);
+    }
+    return widths;
+}
+
+// Names of the styles a width in mm gives, to the hundredth.
+QString WidthStyle(const char* name, double width)
+{
+    return QString::fromLatin1(name) + QString::number(std::lround(width * 100));
+}
+
+// The answer boxes' widths under a problem: a box for each value, as wide as
+// the column leaves it after 答 and the values' names, within what a pupil
+// needs and no wider than the PDF's.
+double AnswerBoxWidth(const ProblemCell& cell, double problemWidth, const Measures& measures)
+{
+    const double em = measures.textSize * kMmPerPoint;
+    double names = 2 * em;  // 答 and the gap after it
+    for (const std::string& name : cell.answerNames) {
+        names += Ems(name) * em + em;
+    }
+    const auto count = static_cast<double>(cell.answerNames.size());
+    return std::clamp((problemWidth - names) / count, 14 * measures.scale, 22 * measures.scale);
 }
 
 // The paragraph style of a line that takes `rows` rows of the plan.
@@ -103,10 +142,12 @@ public:
     void WriteRooms(const Document& document)
     {
         std::set<int> tenths;
+        std::set<int> answerRows;
         for (const DocumentPage& page : document.pages) {
             for (const DocumentColumn& column : page.columns) {
                 for (const ProblemCell& cell : column.problems) {
                     tenths.insert(RoomTenths(cell, measures_));
+                    answerRows.insert(cell.answerRows);
                 }
             }
         }
@@ -115,6 +156,48 @@ public:
             Properties(QStringLiteral("style:paragraph-properties"),
                        {{"fo:margin-top", Mm(room / 10.0)}, {"fo:line-height", Mm(0.5)}});
             xml_.writeEndElement();
+        }
+        for (const int rows : answerRows) {
+            Lines(LineStyle("AnswerBoxes", rows), QStringLiteral("Row"), rows * measures_.problemRow);
+        }
+    }
+
+    // The answer table's: a table and its columns for each width its pages
+    // take, its cells ruled, and a line style for each number of rows a
+    // version takes.
+    void WriteTables(const Document& document)
+    {
+        std::set<long> tables;
+        std::set<long> columns;
+        std::set<int> rows{1};
+        for (const DocumentPage& page : document.pages) {
+            if (page.kind != Page::Kind::AnswerTable) {
+                continue;
+            }
+            const std::vector<double> widths = TableWidths(page.table, measures_);
+            double width = 0;
+            for (const double column : widths) {
+                width += column;
+                if (columns.insert(std::lround(column * 100)).second) {
+                    Column(WidthStyle("TableColumn", column), column);
+                }
+            }
+            if (tables.insert(std::lround(width * 100)).second) {
+                Table(WidthStyle("AnswerTable", width), width, false);
+            }
+            rows.insert(page.table.rowRows.begin(), page.table.rowRows.end());
+        }
+        if (tables.empty()) {
+            return;
+        }
+        Start(QStringLiteral("TableCell"), QStringLiteral("table-cell"));
+        Properties(QStringLiteral("style:table-cell-properties"),
+                   {{"fo:padding", Mm(0)},
+                    {"fo:border", Mm(0.1 * measures_.scale) + QStringLiteral(" solid #000000")},
+                    {"style:vertical-align", QStringLiteral("middle")}});
+        xml_.writeEndElement();
+        for (const int count : rows) {
+            Lines(LineStyle("TableLine", count), QStringLiteral("TableText"), count * measures_.keyRow);
         }
     }
 
@@ -173,20 +256,53 @@ void AutomaticStyles::WriteFixed(const std::vector<SheetMasters>& sheets, double
                                  const std::vector<double>& answerTabs)
 {
     const Measures& m = measures_;
-    // The first paragraph of each sheet's problems and of its key opens its
-    // master page, whose footer numbers its pages from 1.
+    // The first paragraph of each sheet's problems and of its key (its
+    // entries or the answer table) opens its master page, whose footer
+    // numbers its pages from 1.
+    const std::pair<Page::Kind, const char*> openings[] = {{Page::Kind::Problems, "Title"},
+                                                           {Page::Kind::Answers, "KeyHeading"},
+                                                           {Page::Kind::AnswerTable, "TableHeading"}};
     for (const SheetMasters& sheet : sheets) {
-        for (const bool key : {false, true}) {
-            Start(FirstStyle(key ? Page::Kind::Answers : Page::Kind::Problems, sheet.number),
-                  QStringLiteral("paragraph"), key ? QStringLiteral("KeyHeading") : QStringLiteral("Title"));
+        for (const auto& [kind, parent] : openings) {
+            Start(FirstStyle(kind, sheet.number), QStringLiteral("paragraph"), QString::fromLatin1(parent));
             xml_.writeAttribute(QStringLiteral("style:master-page-name"),
-                                key ? KeyMaster(sheet.number) : ProblemsMaster(sheet.number));
+                                kind == Page::Kind::Problems ? ProblemsMaster(sheet.number) : KeyMaster(sheet.number));
             Properties(QStringLiteral("style:paragraph-properties"), {{"style:page-number", QStringLiteral("1")}});
             xml_.writeEndElement();
         }
     }
-    Start(QStringLiteral("TitleNext"), QStringLiteral("paragraph"), QStringLiteral("Title"));
-    Properties(QStringLiteral("style:paragraph-properties"), {{"fo:break-before", QStringLiteral("page")}});
+    for (const char* parent : {"Title", "TableHeading"}) {
+        Start(QString::fromLatin1(parent) + QStringLiteral("Next"), QStringLiteral("paragraph"),
+              QString::fromLatin1(parent));
+        Properties(QStringLiteral("style:paragraph-properties"), {{"fo:break-before", QStringLiteral("page")}});
+        xml_.writeEndElement();
+    }
+
+    // The score box at the right of the title's line, beside the title,
+    // which runs on at its left; its 点 in the corner.
+    const double rule = 0.25 * m.scale;
+    Start(QStringLiteral("ScoreBox"), QStringLiteral("graphic"));
+    Properties(QStringLiteral("style:graphic-properties"), {{"fo:border", Mm(rule) + QStringLiteral(" solid #000000")},
+                                                            {"fo:margin", Mm(0)},
+                                                            {"fo:background-color", QStringLiteral("transparent")},
+                                                            {"draw:fill", QStringLiteral("none")},
+                                                            {"fo:padding-right", Mm(1.6 * m.scale)},
+                                                            {"draw:textarea-vertical-align", QStringLiteral("middle")},
+                                                            {"style:wrap", QStringLiteral("parallel")},
+                                                            {"style:vertical-pos", QStringLiteral("from-top")},
+                                                            {"style:vertical-rel", QStringLiteral("paragraph")},
+                                                            {"style:horizontal-pos", QStringLiteral("right")},
+                                                            {"style:horizontal-rel", QStringLiteral("paragraph")}});
+    xml_.writeEndElement();
+    // An answer box: a rectangle in its line, in the middle of the rows.
+    Start(QStringLiteral("AnswerBox"), QStringLiteral("graphic"));
+    Properties(QStringLiteral("style:graphic-properties"), {{"draw:stroke", QStringLiteral("solid")},
+                                                            {"svg:stroke-color", QStringLiteral("#000000")},
+                                                            {"svg:stroke-width", Mm(rule)},
+                                                            {"draw:fill", QStringLiteral("none")},
+                                                            {"fo:margin", Mm(0)},
+                                                            {"style:vertical-pos", QStringLiteral("middle")},
+                                                            {"style:vertical-rel", QStringLiteral("line")}});
     xml_.writeEndElement();
 
     Table(QStringLiteral("Page"), m.contentWidth, false);
@@ -305,18 +421,26 @@ QStringList FieldWords(const std::string& fields)
 
 class Pages {
 public:
-    Pages(QXmlStreamWriter& xml, const Measures& measures, const std::vector<SheetMasters>& sheets)
-        : xml_(xml), measures_(measures), sheets_(sheets)
+    Pages(QXmlStreamWriter& xml, const Measures& measures, const std::vector<SheetMasters>& sheets, double problemWidth)
+        : xml_(xml), measures_(measures), sheets_(sheets), problemWidth_(problemWidth)
     {
     }
 
     void Write(const Document& document)
     {
+        bool keyOpened = false;
         for (const DocumentPage& page : document.pages) {
             if (page.kind == Page::Kind::Problems) {
                 ProblemPage(page);
+                continue;
+            }
+            // The note goes under the key's first heading, before its first entry.
+            const std::string note = keyOpened ? std::string() : document.keyNote;
+            keyOpened = true;
+            if (page.kind == Page::Kind::AnswerTable) {
+                TablePage(page, note);
             } else {
-                KeyPage(page);
+                KeyPage(page, note);
             }
         }
     }
@@ -330,8 +454,31 @@ private:
     void Header(const DocumentPage& page)
     {
         const std::string title = page.versionLabel.empty() ? page.title : page.versionLabel + "　" + page.title;
-        Paragraph(xml_, page.opensSheet ? FirstStyleOf(page) : QStringLiteral("TitleNext"), Text(title));
+        xml_.writeStartElement(QStringLiteral("text:p"));
+        xml_.writeAttribute(QStringLiteral("text:style-name"),
+                            page.opensSheet ? FirstStyleOf(page) : QStringLiteral("TitleNext"));
+        if (!page.scoreField.empty()) {
+            ScoreBox(page.scoreField);
+        }
+        Characters(xml_, Text(title));
+        xml_.writeEndElement();
         Fields(page);
+    }
+
+    // The score box, framed at the right of the title's line.
+    void ScoreBox(const std::string& words)
+    {
+        xml_.writeStartElement(QStringLiteral("draw:frame"));
+        xml_.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("ScoreBox"));
+        xml_.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("paragraph"));
+        xml_.writeAttribute(QStringLiteral("svg:y"), Mm(0));
+        xml_.writeAttribute(QStringLiteral("svg:width"), Mm(26 * measures_.scale));
+        xml_.writeAttribute(QStringLiteral("svg:height"), Mm(7 * measures_.scale));
+        xml_.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
+        xml_.writeStartElement(QStringLiteral("draw:text-box"));
+        Paragraph(xml_, QStringLiteral("Score"), Text(words));
+        xml_.writeEndElement();
+        xml_.writeEndElement();
     }
 
     // The blanks: underlined ideographic spaces, wide enough to write in: the
@@ -412,6 +559,30 @@ private:
             Paragraph(xml_, QStringLiteral("Given"), Text(cell.given->text));
         }
         Paragraph(xml_, RoomStyle(RoomTenths(cell, measures_)));
+        if (!cell.answerNames.empty()) {
+            AnswerBoxes(cell);
+        }
+    }
+
+    // Under the room to work, on the rows the document gives them: 答, then
+    // each value's name and an empty box to write it in.
+    void AnswerBoxes(const ProblemCell& cell)
+    {
+        const double width = AnswerBoxWidth(cell, problemWidth_, measures_);
+        const double height = cell.answerRows * measures_.problemRow - 1.6 * measures_.scale;
+        xml_.writeStartElement(QStringLiteral("text:p"));
+        xml_.writeAttribute(QStringLiteral("text:style-name"), LineStyle("AnswerBoxes", cell.answerRows));
+        xml_.writeCharacters(QString::fromUtf8(kAnswerMark));
+        for (const std::string& name : cell.answerNames) {
+            xml_.writeCharacters(QString(1, u'\u3000') + Text(name));
+            xml_.writeEmptyElement(QStringLiteral("draw:rect"));
+            xml_.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("AnswerBox"));
+            xml_.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("as-char"));
+            xml_.writeAttribute(QStringLiteral("svg:width"), Mm(width));
+            xml_.writeAttribute(QStringLiteral("svg:height"), Mm(height));
+            xml_.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
+        }
+        xml_.writeEndElement();
     }
 
     // An entry alone on its line: its label, then each answer with its
@@ -499,11 +670,19 @@ private:
         });
     }
 
-    void KeyPage(const DocumentPage& page)
+    void KeyNote(const std::string& note)
+    {
+        if (!note.empty()) {
+            Paragraph(xml_, QStringLiteral("KeyNote"), Text(note));
+        }
+    }
+
+    void KeyPage(const DocumentPage& page, const std::string& note)
     {
         if (page.opensSheet) {
             Paragraph(xml_, FirstStyleOf(page), Text(page.keyHeading));
         }
+        KeyNote(note);
         PageTable(page, !page.opensSheet, QStringLiteral("KeyColumn"), kKeyColumns,
                   [this](const DocumentColumn& column) {
                       for (const KeyCell& entry : column.entries) {
@@ -512,9 +691,64 @@ private:
                   });
     }
 
+    // A page of the answer table: its heading and the title, then its part
+    // of the table, a table of its own with its own head: the versions down,
+    // each problem's answers across.
+    void TablePage(const DocumentPage& page, const std::string& note)
+    {
+        xml_.writeStartElement(QStringLiteral("text:p"));
+        xml_.writeAttribute(QStringLiteral("text:style-name"),
+                            page.opensSheet ? FirstStyleOf(page) : QStringLiteral("TableHeadingNext"));
+        xml_.writeCharacters(Text(page.keyHeading));
+        xml_.writeEmptyElement(QStringLiteral("text:tab"));
+        xml_.writeCharacters(Text(page.title));
+        xml_.writeEndElement();
+        KeyNote(note);
+
+        const AnswerTablePart& table = page.table;
+        const std::vector<double> widths = TableWidths(table, measures_);
+        xml_.writeStartElement(QStringLiteral("table:table"));
+        xml_.writeAttribute(QStringLiteral("table:style-name"),
+                            WidthStyle("AnswerTable", std::accumulate(widths.begin(), widths.end(), 0.0)));
+        for (const double width : widths) {
+            xml_.writeEmptyElement(QStringLiteral("table:table-column"));
+            xml_.writeAttribute(QStringLiteral("table:style-name"), WidthStyle("TableColumn", width));
+        }
+        TableRow(1, {}, table.problemLabels);
+        TableRow(1, {}, table.answerNames);
+        for (std::size_t v = 0; v < table.versionLabels.size(); ++v) {
+            std::vector<std::string> answers;
+            for (const Formula& cell : table.cells[v]) {
+                answers.push_back(cell.text);
+            }
+            TableRow(table.rowRows[v], table.versionLabels[v], answers);
+        }
+        xml_.writeEndElement();
+    }
+
+    // A row of the answer table, `rows` of the plan tall: `label` in the
+    // versions' column, then `cells`.
+    void TableRow(int rows, const std::string& label, const std::vector<std::string>& cells)
+    {
+        xml_.writeStartElement(QStringLiteral("table:table-row"));
+        const auto cell = [this, rows](const std::string& text) {
+            xml_.writeStartElement(QStringLiteral("table:table-cell"));
+            xml_.writeAttribute(QStringLiteral("table:style-name"), QStringLiteral("TableCell"));
+            xml_.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
+            Paragraph(xml_, LineStyle("TableLine", rows), Text(text));
+            xml_.writeEndElement();
+        };
+        cell(label);
+        for (const std::string& text : cells) {
+            cell(text);
+        }
+        xml_.writeEndElement();
+    }
+
     QXmlStreamWriter& xml_;
     const Measures& measures_;
     const std::vector<SheetMasters>& sheets_;
+    double problemWidth_;  // a problem's table in its column, mm
 };
 
 }  // namespace
@@ -529,13 +763,14 @@ QByteArray ContentXml(const Document& document, const std::vector<SheetMasters>&
     DeclareFonts(xml);
     xml.writeStartElement(QStringLiteral("office:automatic-styles"));
     AutomaticStyles styles(xml, measures);
-    styles.WriteFixed(sheets, measures.contentWidth / kProblemColumns - 3 * measures.scale,
-                      AnswerTabs(document, measures));
+    const double problemWidth = measures.contentWidth / kProblemColumns - 3 * measures.scale;
+    styles.WriteFixed(sheets, problemWidth, AnswerTabs(document, measures));
     styles.WriteRooms(document);
+    styles.WriteTables(document);
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("office:body"));
     xml.writeStartElement(QStringLiteral("office:text"));
-    Pages(xml, measures, sheets).Write(document);
+    Pages(xml, measures, sheets, problemWidth).Write(document);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();

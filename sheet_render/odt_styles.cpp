@@ -41,6 +41,20 @@ void ParagraphStyle(QXmlStreamWriter& xml, const QString& name, double points, b
     xml.writeEndElement();
 }
 
+// A paragraph's one tab stop, at `position` mm, that sets what follows it
+// flush right there.
+void RightTab(QXmlStreamWriter& xml, double position)
+{
+    xml.writeStartElement(QStringLiteral("style:paragraph-properties"));
+    xml.writeStartElement(QStringLiteral("style:tab-stops"));
+    xml.writeStartElement(QStringLiteral("style:tab-stop"));
+    xml.writeAttribute(QStringLiteral("style:position"), Mm(position));
+    xml.writeAttribute(QStringLiteral("style:type"), QStringLiteral("right"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 void DefaultStyle(QXmlStreamWriter& xml, const Measures& measures)
 {
     xml.writeStartElement(QStringLiteral("style:default-style"));
@@ -77,6 +91,19 @@ void NamedStyles(QXmlStreamWriter& xml, const Measures& measures)
     ParagraphStyle(xml, QStringLiteral("Row"), measures.textSize, false, 0, 0);
     ParagraphStyle(xml, QStringLiteral("Given"), measures.textSize, false, 1 * s, 0);
     ParagraphStyle(xml, QStringLiteral("KeyHeading"), 14 * s, true, 0, 3 * s);
+    // The answer table's heading: its title at the right, after a tab.
+    xml.writeStartElement(QStringLiteral("style:style"));
+    xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("TableHeading"));
+    xml.writeAttribute(QStringLiteral("style:family"), QStringLiteral("paragraph"));
+    xml.writeAttribute(QStringLiteral("style:parent-style-name"), QStringLiteral("KeyHeading"));
+    RightTab(xml, measures.contentWidth);
+    xml.writeEndElement();
+    // The line at the head of the key that says why it is not in red.
+    ParagraphStyle(xml, QStringLiteral("KeyNote"), measures.keySize, false, 0, 2 * s);
+    // The score box's words, its 点 at the right as a mark is written before it.
+    ParagraphStyle(xml, QStringLiteral("Score"), 10 * std::max(1.0, s), false, 0, 0, QStringLiteral("end"));
+    // The answer table's heads and cells, in the middle of their cells.
+    ParagraphStyle(xml, QStringLiteral("TableText"), measures.keySize, false, 0, 0, QStringLiteral("center"));
     ParagraphStyle(xml, QStringLiteral("KeyLine"), measures.keySize, false, 0, 0);
     ParagraphStyle(xml, QStringLiteral("KeyGap"), measures.keySize, false, 0, 0);
 
@@ -86,14 +113,7 @@ void NamedStyles(QXmlStreamWriter& xml, const Measures& measures)
     xml.writeAttribute(QStringLiteral("style:family"), QStringLiteral("paragraph"));
     xml.writeAttribute(QStringLiteral("style:parent-style-name"), QStringLiteral("Standard"));
     xml.writeAttribute(QStringLiteral("style:class"), QStringLiteral("extra"));
-    xml.writeStartElement(QStringLiteral("style:paragraph-properties"));
-    xml.writeStartElement(QStringLiteral("style:tab-stops"));
-    xml.writeStartElement(QStringLiteral("style:tab-stop"));
-    xml.writeAttribute(QStringLiteral("style:position"), Mm(measures.contentWidth));
-    xml.writeAttribute(QStringLiteral("style:type"), QStringLiteral("right"));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
+    RightTab(xml, measures.contentWidth);
     Sized(xml, 8 * s);
     xml.writeEndElement();
 

@@ -4,11 +4,16 @@
 // rows the document gives it and each room to work as tall as its share; and
 // the first page of each sheet's problems and of its key on a master page of
 // its own, whose footer carries the sheet's words and its own page count.
+// The pupil's page: the score framed in the title's line where the sheet
+// has it, a box for each value under each problem, a class set's answers in
+// a table, and the note at the head of a key the ODT cannot print in red.
 #include "sheet_render/odt_layout.h"
 
 #include "sheet/document.h"
+#include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
+#include "drill/exercise.h"
 #include "drill/kinds.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +29,25 @@
 namespace sheet {
 namespace {
 
+// A drawn box's size, mm.
+struct ReadBox {
+    double width = 0;
+    double height = 0;
+};
+
 // A paragraph as read back: its style and its text, <text:s/> as spaces and
-// <text:tab/> as a tab.
+// <text:tab/> as a tab; the boxes drawn in its line; and where it stands in
+// a frame, the frame's style and the paragraph the frame is anchored to.
 struct ReadParagraph {
     QString style;
     std::string text;
+    std::vector<ReadBox> boxes;
+    QString frame;
+    std::optional<std::size_t> anchor;
 };
+
+// A table of the answer table's pages: each row's cells' text.
+using ReadTable = std::vector<std::vector<std::string>>;
 
 // What the tests need of a style: the height of its lines, the space above
 // it, and the master page it opens.
@@ -41,8 +59,9 @@ struct ReadStyle {
 
 struct ReadXml {
     std::map<QString, ReadStyle> styles;
-    std::vector<ReadParagraph> paragraphs;   // every one, in order
+    std::vector<ReadParagraph> paragraphs;   // every one, in order, a frame's after the one it is in
     std::map<QString, std::string> footers;  // by master page
+    std::vector<ReadTable> tables;           // the answer table's, one a page
 };
 
 double Millimetres(QStringView value)
@@ -57,7 +76,9 @@ ReadXml Read(const QByteArray& xml)
     QXmlStreamReader reader(xml);
     QString style;
     QString master;
-    bool inParagraph = false;
+    QString frame;
+    std::vector<std::size_t> open;  // the paragraphs being read, a frame's inside its anchor's
+    bool inTable = false;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         const QStringView name = reader.qualifiedName();
@@ -77,24 +98,51 @@ ReadXml Read(const QByteArray& xml)
             } else if (name == u"style:master-page") {
                 master = attribute("style:name").toString();
             } else if (name == u"text:p") {
-                read.paragraphs.push_back({attribute("text:style-name").toString(), {}});
-                inParagraph = true;
+                ReadParagraph& paragraph = read.paragraphs.emplace_back();
+                paragraph.style = attribute("text:style-name").toString();
+                paragraph.frame = frame;
+                if (!open.empty()) {
+                    paragraph.anchor = open.back();
+                }
+                open.push_back(read.paragraphs.size() - 1);
             } else if (name == u"text:s") {
                 const QStringView count = attribute("text:c");
-                read.paragraphs.back().text += std::string(count.isEmpty() ? 1 : count.toULong(), ' ');
+                read.paragraphs[open.back()].text += std::string(count.isEmpty() ? 1 : count.toULong(), ' ');
             } else if (name == u"text:tab") {
-                read.paragraphs.back().text += '\t';
+                read.paragraphs[open.back()].text += '\t';
+            } else if (name == u"draw:frame") {
+                frame = attribute("draw:style-name").toString();
+            } else if (name == u"draw:rect") {
+                read.paragraphs[open.back()].boxes.push_back(
+                    {Millimetres(attribute("svg:width")), Millimetres(attribute("svg:height"))});
+            } else if (name == u"table:table") {
+                inTable = attribute("table:style-name").startsWith(u"AnswerTable");
+                if (inTable) {
+                    read.tables.emplace_back();
+                }
+            } else if (name == u"table:table-row" && inTable) {
+                read.tables.back().emplace_back();
+            } else if (name == u"table:table-cell" && inTable) {
+                read.tables.back().back().emplace_back();
             }
-        } else if (token == QXmlStreamReader::Characters && inParagraph) {
-            read.paragraphs.back().text += reader.text().toString().toStdString();
+        } else if (token == QXmlStreamReader::Characters && !open.empty()) {
+            read.paragraphs[open.back()].text += reader.text().toString().toStdString();
         } else if (token == QXmlStreamReader::EndElement) {
             if (name == u"style:style") {
                 style.clear();
             } else if (name == u"text:p") {
-                inParagraph = false;
+                const std::string& text = read.paragraphs[open.back()].text;
                 if (!master.isEmpty()) {
-                    read.footers[master] = read.paragraphs.back().text;
+                    read.footers[master] = text;
                 }
+                if (inTable) {
+                    read.tables.back().back().back() += text;
+                }
+                open.pop_back();
+            } else if (name == u"draw:frame") {
+                frame.clear();
+            } else if (name == u"table:table") {
+                inTable = false;
             } else if (name == u"style:master-page") {
                 master.clear();
             }
@@ -146,6 +194,9 @@ void WantProblems(std::vector<Wanted>& wanted, const DocumentPage& page, const o
 {
     const std::string title = page.versionLabel.empty() ? page.title : page.versionLabel + "　" + page.title;
     wanted.push_back(Opening(title, page.footer, page));
+    if (!page.scoreField.empty()) {
+        wanted.push_back(Line(page.scoreField));
+    }
     Wanted& fields = wanted.emplace_back(Line(page.dateField + "　" + page.nameFields));
     fields.words = true;
     for (const DocumentColumn& column : page.columns) {
@@ -162,14 +213,25 @@ void WantProblems(std::vector<Wanted>& wanted, const DocumentPage& page, const o
                 wanted.push_back(Line(cell.given->text));
             }
             wanted.emplace_back(Line("")).room = cell.roomRows * measures.problemRow;
+            if (!cell.answerNames.empty()) {
+                std::string line = kAnswerMark;
+                for (const std::string& name : cell.answerNames) {
+                    line += "　" + name;
+                }
+                wanted.push_back(Line(line, cell.answerRows * measures.problemRow));
+            }
         }
     }
 }
 
-void WantKey(std::vector<Wanted>& wanted, const DocumentPage& page, const odt::Measures& measures)
+void WantKey(std::vector<Wanted>& wanted, const DocumentPage& page, const odt::Measures& measures,
+             const std::string& note)
 {
     if (page.opensSheet) {
         wanted.push_back(Opening(page.keyHeading, page.keyHeading, page));
+    }
+    if (!note.empty()) {
+        wanted.push_back(Line(note));
     }
     for (const DocumentColumn& column : page.columns) {
         for (const KeyCell& entry : column.entries) {
@@ -196,14 +258,46 @@ void WantKey(std::vector<Wanted>& wanted, const DocumentPage& page, const odt::M
     }
 }
 
+// A page of the answer table: its heading and the title, then each cell,
+// row by row, the head's two rows first.
+void WantTable(std::vector<Wanted>& wanted, const DocumentPage& page, const odt::Measures& measures,
+               const std::string& note)
+{
+    wanted.push_back(Opening(page.keyHeading + "\t" + page.title, page.keyHeading, page));
+    if (!note.empty()) {
+        wanted.push_back(Line(note));
+    }
+    const AnswerTablePart& table = page.table;
+    for (const std::vector<std::string>* head : {&table.problemLabels, &table.answerNames}) {
+        wanted.push_back(Line("", measures.keyRow));
+        for (const std::string& text : *head) {
+            wanted.push_back(Line(text, measures.keyRow));
+        }
+    }
+    for (std::size_t v = 0; v < table.versionLabels.size(); ++v) {
+        const double height = table.rowRows[v] * measures.keyRow;
+        wanted.push_back(Line(table.versionLabels[v], height));
+        for (const Formula& cell : table.cells[v]) {
+            wanted.push_back(Line(cell.text, height));
+        }
+    }
+}
+
 std::vector<Wanted> WantedParagraphs(const Document& document, const odt::Measures& measures)
 {
     std::vector<Wanted> wanted;
+    bool keyOpened = false;
     for (const DocumentPage& page : document.pages) {
         if (page.kind == Page::Kind::Problems) {
             WantProblems(wanted, page, measures);
+            continue;
+        }
+        const std::string note = keyOpened ? std::string() : document.keyNote;
+        keyOpened = true;
+        if (page.kind == Page::Kind::AnswerTable) {
+            WantTable(wanted, page, measures, note);
         } else {
-            WantKey(wanted, page, measures);
+            WantKey(wanted, page, measures, note);
         }
     }
     return wanted;
@@ -225,7 +319,18 @@ std::vector<Options> Choices()
     set.versions = 3;
     set.perPage = 3;
     set.paper = Paper::B5;
-    choices.push_back(set);
+    choices.push_back(set);  // the key as a table
+    Options boxes = OneKind(*drill::FindKind("three-unknowns"), 4);
+    boxes.sections.push_back({drill::FindKind("add"), 4});
+    boxes.key = KeyForm::Red;  // in an ODT: answer boxes, the key on pages and its note
+    boxes.versions = 2;
+    boxes.seed = 8;
+    choices.push_back(boxes);
+    Options unscored = DefaultOptions();
+    unscored.score = false;
+    unscored.answerBoxes = true;
+    unscored.steps = true;
+    choices.push_back(unscored);
     Options noKey = OneKind(*drill::FindKind("fractions"), 40);
     noKey.answers = false;
     noKey.seed = 4294967296;  // beyond codes: the seed shows instead
@@ -244,7 +349,7 @@ struct Written {
 
 Written Write(const Options& options)
 {
-    Document document = MakeDocument(MakeClassSet(options));
+    Document document = MakeDocument(MakeClassSet(options), Medium::Odt);
     const odt::Measures measures(document.size);
     const std::vector<odt::SheetMasters> sheets = odt::MastersOf(document);
     ReadXml content = Read(odt::ContentXml(document, sheets, measures));
@@ -310,6 +415,135 @@ TEST(OdtTest, GivesEachSheetsProblemsAndKeyAMasterPageOfTheirOwn)
             EXPECT_EQ(count, 1) << master.toStdString();
             EXPECT_TRUE(styles.footers.contains(master)) << master.toStdString();
         }
+    }
+}
+
+// The score box: a frame anchored in the title's line of every page of
+// problems where the sheet has it, holding 「　　点」; none without it.
+TEST(OdtTest, FramesTheScoreInTheTitlesLineOfEveryPageOfProblems)
+{
+    for (const bool score : {true, false}) {
+        Options options = DefaultOptions();
+        options.versions = 2;
+        options.score = score;
+        const auto [document, measures, content, styles] = Write(options);
+        std::vector<std::string> titles;
+        for (const DocumentPage& page : document.pages) {
+            if (page.kind == Page::Kind::Problems) {
+                titles.push_back(page.versionLabel + "　" + page.title);
+            }
+        }
+        std::vector<std::string> framed;
+        for (const ReadParagraph& paragraph : content.paragraphs) {
+            if (paragraph.frame.isEmpty()) {
+                continue;
+            }
+            EXPECT_EQ(paragraph.frame, u"ScoreBox");
+            EXPECT_EQ(paragraph.text, kScoreField);
+            ASSERT_TRUE(paragraph.anchor);
+            framed.push_back(content.paragraphs[*paragraph.anchor].text);
+        }
+        EXPECT_EQ(framed, score ? titles : std::vector<std::string>{}) << "score " << score;
+    }
+}
+
+// Under each problem, 答 and an empty box for each value it asks, three for
+// three unknowns, each two rows tall and as wide as a pupil writes a
+// fraction in; none where the sheet has no boxes.
+TEST(OdtTest, SetsAnEmptyBoxForEveryValueUnderEachProblem)
+{
+    struct Case {
+        const char* kind;
+        bool boxes;
+        std::size_t values;
+    };
+    for (const Case& c : {Case{"three-unknowns", true, 3}, Case{"add", true, 2}, Case{"add", false, 0}}) {
+        SCOPED_TRACE(c.kind);
+        Options options = OneKind(*drill::FindKind(c.kind), 6);
+        options.answerBoxes = c.boxes;
+        options.paper = Paper::B4;
+        const auto [document, measures, content, styles] = Write(options);
+        std::size_t rows = 0;
+        for (const ReadParagraph& paragraph : content.paragraphs) {
+            if (paragraph.boxes.empty()) {
+                continue;
+            }
+            ++rows;
+            EXPECT_EQ(paragraph.boxes.size(), c.values) << paragraph.text;
+            const double height = 2 * measures.problemRow;
+            for (const ReadBox& box : paragraph.boxes) {
+                EXPECT_GT(box.height, height - 2 * measures.scale);
+                EXPECT_LE(box.height, height);
+                EXPECT_GE(box.width, 14 * measures.scale - 0.01);
+                EXPECT_LE(box.width, 22 * measures.scale + 0.01);
+            }
+        }
+        EXPECT_EQ(rows, c.boxes ? 6U : 0U);
+    }
+}
+
+// A class set's table: each version's answers to each problem, as the
+// notation writes the values alone, whichever page holds them; the versions
+// run on down the pages, each page a table of its own.
+TEST(OdtTest, TablesEveryVersionsAnswersAcrossItsPages)
+{
+    Options options = DefaultOptions();
+    options.versions = 50;
+    const std::vector<Worksheet> sheets = MakeClassSet(options);
+    const auto [document, measures, content, styles] = Write(options);
+    const auto tablePages = static_cast<std::size_t>(
+        std::count_if(document.pages.begin(), document.pages.end(),
+                      [](const DocumentPage& page) { return page.kind == Page::Kind::AnswerTable; }));
+    ASSERT_GT(tablePages, 1U);
+    ASSERT_EQ(content.tables.size(), tablePages);
+    std::map<std::pair<std::string, std::string>, std::string> read;  // (version, problem) -> cell
+    for (const ReadTable& table : content.tables) {
+        ASSERT_GT(table.size(), 2U);
+        for (std::size_t row = 2; row < table.size(); ++row) {
+            ASSERT_EQ(table[row].size(), table[0].size());
+            for (std::size_t column = 1; column < table[row].size(); ++column) {
+                const bool added = read.emplace(std::pair{table[row][0], table[0][column]}, table[row][column]).second;
+                EXPECT_TRUE(added) << table[row][0] << " " << table[0][column] << " twice";
+            }
+        }
+    }
+    std::size_t cells = 0;
+    for (const Worksheet& sheet : sheets) {
+        for (const NumberedExercise& problem : AllExercises(sheet)) {
+            const auto cell = read.find({VersionLabel(sheet.version), ProblemLabel(problem.number)});
+            ASSERT_NE(cell, read.end()) << sheet.version << " " << problem.number;
+            EXPECT_EQ(cell->second, drill::FormatList(AnswerValues(*problem.exercise)));
+            ++cells;
+        }
+    }
+    EXPECT_EQ(read.size(), cells);
+}
+
+// The key asked for in red: one line saying so at the head of the key's
+// first page, under its heading, and nowhere else; no line without it.
+TEST(OdtTest, NotesAtTheKeysHeadThatItIsNotInRed)
+{
+    for (const KeyForm key : {KeyForm::Red, KeyForm::Pages}) {
+        Options options = DefaultOptions();
+        options.versions = 2;
+        options.key = key;
+        const auto [document, measures, content, styles] = Write(options);
+        std::vector<std::size_t> notes;
+        for (std::size_t i = 0; i < content.paragraphs.size(); ++i) {
+            if (content.paragraphs[i].text == kRedKeyNote) {
+                notes.push_back(i);
+            }
+        }
+        if (key == KeyForm::Pages) {
+            EXPECT_TRUE(notes.empty());
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1U);
+        ASSERT_GT(notes.front(), 0U);
+        const auto firstKey = std::find_if(document.pages.begin(), document.pages.end(),
+                                           [](const DocumentPage& page) { return page.kind == Page::Kind::Answers; });
+        ASSERT_NE(firstKey, document.pages.end());
+        EXPECT_EQ(content.paragraphs[notes.front() - 1].text, firstKey->keyHeading);
     }
 }
 

@@ -10,6 +10,11 @@ profile of its own, turns each document into text and into PDF.
   of the key split across pages.
 - The archive is a valid package: the mimetype first and stored, every XML
   part well-formed, and the manifest listing every entry.
+- The pupil's page: 「　　点」 in the top right corner of every page of
+  problems unless --no-score; 答 under each problem where it has answer
+  boxes; the note at the head of a key asked for in red; and a class set's
+  answer table, each version's row holding its answers, on as many pages as
+  the program's own PDF gives it.
 All documents go through one LibreOffice run for each format.
 Usage: test_odt.py PROGRAM"""
 
@@ -27,14 +32,24 @@ MARK = re.compile(r"\t……[①-⑳]$")
 LABEL = re.compile(r"\((\d+)\)")
 
 
+# The line an ODT gives at the head of a key asked for in red.
+RED_KEY_NOTE = "朱書きの解答はPDFと印刷でのみ作れます。ここでは解答を別のページにまとめています。"
+NAMES = re.compile(r"[^，＝]+＝")  # "χ＝" before each value of an answer line
+
+
 def documents_of(program):
     """The options of each document: two problems of every kind among them,
     so each kind's rows and stated values come through the word processor."""
     return {
-        "mixed": ["--method", "mix", "--count", "12", "--seed", "31337", "--steps"],
+        "mixed": ["--method", "mix", "--count", "12", "--seed", "31337", "--steps", "--no-score"],
         "every-kind": ["--kinds", ",".join(kinds(program)), "--count", "2", "--seed", "12", "--level", "1"],
         "substitution": ["--method", "sub", "--count", "3", "--seed", "5", "--no-answers", "--paper", "b5"],
+        "boxes": ["--kinds", "three-unknowns:3,add:3", "--seed", "9", "--key", "red"],
     }
+
+
+# A class set whose answer table runs on to a second page.
+CLASS_SET = ["--kinds", "add:6,fractions:2", "--versions", "50", "--seed", "21"]
 
 
 def convert(folder, documents, target):
@@ -76,6 +91,8 @@ def marked_rows(expected):
 
 
 def check_text(name, converted, expected):
+    # The key's note is no line of the text form.
+    converted = converted.replace(RED_KEY_NOTE + "\n", "")
     marks = [line.rstrip("\r") for line in converted.split("\n") if MARK.search(line.rstrip("\r"))]
     wanted = marked_rows(expected)
     check(marks == wanted, f"{name}: {len(marks)} rows with a mark apart at a tab, not {len(wanted)}: "
@@ -142,6 +159,62 @@ def check_pages(name, pdf, expected):
         check(answer_lines == labels_at, f"{name}: the 答 lines on key pages {answer_lines}, labels on {labels_at}")
 
 
+def check_pupils_page(name, pdf, options, expected):
+    """The score in the top right corner of each page of problems, 答 under
+    each problem where the sheet has boxes, and the note under the key's
+    heading where it was asked for in red."""
+    pages = words_of(pdf)
+    key_pages = [i for i, words in enumerate(pages) if any(w[0] == "解答" and w[2] < 100 for w in words)]
+    problem_pages = pages[:key_pages[0]] if key_pages else pages
+    scored = [any(w[0] == "点" and w[1] > 400 and w[2] < 100 for w in words) for words in problem_pages]
+    check(scored == [("--no-score" not in options)] * len(problem_pages),
+          f"{name}: the score's 点 at the top right of the pages of problems: {scored}")
+    answer_marks = sum(1 for words in problem_pages for w in words if w[0].startswith("答"))
+    boxes = "--answer-boxes" in options or "red" in options
+    check(answer_marks == (len(expected.equations) if boxes else 0),
+          f"{name}: {answer_marks} 答 on the pages of problems, for {len(expected.equations)} problems")
+    if key_pages:
+        first = "".join(w[0] for w in pages[key_pages[0]] if w[2] < 150)
+        check((RED_KEY_NOTE in first) == ("red" in options), f"{name}: the key's head reads {first[:80]!r}")
+
+
+def class_set_answers(program):
+    """Each version's answers in the text form, as the table writes them:
+    "No.3" -> {"(1)": "2，－3"}."""
+    text = run_ok(program, *CLASS_SET, "--output", "-").stdout.decode("utf-8")
+    answers = {}
+    version = None
+    for line in text.split("\n"):
+        if line.startswith("解答　"):
+            version = answers.setdefault(line.split("　")[1], {})
+        elif version is not None and (entry := re.fullmatch(r"(\(\d+\)) (.+)", line)):
+            version[entry.group(1)] = NAMES.sub("", entry.group(2))
+    return answers
+
+
+def check_table(pdf, printed, wanted):
+    """Each page of the answer table: under its head, "(1)" and so on across,
+    a row for each version, its label first and then its answers under
+    their problems' heads; every version's on one page, the pages as many as
+    the program's PDF `printed` has."""
+    pages = [words for words in words_of(pdf) if any(w[0] == "解答一覧" for w in words)]
+    printed_pages = [words for words in words_of(printed) if any(w[0] == "解答一覧" for w in words)]
+    check(len(pages) == len(printed_pages) > 1,
+          f"the answer table on {len(pages)} pages of the ODT, {len(printed_pages)} of the PDF")
+    read = {}
+    for words in pages:
+        heads = sorted((w[1], w[0]) for w in words if LABEL.fullmatch(w[0]) and w[2] > 40)
+        for label, x, y in [(w[0], w[1], w[2]) for w in words if re.fullmatch(r"No\.\d+", w[0])]:
+            row = sorted((w[1], w[0]) for w in words if abs(w[2] - y) < 3 and w[1] > x + 10)
+            check(len(row) == len(heads), f"{label}: {len(row)} cells under {len(heads)} problems: {row}")
+            check(label not in read, f"{label} on two pages")
+            read[label] = {head: cell for (_, head), (_, cell) in zip(heads, row)}
+    for label, answers in wanted.items():
+        got = {problem: cell for problem, cell in read.get(label, {}).items()}
+        check(got == answers, f"{label}: the table reads {got}, not {answers}")
+    check(read.keys() == wanted.keys(), f"the table has versions {sorted(read)[:5]}..., not {sorted(wanted)[:5]}...")
+
+
 def check_package(name, path):
     with zipfile.ZipFile(path) as odt:
         entries = odt.infolist()
@@ -167,13 +240,20 @@ def main():
             run_ok(program, *options, "--output", documents[name])
             check_package(name, documents[name])
         texts = convert(folder, documents, "txt")
+        documents["class-set"] = os.path.join(folder, "class-set.odt")
+        run_ok(program, *CLASS_SET, "--output", documents["class-set"])
         pdfs = convert(folder, documents, "pdf")
-        for name in documents:
+        for name in options_of:
             expected = text_form(program, *options_of[name])
             with open(texts[name], encoding="utf-8-sig") as text:  # LibreOffice starts it with a BOM
                 check_text(name, text.read(), expected)
             check_pages(name, pdfs[name], expected)
+            check_pupils_page(name, pdfs[name], options_of[name], expected)
             print(f"{name}: the text form's rows and key, and the PDF's layout")
+        printed = os.path.join(folder, "class-set.pdf")
+        run_ok(program, *CLASS_SET, "--output", printed)
+        check_table(pdfs["class-set"], printed, class_set_answers(program))
+        print("class-set: the answer table, every version's answers")
 
 
 if __name__ == "__main__":
