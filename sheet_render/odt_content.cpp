@@ -565,11 +565,12 @@ private:
     }
 
     // Under the room to work, on the rows the document gives them: 答, then
-    // each value's name and an empty box to write it in.
+    // each value's name and an empty box to write it in, as tall as the rows
+    // to write in; the line's spare row parts them from the next problem.
     void AnswerBoxes(const ProblemCell& cell)
     {
         const double width = AnswerBoxWidth(cell, problemWidth_, measures_);
-        const double height = cell.answerRows * measures_.problemRow - 1.6 * measures_.scale;
+        const double height = kAnswerBoxHeightRows * measures_.problemRow - 1.6 * measures_.scale;
         xml_.writeStartElement(QStringLiteral("text:p"));
         xml_.writeAttribute(QStringLiteral("text:style-name"), LineStyle("AnswerBoxes", cell.answerRows));
         xml_.writeCharacters(QString::fromUtf8(kAnswerMark));

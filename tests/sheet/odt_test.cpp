@@ -470,7 +470,7 @@ TEST(OdtTest, SetsAnEmptyBoxForEveryValueUnderEachProblem)
             }
             ++rows;
             EXPECT_EQ(paragraph.boxes.size(), c.values) << paragraph.text;
-            const double height = 2 * measures.problemRow;
+            const double height = kAnswerBoxHeightRows * measures.problemRow;
             for (const ReadBox& box : paragraph.boxes) {
                 EXPECT_GT(box.height, height - 2 * measures.scale);
                 EXPECT_LE(box.height, height);
