@@ -286,7 +286,7 @@ void AutomaticStyles::WriteFixed(const std::vector<SheetMasters>& sheets, double
                                                             {"fo:margin", Mm(0)},
                                                             {"fo:background-color", QStringLiteral("transparent")},
                                                             {"draw:fill", QStringLiteral("none")},
-                                                            {"fo:padding-right", Mm(1.6 * m.scale)},
+                                                            {"fo:padding-right", Mm(kScoreBoxPadding * m.scale)},
                                                             {"draw:textarea-vertical-align", QStringLiteral("middle")},
                                                             {"style:wrap", QStringLiteral("parallel")},
                                                             {"style:vertical-pos", QStringLiteral("from-top")},
@@ -472,11 +472,15 @@ private:
         xml_.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("ScoreBox"));
         xml_.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("paragraph"));
         xml_.writeAttribute(QStringLiteral("svg:y"), Mm(0));
-        xml_.writeAttribute(QStringLiteral("svg:width"), Mm(26 * measures_.scale));
+        xml_.writeAttribute(QStringLiteral("svg:width"), Mm(kScoreBoxWidth * measures_.scale));
         xml_.writeAttribute(QStringLiteral("svg:height"), Mm(7 * measures_.scale));
         xml_.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
         xml_.writeStartElement(QStringLiteral("draw:text-box"));
-        Paragraph(xml_, QStringLiteral("Score"), Text(words));
+        xml_.writeStartElement(QStringLiteral("text:p"));
+        xml_.writeAttribute(QStringLiteral("text:style-name"), QStringLiteral("Score"));
+        xml_.writeEmptyElement(QStringLiteral("text:tab"));
+        xml_.writeCharacters(Text(words));
+        xml_.writeEndElement();
         xml_.writeEndElement();
         xml_.writeEndElement();
     }

@@ -100,8 +100,16 @@ void NamedStyles(QXmlStreamWriter& xml, const Measures& measures)
     xml.writeEndElement();
     // The line at the head of the key that says why it is not in red.
     ParagraphStyle(xml, QStringLiteral("KeyNote"), measures.keySize, false, 0, 2 * s);
-    // The score box's words, its 点 at the right as a mark is written before it.
-    ParagraphStyle(xml, QStringLiteral("Score"), 10 * std::max(1.0, s), false, 0, 0, QStringLiteral("end"));
+    // The score box's words, its 点 at the right as a mark is written before
+    // it: at a tab stop, which word processors keep inside a frame where
+    // some set a frame's text flush left whatever its paragraph says.
+    xml.writeStartElement(QStringLiteral("style:style"));
+    xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("Score"));
+    xml.writeAttribute(QStringLiteral("style:family"), QStringLiteral("paragraph"));
+    xml.writeAttribute(QStringLiteral("style:parent-style-name"), QStringLiteral("Standard"));
+    RightTab(xml, (kScoreBoxWidth - kScoreBoxPadding) * s);
+    Sized(xml, 10 * std::max(1.0, s));
+    xml.writeEndElement();
     // The answer table's heads and cells, in the middle of their cells.
     ParagraphStyle(xml, QStringLiteral("TableText"), measures.keySize, false, 0, 0, QStringLiteral("center"));
     ParagraphStyle(xml, QStringLiteral("KeyLine"), measures.keySize, false, 0, 0);

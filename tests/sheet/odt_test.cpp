@@ -195,7 +195,7 @@ void WantProblems(std::vector<Wanted>& wanted, const DocumentPage& page, const o
     const std::string title = page.versionLabel.empty() ? page.title : page.versionLabel + "　" + page.title;
     wanted.push_back(Opening(title, page.footer, page));
     if (!page.scoreField.empty()) {
-        wanted.push_back(Line(page.scoreField));
+        wanted.push_back(Line("\t" + page.scoreField));  // 点 at the right, by a tab stop
     }
     Wanted& fields = wanted.emplace_back(Line(page.dateField + "　" + page.nameFields));
     fields.words = true;
@@ -439,7 +439,7 @@ TEST(OdtTest, FramesTheScoreInTheTitlesLineOfEveryPageOfProblems)
                 continue;
             }
             EXPECT_EQ(paragraph.frame, u"ScoreBox");
-            EXPECT_EQ(paragraph.text, kScoreField);
+            EXPECT_EQ(paragraph.text, std::string("\t") + kScoreField);
             ASSERT_TRUE(paragraph.anchor);
             framed.push_back(content.paragraphs[*paragraph.anchor].text);
         }

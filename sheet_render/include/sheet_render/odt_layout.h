@@ -32,6 +32,11 @@ struct Measures {
     double keyRow;        // a row of the page plan in the key, mm
 };
 
+// The score box at the right of the title's line, on A4, mm: its width,
+// and the gap between its 点 and its right side.
+inline constexpr double kScoreBoxWidth = 26;
+inline constexpr double kScoreBoxPadding = 1.6;
+
 // "12.50mm", "10.5pt": a length as ODF writes it.
 QString Mm(double millimetres);
 QString Pt(double points);
