@@ -80,7 +80,7 @@ constexpr TextStyle kRedHeadingStyle{Face::Words, 48, true, Ink::Red};
 
 // The answer table: the versions' labels in a column of their own, the
 // cells' text in the middle of their rows, between rules.
-constexpr double kTableLabelWidth = 160;
+constexpr double kTableLabelWidth = 130;
 static_assert(kTableLabelWidth + kTableEms * kKeyTextSize <= kContentWidth,
               "the answer table runs wider than its page");
 static_assert(kKeyTop + kTableRows * kKeyRowPitch <= kPaperHeight - 150, "the answer table runs into the footer");

@@ -92,9 +92,9 @@ struct Column {
 
 // A class set's answer table as the plan sees it: the ems of the key's type
 // across it, and the rows down it, each head and cell on one line.
-inline constexpr double kTableEms = 44;    // across all its problems' columns, beyond the versions' own
-inline constexpr double kTableGapEms = 1;  // between one problem's answers and the next's
-inline constexpr int kTableHeadRows = 2;   // "(1)" over "χ，ｙ"
+inline constexpr double kTableEms = 46;      // across all its problems' columns, beyond the versions' own
+inline constexpr double kTableGapEms = 0.5;  // between one problem's answers and the next's, ruled apart
+inline constexpr int kTableHeadRows = 2;     // "(1)" over "χ，ｙ"
 inline constexpr int kTableRows = kKeyColumnRows;
 
 struct Page {
