@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,17 +172,23 @@ void SheetWindow::MakePanel()
     form->addRow(seedProblem_);
     form->addRow(Caption(QStringLiteral("コード(&C)"), code_, panel), code_);
     form->addRow(codeProblem_);
-    form->addRow(score_);
-    form->addRow(answerBoxes_);
-    form->addRow(answers_);
-    form->addRow(steps_);
+    // Two by two, the check boxes and the buttons, so that the whole panel
+    // stands in the window at its first size, buttons and all.
+    auto* checks = new QGridLayout;
+    checks->addWidget(score_, 0, 0);
+    checks->addWidget(answerBoxes_, 0, 1);
+    checks->addWidget(answers_, 1, 0);
+    checks->addWidget(steps_, 1, 1);
+    form->addRow(checks);
     form->addRow(Caption(QStringLiteral("解答の形(&K)"), key_, panel), key_);
+    auto* buttons = new QGridLayout;
+    for (qsizetype i = 0; i < outputButtons_.size(); ++i) {
+        buttons->addWidget(outputButtons_[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(form);
-    panelLayout->addSpacing(panel->fontMetrics().height());
-    for (QPushButton* button : outputButtons_) {
-        panelLayout->addWidget(button);
-    }
+    panelLayout->addSpacing(panel->fontMetrics().height() / 2);
+    panelLayout->addLayout(buttons);
     panelLayout->addStretch(1);
 }
 
