@@ -330,10 +330,9 @@ std::vector<PrintedPage> PrintOrder(const std::vector<Worksheet>& sheets, Medium
             printed.push_back({sheet, std::move(page), ++number, static_cast<int>(pages.size())});
         }
     };
-    std::vector<std::vector<Page>> plans;
-    for (const Worksheet& sheet : sheets) {
-        plans.push_back(PlanPages(sheet, medium));
-    }
+    std::vector<std::vector<Page>> plans(sheets.size());
+    std::transform(sheets.begin(), sheets.end(), plans.begin(),
+                   [medium](const Worksheet& sheet) { return PlanPages(sheet, medium); });
     const bool table = sheets.size() > 1 && KeyAsTable(sheets.front().options) && medium != Medium::Text;
     for (const Page::Kind kind : {Page::Kind::Problems, Page::Kind::RedKey, Page::Kind::Answers}) {
         if (table && kind == Page::Kind::Answers) {
