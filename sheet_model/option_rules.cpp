@@ -21,6 +21,15 @@ constexpr std::array<std::pair<std::string_view, KeyForm>, 2> kKeyForms{{
     {"red", KeyForm::Red},
 }};
 
+// The choice named `name` among `names`, or nothing for a name not there.
+template <typename Choice, std::size_t Size>
+std::optional<Choice> Named(const std::array<std::pair<std::string_view, Choice>, Size>& names, const std::string& name)
+{
+    const auto* found = std::find_if(names.begin(), names.end(),
+                                     [&](const auto& named) { return named.first == name; });
+    return found == names.end() ? std::nullopt : std::optional(found->second);
+}
+
 // The options a code holds itself, each with what says it was given.
 bool Given(const TypedOptions& typed, Option option)
 {
@@ -116,12 +125,11 @@ OptionsReading ReadChosen(const TypedOptions& typed)
         options.perPage = *perPage;
     }
     if (typed.paper) {
-        const auto* found = std::find_if(kPapers.begin(), kPapers.end(),
-                                         [&](const auto& paper) { return paper.first == *typed.paper; });
-        if (found == kPapers.end()) {
+        const std::optional<Paper> paper = Named(kPapers, *typed.paper);
+        if (!paper) {
             return Fault(OptionFault::UnknownPaper, Option::Paper, *typed.paper);
         }
-        options.paper = found->second;
+        options.paper = *paper;
     }
     if (typed.versions) {
         const std::optional<int> versions = ParseWholeNumber(*typed.versions, 1, kMaxVersions);
@@ -132,12 +140,11 @@ OptionsReading ReadChosen(const TypedOptions& typed)
     }
     options.score = !typed.noScore;
     if (typed.key) {
-        const auto* found = std::find_if(kKeyForms.begin(), kKeyForms.end(),
-                                         [&](const auto& form) { return form.first == *typed.key; });
-        if (found == kKeyForms.end()) {
+        const std::optional<KeyForm> key = Named(kKeyForms, *typed.key);
+        if (!key) {
             return Fault(OptionFault::UnknownKey, Option::Key, *typed.key);
         }
-        options.key = found->second;
+        options.key = *key;
         if (options.key == KeyForm::Red && !options.answers) {
             return Fault(OptionFault::RedKeyWithoutAnswers, Option::Key, *typed.key);
         }
