@@ -485,29 +485,23 @@ private:
         for (const double ems : table.columnEms) {
             lefts.push_back(lefts.back() + ems * kKeyTextSize);
         }
-        const auto middle = [](double from, double to, const std::string& text) {
-            return BoxedText{text, kKeyLabelStyle, Rect{from, 0, to - from, 0}};
+        // `text` in the middle of column `c` (0: the versions'), `rows` rows from `y`.
+        const auto centred = [this, &lefts](std::size_t c, double y, int rows, const std::string& text) {
+            items_.emplace_back(
+                BoxedText{text, kKeyLabelStyle, Rect{lefts[c], y, lefts[c + 1] - lefts[c], rows * kKeyRowPitch}});
         };
         std::vector<double> rules{kKeyTop};
         double top = kKeyTop;
         for (std::size_t p = 0; p < table.problemLabels.size(); ++p) {
-            for (int line = 0; line < kTableHeadRows; ++line) {
-                BoxedText head = middle(lefts[p + 1], lefts[p + 2],
-                                        line == 0 ? table.problemLabels[p] : table.answerNames[p]);
-                head.box.y = top + line * kKeyRowPitch;
-                head.box.height = kKeyRowPitch;
-                items_.emplace_back(std::move(head));
-            }
+            centred(p + 1, top, 1, table.problemLabels[p]);
+            centred(p + 1, top + kKeyRowPitch, 1, table.answerNames[p]);
         }
         top += kTableHeadRows * kKeyRowPitch;
         rules.push_back(top);
         const StyleMeasure measure(measure_, kKeyStyle);
         for (std::size_t v = 0; v < table.versionLabels.size(); ++v) {
             const int rows = table.rowRows[v];
-            BoxedText label = middle(lefts[0], lefts[1], table.versionLabels[v]);
-            label.box.y = top;
-            label.box.height = rows * kKeyRowPitch;
-            items_.emplace_back(std::move(label));
+            centred(0, top, rows, table.versionLabels[v]);
             for (std::size_t p = 0; p < table.cells[v].size(); ++p) {
                 const FormulaBox& cell = table.cells[v][p].tree;
                 const double x = (lefts[p + 1] + lefts[p + 2] - FormulaWidth(cell, measure)) / 2;

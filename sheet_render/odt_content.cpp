@@ -434,14 +434,14 @@ public:
                 ProblemPage(page);
                 continue;
             }
-            // The note goes under the key's first heading, before its first entry.
-            const std::string note = keyOpened ? std::string() : document.keyNote;
-            keyOpened = true;
             if (page.kind == Page::Kind::AnswerTable) {
-                TablePage(page, note);
-            } else {
-                KeyPage(page, note);
+                TablePage(page);
+                continue;
             }
+            // The note, of a key asked for in red, which has no table, goes
+            // under the key's first heading, before its first entry.
+            KeyPage(page, keyOpened ? std::string() : document.keyNote);
+            keyOpened = true;
         }
     }
 
@@ -675,19 +675,14 @@ private:
         });
     }
 
-    void KeyNote(const std::string& note)
-    {
-        if (!note.empty()) {
-            Paragraph(xml_, QStringLiteral("KeyNote"), Text(note));
-        }
-    }
-
     void KeyPage(const DocumentPage& page, const std::string& note)
     {
         if (page.opensSheet) {
             Paragraph(xml_, FirstStyleOf(page), Text(page.keyHeading));
         }
-        KeyNote(note);
+        if (!note.empty()) {
+            Paragraph(xml_, QStringLiteral("KeyNote"), Text(note));
+        }
         PageTable(page, !page.opensSheet, QStringLiteral("KeyColumn"), kKeyColumns,
                   [this](const DocumentColumn& column) {
                       for (const KeyCell& entry : column.entries) {
@@ -699,7 +694,7 @@ private:
     // A page of the answer table: its heading and the title, then its part
     // of the table, a table of its own with its own head: the versions down,
     // each problem's answers across.
-    void TablePage(const DocumentPage& page, const std::string& note)
+    void TablePage(const DocumentPage& page)
     {
         xml_.writeStartElement(QStringLiteral("text:p"));
         xml_.writeAttribute(QStringLiteral("text:style-name"),
@@ -708,7 +703,6 @@ private:
         xml_.writeEmptyElement(QStringLiteral("text:tab"));
         xml_.writeCharacters(Text(page.title));
         xml_.writeEndElement();
-        KeyNote(note);
 
         const AnswerTablePart& table = page.table;
         const std::vector<double> widths = TableWidths(table, measures_);
