@@ -24,6 +24,11 @@ constexpr std::int64_t kLargestByHand = 300;
 // kind needs, a bound only so that no plan can draw for ever.
 constexpr int kTriesForAWay = 2000;
 
+// Draws for one place before a story already told on the sheet may be told
+// again: a sheet of more word problems than its kind has stories repeats
+// some, and the bound lets it.
+constexpr int kTriesForANewStory = 50;
+
 // What a place in a section is planned to hold: its method, and for 加減法
 // the number of rows its elimination multiplies (0: added or subtracted as
 // they stand, 1 or 2), or any where the level plans none.
@@ -43,6 +48,11 @@ struct Place {
 std::vector<Place> PlanSection(const drill::Kind& kind, Level level, int count, std::uint64_t turn)
 {
     std::vector<Place> places;
+    // Word problems keep their own method, and their relations choose the
+    // way of 加減法.
+    if (kind.tellsStories) {
+        return std::vector<Place>(static_cast<std::size_t>(count));
+    }
     for (int i = 0; i < count; ++i) {
         const bool substitution = kind.solving == drill::Solving::Substitution ||
                                   (kind.solving == drill::Solving::Either && i % 2 == 1);
@@ -90,7 +100,7 @@ bool WritesAZeroTerm(std::string_view text)
 // Whether a textbook would print the problem: no answer or stated value of
 // 0; where the problem states values, its rows with the answers put in have
 // those values alone as their solution; a level-3 working a pupil can do by
-// hand; no term written of a 0.
+// hand (a word problem keeps its own bounds); no term written of a 0.
 bool Printable(const Exercise& exercise, Level level, const drill::Working& working)
 {
     const auto zero = [](const auto& value) { return value.second == 0; };
@@ -107,7 +117,7 @@ bool Printable(const Exercise& exercise, Level level, const drill::Working& work
             return false;
         }
     }
-    if (level == Level::Advanced && drill::LargestNumber(working) > kLargestByHand) {
+    if (level == Level::Advanced && !exercise.story && drill::LargestNumber(working) > kLargestByHand) {
         return false;
     }
     return std::none_of(exercise.rows.begin(), exercise.rows.end(),
@@ -121,14 +131,26 @@ struct Drawn {
     std::int64_t largest;  // the largest number of its working: how hard it is
 };
 
+// The stories told on a sheet so far.
+using Told = std::vector<const drill::StoryForm*>;
+
+// Whether the exercise tells a story that `told` holds.
+bool ToldBefore(const Exercise& exercise, const Told& told)
+{
+    return exercise.story && std::find(told.begin(), told.end(), exercise.story->form) != told.end();
+}
+
 // A problem for `place`, printable and drawn nowhere else on the sheet (nor
-// in `seen`).
+// in `seen`); a word problem, one whose story is not `told` while the
+// kind has others to tell.
 Drawn DrawFor(const drill::Kind& kind, Level level, const Place& place, drill::RandomSource& source,
-              const std::vector<std::vector<drill::Relation>>& seen)
+              const std::vector<std::vector<drill::Relation>>& seen, const Told& told)
 {
     for (int tries = 0;; ++tries) {
         Exercise exercise = kind.draw({level, drill::kDraws}, source);
-        if (exercise.method != place.method || std::find(seen.begin(), seen.end(), exercise.rows) != seen.end()) {
+        if ((!kind.tellsStories && exercise.method != place.method) ||
+            std::find(seen.begin(), seen.end(), exercise.rows) != seen.end() ||
+            (tries < kTriesForANewStory && ToldBefore(exercise, told))) {
             continue;
         }
         const drill::Working working = drill::Work(exercise);
@@ -175,7 +197,7 @@ void EasyToHard(std::vector<Drawn>& drawn, const std::vector<Place>& places)
 // tries at most, as such a match is rare; the bound only ends the search.
 void AvoidEarlierVersions(std::vector<Drawn>& drawn, const std::vector<Place>& places, const drill::Kind& kind,
                           Level level, drill::RandomSource& source,
-                          std::vector<std::vector<drill::Relation>>& onTheSheet,
+                          std::vector<std::vector<drill::Relation>>& onTheSheet, const Told& told,
                           const std::function<const std::vector<std::vector<drill::Relation>>&(std::size_t)>& before)
 {
     constexpr int kRounds = 100;
@@ -189,7 +211,7 @@ void AvoidEarlierVersions(std::vector<Drawn>& drawn, const std::vector<Place>& p
             clash = true;
             std::vector<std::vector<drill::Relation>> seen = onTheSheet;
             seen.insert(seen.end(), earlier.begin(), earlier.end());
-            drawn[i] = DrawFor(kind, level, places[i], source, seen);
+            drawn[i] = DrawFor(kind, level, places[i], source, seen, told);
             onTheSheet.push_back(drawn[i].exercise.rows);
         }
         if (!clash) {
@@ -205,6 +227,7 @@ std::vector<DrawnSection> DrawSections(const Options& options, drill::RandomSour
 {
     std::vector<DrawnSection> sections;
     std::vector<std::vector<drill::Relation>> onTheSheet;
+    Told told;
     int number = 1;
     for (std::size_t index = 0; index < options.sections.size(); ++index) {
         const Section& section = options.sections[index];
@@ -221,11 +244,14 @@ std::vector<DrawnSection> DrawSections(const Options& options, drill::RandomSour
                                                       FirstSeed(options) + index);
         std::vector<Drawn> drawn;
         for (const Place& place : places) {
-            drawn.push_back(DrawFor(*section.kind, options.level, place, source, onTheSheet));
+            drawn.push_back(DrawFor(*section.kind, options.level, place, source, onTheSheet, told));
             onTheSheet.push_back(drawn.back().exercise.rows);
+            if (drawn.back().exercise.story) {
+                told.push_back(drawn.back().exercise.story->form);
+            }
         }
         EasyToHard(drawn, places);
-        AvoidEarlierVersions(drawn, places, *section.kind, options.level, source, onTheSheet,
+        AvoidEarlierVersions(drawn, places, *section.kind, options.level, source, onTheSheet, told,
                              [&taken, index](std::size_t i) -> const std::vector<std::vector<drill::Relation>>& {
                                  return taken[{index, i}];
                              });

@@ -5,9 +5,11 @@
 
 #include "drill/drill.h"
 #include "drill/expression.h"
+#include "drill/story.h"
 #include "drill/working_step.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct Exercise {
     std::vector<Unknown> asked;           // what the problem asks for, in order: χ, ｙ (, ｚ), or a, b
     KnownValues given;                    // values the problem states (the solution, where it asks for a and b)
     KnownValues answer;                   // a value for each unknown asked for
+    // A word problem's story, whose relations are its rows: the pupil is
+    // shown the story alone, and writes the rows.
+    std::optional<Story> story{};
 
     friend bool operator==(const Exercise&, const Exercise&) = default;
 };

@@ -61,6 +61,9 @@ struct Kind {
     // Its level 3 is the drill window's own draws, which a sheet keeps as
     // they come, zeros and all.
     bool windowsDraws = false;
+    // Its problems are word problems (story.h): each tells a story, keeps
+    // its numbers tidy by its own rules, and is solved in four parts.
+    bool tellsStories = false;
 };
 
 // Every kind, in the order a unit teaches them. Each row lives in its kind's

@@ -139,52 +139,6 @@ Relation DrawRow(RandomSource& source, Level level, int x, int y)
     return {};
 }
 
-bool HasUnknown(const Side& side)
-{
-    for (const Addend& addend : side) {
-        if (std::get<Term>(addend).unknown) {
-            return true;
-        }
-    }
-    return false;
-}
-
-enum class Sort { Unknowns, Numbers };
-
-// The side's terms of one sort appended to `to`, each with its sign turned
-// where it `crosses` to the other side.
-void Append(Side& to, const Side& side, Sort sort, bool crosses)
-{
-    for (const Addend& addend : side) {
-        Term term = std::get<Term>(addend);
-        if (term.unknown.has_value() == (sort == Sort::Unknowns)) {
-            term.coefficient = crosses ? -term.coefficient : term.coefficient;
-            to.push_back(term);
-        }
-    }
-}
-
-// "①を移項": the left's unknowns, then the right's with their signs turned;
-// the right's numbers, then the left's turned. Then tidied to aχ＋bｙ＝c. A
-// row with no unknown on its right is in standard form already.
-Working Steps(const Relation& row, int number)
-{
-    const Side& left = row.sides.at(0);
-    const Side& right = row.sides.at(1);
-    if (!HasUnknown(right)) {
-        return {};
-    }
-    Relation moved{{{}, {}}};
-    Append(moved.sides[0], left, Sort::Unknowns, false);
-    Append(moved.sides[0], right, Sort::Unknowns, true);
-    Append(moved.sides[1], right, Sort::Numbers, false);
-    Append(moved.sides[1], left, Sort::Numbers, true);
-    Working lines{{MoveTerms{number}, moved}};
-    const Working tidied = Tidied(moved);
-    lines.insert(lines.end(), tidied.begin(), tidied.end());
-    return lines;
-}
-
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
     // The rows once moved are like 加減法's, so the first draws keep level 1
@@ -194,7 +148,7 @@ Exercise Draw(const DrawRules& rules, RandomSource& source)
 
 Reduction Reduce(const Exercise& exercise)
 {
-    return ReduceRows(exercise, Steps);
+    return ReduceRows(exercise, MovedSteps);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ extern const Kind kFractionAnswers;
 extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
 extern const Kind kBothSides;
+extern const Kind kWordPrice;
 
 }  // namespace kinds
 
@@ -36,6 +37,7 @@ constexpr std::array kTable{
     &kinds::kFindCoefficients,
     &kinds::kThreeUnknowns,
     &kinds::kBothSides,
+    &kinds::kWordPrice,
 };
 
 }  // namespace

@@ -123,6 +123,31 @@ bool ReducesToLowestTerms(const Exercise& exercise)
     return true;
 }
 
+bool HasUnknown(const Side& side)
+{
+    for (const Addend& addend : side) {
+        if (std::get<Term>(addend).unknown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class Sort { Unknowns, Numbers };
+
+// The side's terms of one sort appended to `to`, each with its sign turned
+// where it `crosses` to the other side.
+void Append(Side& to, const Side& side, Sort sort, bool crosses)
+{
+    for (const Addend& addend : side) {
+        Term term = std::get<Term>(addend);
+        if (term.unknown.has_value() == (sort == Sort::Unknowns)) {
+            term.coefficient = crosses ? -term.coefficient : term.coefficient;
+            to.push_back(term);
+        }
+    }
+}
+
 }  // namespace
 
 Reduction ReduceRows(const Exercise& exercise, Working (*steps)(const Relation& row, int number))
@@ -171,6 +196,24 @@ Working MultipliedSteps(const Relation& row, int number, const Rational& multipl
     }
     Working lines{{MultiplyRow{number, multiplier.Numerator()}, multiplied}};
     const Working tidied = Tidied(multiplied);
+    lines.insert(lines.end(), tidied.begin(), tidied.end());
+    return lines;
+}
+
+Working MovedSteps(const Relation& row, int number)
+{
+    const Side& left = row.sides.at(0);
+    const Side& right = row.sides.at(1);
+    if (!HasUnknown(right)) {
+        return {};
+    }
+    Relation moved{{{}, {}}};
+    Append(moved.sides[0], left, Sort::Unknowns, false);
+    Append(moved.sides[0], right, Sort::Unknowns, true);
+    Append(moved.sides[1], right, Sort::Numbers, false);
+    Append(moved.sides[1], left, Sort::Numbers, true);
+    Working lines{{MoveTerms{number}, moved}};
+    const Working tidied = Tidied(moved);
     lines.insert(lines.end(), tidied.begin(), tidied.end());
     return lines;
 }

@@ -27,6 +27,12 @@ Working Tidied(const Relation& relation);
 // by its tidied steps.
 Working MultipliedSteps(const Relation& row, int number, const Rational& multiplier);
 
+// "①を移項": a row of terms with unknowns on its right, the left's unknowns
+// then the right's with their signs turned, the right's numbers then the
+// left's turned, then tidied to aχ＋bｙ＝c. None for a row with no unknown
+// on its right, in standard form already.
+Working MovedSteps(const Relation& row, int number);
+
 // A row through the answer (x, y) that needs rewriting, drawn for the level.
 using FeaturedRow = Relation (*)(RandomSource& source, Level level, int x, int y);
 

@@ -1,0 +1,125 @@
+#include "story_support.h"
+
+#include "../draws.h"
+#include "row_reduction.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace drill::kinds {
+namespace {
+
+// The places after the point of a decimal written with `form`; 0 otherwise.
+int DecimalPlaces(const NumberForm& form)
+{
+    return form.kind == NumberForm::Kind::Decimal ? form.places : 0;
+}
+
+// What clears one addend's denominator: 10 to its places for a decimal, its
+// denominator for a fraction.
+std::int64_t ClearingFactor(const Addend& addend)
+{
+    std::int64_t factor = 1;
+    const auto by = [&factor](const Rational& value, const NumberForm& form) {
+        const int places = DecimalPlaces(form);
+        std::int64_t power = 1;
+        for (int i = 0; i < places; ++i) {
+            power *= 10;
+        }
+        factor = std::lcm(factor, places > 0 ? power : value.Denominator());
+    };
+    if (const auto* term = std::get_if<Term>(&addend)) {
+        by(term->coefficient, term->form);
+    } else if (const auto* bracket = std::get_if<Bracket>(&addend)) {
+        by(bracket->factor, bracket->form);
+        for (const Addend& inside : bracket->inside) {
+            factor = std::lcm(factor, ClearingFactor(inside));
+        }
+    }
+    return factor;
+}
+
+Working StorySteps(const Relation& row, int number)
+{
+    Working moved = MovedSteps(row, number);
+    if (!moved.empty()) {
+        return moved;
+    }
+    std::int64_t factor = 1;
+    for (const Side& side : row.sides) {
+        for (const Addend& addend : side) {
+            factor = std::lcm(factor, ClearingFactor(addend));
+        }
+    }
+    return factor == 1 ? Tidied(row) : MultipliedSteps(row, number, factor);
+}
+
+bool Tidy(const Rational& value, bool decimals)
+{
+    return value > 0 && (value.IsInteger() || (decimals && (value * 10).IsInteger()));
+}
+
+}  // namespace
+
+Reduction ReduceStory(const Exercise& exercise)
+{
+    return ReduceRows(exercise, StorySteps);
+}
+
+Exercise StoryExercise(const Kind& kind, Story story, std::vector<Relation> rows, int x, int y, Method method)
+{
+    Exercise exercise{&kind, method, std::move(rows), {Unknown::X, Unknown::Y}, {}, {{Unknown::X, x}, {Unknown::Y, y}}};
+    exercise.story = std::move(story);
+    return exercise;
+}
+
+bool StoryFits(const Exercise& exercise, bool decimals)
+{
+    if (std::any_of(exercise.answer.begin(), exercise.answer.end(), [](const auto& v) { return v.second <= 0; })) {
+        return false;
+    }
+    for (const Asked& asked : exercise.story->asked) {
+        if (!Tidy(asked.value, decimals)) {
+            return false;
+        }
+    }
+    try {
+        return LargestNumber(Work(exercise)) <= kLargestInAStory;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+const StoryForm& DrawForm(RandomSource& source, std::span<const StoryForm* const> forms)
+{
+    return *forms[static_cast<std::size_t>(DrawBetween(source, 0, static_cast<int>(forms.size()) - 1))];
+}
+
+Term OfX(const Rational& coefficient, NumberForm form)
+{
+    return Times(coefficient, Unknown::X, form);
+}
+
+Term OfY(const Rational& coefficient, NumberForm form)
+{
+    return Times(coefficient, Unknown::Y, form);
+}
+
+Term Number(const Rational& value)
+{
+    if (value.IsInteger()) {
+        return Constant(value);
+    }
+    constexpr int kMostPlaces = 4;
+    Rational scaled = value;
+    for (int places = 1; places <= kMostPlaces; ++places) {
+        scaled = scaled * 10;
+        if (scaled.IsInteger()) {
+            return Constant(value, NumberForm::Decimal(places));
+        }
+    }
+    throw std::invalid_argument("a story's number that is no short decimal");
+}
+
+}  // namespace drill::kinds
