@@ -65,10 +65,13 @@ std::vector<KindLevel> EveryKindAndLevel()
 
 // The drill window's own draws (level 3 of add, sub and mix) keep to their
 // own, wider sizes.
+// Word problems keep the bounds of their stories (prices, speeds, people),
+// which their own checkers test, rather than a level's coefficients.
 bool KeepsLevelBounds(const KindLevel& param)
 {
     const std::string_view name = param.kind->name;
-    return param.level != Level::Advanced || (name != "add" && name != "sub" && name != "mix");
+    return !param.kind->tellsStories &&
+           (param.level != Level::Advanced || (name != "add" && name != "sub" && name != "mix"));
 }
 
 Rational ValueAt(const LinearForm& form, const KnownValues& values)
@@ -204,7 +207,7 @@ TEST_P(KindPropertiesTest, TheAnswerIsTheOnlySolutionOfTheProblemAsPrinted)
 TEST_P(KindPropertiesTest, EveryNumberIsWithinTheLevel)
 {
     if (!KeepsLevelBounds(GetParam())) {
-        GTEST_SKIP() << "the drill window's own draws";
+        GTEST_SKIP() << "the drill window's own draws, or a story's";
     }
     const LevelBounds bounds = BoundsOf(GetParam().level);
     for (const Exercise& exercise : exercises_) {

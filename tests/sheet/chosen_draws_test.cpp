@@ -122,6 +122,12 @@ TEST_P(ChosenDrawsTest, EveryProblemIsOneATextbookPrints)
                           one.Coefficient(drill::Unknown::Y) * two.Coefficient(drill::Unknown::X));
             }
             const std::int64_t largest = drill::LargestNumber(working);
+            // A word problem's numbers are its story's, four digits at most,
+            // and its relations choose its way of 加減法.
+            if (GetParam().kind->tellsStories) {
+                ASSERT_LE(largest, 9999);
+                continue;
+            }
             if (GetParam().level == Level::Advanced) {
                 ASSERT_LE(largest, 300);
                 continue;
