@@ -1,0 +1,113 @@
+// The words of every word problem, over many draws of every word kind at
+// every level: each number a story, its 文字の決定 or its 答 writes is counted
+// with a counter or unit of the one table (UnitText), or by a word that
+// counts no thing (割, %, 倍, 年後); numbers are ASCII digits; 文字の決定 and 答
+// count each quantity in the unit the story gives it.
+#include "drill/exercise.h"
+#include "drill/kinds.h"
+#include "drill/story.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using drill::Unit;
+
+constexpr std::array kUnits{Unit::Pieces, Unit::Sticks, Unit::Books,  Unit::Sheets,     Unit::People,
+                            Unit::Yen,    Unit::Grams,  Unit::Metres, Unit::Kilometres, Unit::Minutes,
+                            Unit::Hours,  Unit::Years,  Unit::Times,  Unit::Points,     Unit::Cars};
+
+// Words after a number that count no thing: a share, a ratio, a place.
+constexpr std::array<std::string_view, 10> kOtherWords{"割", "%",  "倍",   "年",   "けた",
+                                                       "つ", "位", "の位", "人分", "ずつ"};
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// What follows each number of the text that is no counter, unit or other
+// word; the numbers of a fraction ("6/5時間") count as one.
+std::vector<std::string> Uncounted(std::string_view text)
+{
+    std::vector<std::string> faults;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!IsDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < text.size() && (IsDigit(text[at]) || text[at] == '.' || text[at] == '/')) {
+            ++at;
+        }
+        const std::string_view rest = text.substr(at);
+        bool counted = false;
+        for (const Unit unit : kUnits) {
+            counted = counted || rest.starts_with(drill::UnitText(unit));
+        }
+        for (const std::string_view word : kOtherWords) {
+            counted = counted || rest.starts_with(word);
+        }
+        if (!counted) {
+            // The number and the character after it, whole.
+            std::size_t end = std::min(at + 1, text.size());
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+                ++end;
+            }
+            faults.push_back(std::string(text.substr(start, end - start)));
+        }
+    }
+    return faults;
+}
+
+TEST(StoryWordingTest, EveryNumberIsCountedByTheTable)
+{
+    for (const drill::Kind* kind : drill::Kinds()) {
+        if (!kind->tellsStories) {
+            continue;
+        }
+        for (int level = 1; level <= 3; ++level) {
+            drill::RandomSource source = drill::RandomSource::WithSeed(static_cast<std::uint64_t>(level));
+            for (int i = 0; i < 300; ++i) {
+                const drill::Exercise exercise = kind->draw({static_cast<drill::Level>(level)}, source);
+                const drill::Story& story = *exercise.story;
+                const std::string text = drill::StoryText(story);
+                SCOPED_TRACE(std::string(kind->name) + ": " + text);
+                for (const std::string& fault : Uncounted(text)) {
+                    ADD_FAILURE() << "a number with no counter: " << fault;
+                }
+                EXPECT_EQ(text.find("０"), std::string::npos) << "a fullwidth digit";
+                const std::string answer = drill::AnswerWithUnits(story);
+                for (const drill::Asked& asked : story.asked) {
+                    EXPECT_NE(answer.find(drill::Amount(asked.value, asked.quantity.unit)), std::string::npos)
+                        << answer;
+                }
+                // Each letter's unit stands after it in 文字の決定, and the
+                // story counts in it.
+                const std::string letters = drill::LettersLine(story);
+                for (const drill::Letter& letter : story.letters) {
+                    const std::string unit(drill::UnitText(letter.quantity.unit));
+                    EXPECT_NE(letters.find(letter.quantity.what + "を"), std::string::npos) << letters;
+                    EXPECT_NE(text.find(unit), std::string::npos) << "the story never counts in " << unit;
+                }
+            }
+        }
+    }
+}
+
+// The check reads what a broken wording would print.
+TEST(StoryWordingTest, FindsANumberWithoutItsCounter)
+{
+    EXPECT_TRUE(Uncounted("1個80円のなしと1個120円のりんごを合わせて15個買いました。").empty());
+    EXPECT_TRUE(Uncounted("1時間12分＝6/5時間，3割引き，20%増えた").empty());
+    EXPECT_EQ(Uncounted("なしを15買いました。"), std::vector<std::string>{"15買"});
+    EXPECT_EQ(Uncounted("1個80のなし").size(), 1U);
+}
+
+}  // namespace
