@@ -70,7 +70,8 @@ const std::vector<Pattern>& Patterns()
              "1枚(\\d+)円の画用紙と1枚(\\d+)円の色画用紙を合わせて(\\d+)枚買うと，代金の合計は(\\d+)円になりました。"),
          Pattern::CountAndCost},
         {"price/museum",
-         std::regex("大人1人(\\d+)円，子ども1人(\\d+)円です。ある日の入館者は合わせて(\\d+)人で，入館料の合計は(\\d+)"
+         std::regex("大人1人(\\d+)円，子ども1人(\\d+)円です。大人と子どもが合わせて(\\d+)"
+                    "人で入館したところ，入館料の合計は(\\d+)"
                     "円でした。"),
          Pattern::Tickets},
         {"price/bus",
@@ -253,13 +254,18 @@ TEST(WordPriceCheckTest, FindsEachBrokenRule)
         {"a wrong unit in 答", fruit, letters, "なし　9本，りんご　6本"},
         {"a wrong 答", fruit, letters, "なし　6個，りんご　9個"},
         {"a child's ticket dearer",
-         "ある博物館の入館料は，大人1人200円，子ども1人300円です。ある日の入館者は合わせて10人で，入館料の合計は2400円"
-         "でし"
-         "た。この日の大人と子どもの入館者数をそれぞれ求めなさい。",
-         "大人の入館者数をχ人，子どもの入館者数をｙ人とすると", "大人の入館者数　6人，子どもの入館者数　4人"},
+         "ある博物館の入館料は，大人1人200円，子ども1人300円です。大人と子どもが合わせて10人で入館したところ，"
+         "入館料の合計は2400円でした。入館した大人と子どもの人数をそれぞれ求めなさい。",
+         "大人の人数をχ人，子どもの人数をｙ人とすると", "大人の人数　6人，子どもの人数　4人"},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(Check(c.story, c.letters, c.answer).empty()) << c.rule;
+        const std::vector<std::string> faults = Check(c.story, c.letters, c.answer);
+        EXPECT_FALSE(faults.empty()) << c.rule;
+        // Found as broken, not merely unread.
+        for (const std::string& fault : faults) {
+            EXPECT_EQ(fault.find("unread"), std::string::npos) << c.rule << ": " << fault;
+            EXPECT_EQ(fault.find("cannot read"), std::string::npos) << c.rule << ": " << fault;
+        }
     }
 }
 

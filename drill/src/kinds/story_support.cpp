@@ -80,7 +80,12 @@ bool StoryFits(const Exercise& exercise, bool decimals)
         return false;
     }
     for (const Asked& asked : exercise.story->asked) {
-        if (!Tidy(asked.value, decimals)) {
+        if (!Tidy(asked.value, decimals) || asked.value > kLargestInAStory) {
+            return false;
+        }
+    }
+    for (const Rational& number : exercise.story->numbers) {
+        if (number > kLargestInAStory) {
             return false;
         }
     }

@@ -25,7 +25,8 @@ Exercise StoryExercise(const Kind& kind, Story story, std::vector<Relation> rows
 
 // Whether a drawn story may be printed: its method works it to its answer,
 // every number of the working is a whole number of at most four digits,
-// and every quantity it asks is positive and tidy (an integer, or a
+// the story states none larger, and every quantity it asks is positive and
+// tidy (an integer, or a
 // decimal of one place where `decimals` allows it).
 bool StoryFits(const Exercise& exercise, bool decimals = false);
 

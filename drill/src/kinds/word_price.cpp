@@ -15,10 +15,10 @@ namespace {
 
 // The relations a story makes.
 enum Pattern {
-    CountAndCost,   // χ＋ｙ＝n, aχ＋bｙ＝t: how many of each
-    Tickets,        // the same, adults and children, the adult's price the higher
-    TwoPurchases,   // pχ＋qｙ＝s, rχ＋uｙ＝t: the price of each
-    Discount,       // χ＋ｙ＝s, (1－p)χ＋(1－q)ｙ＝t: the list prices
+    CountAndCost,  // χ＋ｙ＝n, aχ＋bｙ＝t: how many of each
+    Tickets,       // the same, adults and children, the adult's price the higher
+    TwoPurchases,  // pχ＋qｙ＝s, rχ＋uｙ＝t: the price of each
+    Discount,      // χ＋ｙ＝s, (1－p)χ＋(1－q)ｙ＝t: the list prices
 };
 
 // The two things of a story and what each is counted in.
@@ -47,29 +47,28 @@ std::string Question(const Story& story, const std::string& direct)
 std::string Fruit(const Story& s)
 {
     return "果物屋で，1個" + N(s, 0) + "円のなしと1個" + N(s, 1) + "円のりんごを合わせて" + N(s, 2) +
-           "個買ったところ，代金は" + N(s, 3) + "円でした。" +
-           Question(s, "なしとりんごをそれぞれ何個買いましたか。");
+           "個買ったところ，代金は" + N(s, 3) + "円でした。" + Question(s, "なしとりんごをそれぞれ何個買いましたか。");
 }
 
 std::string Pencils(const Story& s)
 {
-    return "1本" + N(s, 0) + "円の鉛筆と1本" + N(s, 1) + "円のボールペンを合わせて" + N(s, 2) + "本買い，" +
-           N(s, 3) + "円はらいました。" + Question(s, "鉛筆とボールペンをそれぞれ何本買いましたか。");
+    return "1本" + N(s, 0) + "円の鉛筆と1本" + N(s, 1) + "円のボールペンを合わせて" + N(s, 2) + "本買い，" + N(s, 3) +
+           "円はらいました。" + Question(s, "鉛筆とボールペンをそれぞれ何本買いましたか。");
 }
 
 std::string Paper(const Story& s)
 {
-    return "図工の授業で使うために，1枚" + N(s, 0) + "円の画用紙と1枚" + N(s, 1) + "円の色画用紙を合わせて" +
-           N(s, 2) + "枚買うと，代金の合計は" + N(s, 3) + "円になりました。" +
+    return "図工の授業で使うために，1枚" + N(s, 0) + "円の画用紙と1枚" + N(s, 1) + "円の色画用紙を合わせて" + N(s, 2) +
+           "枚買うと，代金の合計は" + N(s, 3) + "円になりました。" +
            Question(s, "画用紙と色画用紙をそれぞれ何枚買いましたか。");
 }
 
 // Pattern Tickets: numbers a (adult), b (child), n, t.
 std::string Museum(const Story& s)
 {
-    return "ある博物館の入館料は，大人1人" + N(s, 0) + "円，子ども1人" + N(s, 1) + "円です。ある日の入館者は合わせて" +
-           N(s, 2) + "人で，入館料の合計は" + N(s, 3) + "円でした。" +
-           Question(s, "この日の大人と子どもの入館者数をそれぞれ求めなさい。");
+    return "ある博物館の入館料は，大人1人" + N(s, 0) + "円，子ども1人" + N(s, 1) + "円です。大人と子どもが合わせて" +
+           N(s, 2) + "人で入館したところ，入館料の合計は" + N(s, 3) + "円でした。" +
+           Question(s, "入館した大人と子どもの人数をそれぞれ求めなさい。");
 }
 
 std::string Bus(const Story& s)
@@ -129,9 +128,9 @@ constexpr StoryForm kTowels{"price/towels", Discount, Towels};
 constexpr StoryForm kSnacks{"price/snacks", Discount, Snacks};
 
 // Without a discount at level 1: it asks for one unit and round numbers.
-constexpr std::array<const StoryForm*, 8> kPlainForms{&kFruit, &kPencils, &kPaper,     &kMuseum,
+constexpr std::array<const StoryForm*, 8> kPlainForms{&kFruit, &kPencils,  &kPaper,     &kMuseum,
                                                       &kBus,   &kAquarium, &kNotebooks, &kCakes};
-constexpr std::array<const StoryForm*, 10> kAllForms{&kFruit,    &kPencils, &kPaper,   &kMuseum,   &kBus,
+constexpr std::array<const StoryForm*, 10> kAllForms{&kFruit,    &kPencils,   &kPaper, &kMuseum, &kBus,
                                                      &kAquarium, &kNotebooks, &kCakes, &kTowels, &kSnacks};
 
 // What each form's letters stand for, how 文字の決定 ends, and what a
@@ -171,10 +170,11 @@ Meaning MeaningOf(const StoryForm& form)
     if (&form == &kFruit) return bought("なし", "りんご", Unit::Pieces, "代金");
     if (&form == &kPencils) return bought("鉛筆", "ボールペン", Unit::Sticks, "代金");
     if (&form == &kPaper) return bought("画用紙", "色画用紙", Unit::Sheets, "代金");
-    if (&form == &kMuseum) return people("大人", "子ども", "の入館者数", "入館料");
+    if (&form == &kMuseum) return people("大人", "子ども", "の人数", "入館料");
     if (&form == &kBus) return people("大人", "子ども", "の人数", "運賃");
     if (&form == &kAquarium) return people("大人", "中学生", "の人数", "入場料");
-    if (&form == &kNotebooks) return {{"ノート1冊の値段", Unit::Yen}, {"ボールペン1本の値段", Unit::Yen}, "とすると", {}, {}};
+    if (&form == &kNotebooks)
+        return {{"ノート1冊の値段", Unit::Yen}, {"ボールペン1本の値段", Unit::Yen}, "とすると", {}, {}};
     if (&form == &kCakes) return {{"ケーキ1個の値段", Unit::Yen}, {"プリン1個の値段", Unit::Yen}, "とすると", {}, {}};
     if (&form == &kTowels) return listed("ハンカチ", "タオル");
     return listed("パン", "ジュース");
@@ -211,11 +211,16 @@ Exercise DrawStory(const Level level, RandomSource& source)
     switch (static_cast<Pattern>(form.pattern)) {
     case CountAndCost:
     case Tickets: {
-        x = DrawBetween(source, 1, most);
-        y = DrawBetween(source, 1, most);
-        const int a = DrawPrice(source, 50, dearest);
-        const int b = DrawPrice(source, 50, dearest);
-        if (a == b || (form.pattern == Tickets && a < b)) {
+        // Tickets: a group of visitors, and fares as a ticket office sets
+        // them, an adult's from 200円, a child's at least 50円 less and
+        // from 100円.
+        const bool tickets = form.pattern == Tickets;
+        x = DrawBetween(source, tickets ? 2 : 1, most);
+        y = DrawBetween(source, tickets ? 2 : 1, most);
+        const int a = tickets ? DrawPrice(source, 200, level == Level::Basic ? 400 : 600)
+                              : DrawPrice(source, 50, dearest);
+        const int b = tickets ? DrawPrice(source, 100, a - 50) : DrawPrice(source, 50, dearest);
+        if (a == b) {
             return {};
         }
         story.numbers = {a, b, x + y, a * x + b * y};
@@ -275,7 +280,8 @@ Exercise Draw(const DrawRules& rules, RandomSource& source)
 
 }  // namespace
 
-const Kind kWordPrice{11,   "word-price", "代金と個数", "次の問題を，連立方程式をつくって解きなさい。",
-                      Draw, ReduceStory,  Solving::AddSubtract, false, true};
+const Kind kWordPrice{11,   "word-price", "代金と個数",         "次の問題を，連立方程式をつくって解きなさい。",
+                      Draw, ReduceStory,  Solving::AddSubtract, false,
+                      true};
 
 }  // namespace drill::kinds
