@@ -18,6 +18,8 @@ extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
 extern const Kind kBothSides;
 extern const Kind kWordPrice;
+extern const Kind kWordNumber;
+extern const Kind kWordOther;
 
 }  // namespace kinds
 
@@ -38,6 +40,8 @@ constexpr std::array kTable{
     &kinds::kThreeUnknowns,
     &kinds::kBothSides,
     &kinds::kWordPrice,
+    &kinds::kWordNumber,
+    &kinds::kWordOther,
 };
 
 }  // namespace

@@ -125,7 +125,7 @@ bool ReducesToLowestTerms(const Exercise& exercise)
 
 bool HasUnknown(const Side& side)
 {
-    for (const Addend& addend : side) {
+    for (const Addend& addend : Expanded(side)) {
         if (std::get<Term>(addend).unknown) {
             return true;
         }
@@ -202,17 +202,24 @@ Working MultipliedSteps(const Relation& row, int number, const Rational& multipl
 
 Working MovedSteps(const Relation& row, int number)
 {
-    const Side& left = row.sides.at(0);
-    const Side& right = row.sides.at(1);
-    if (!HasUnknown(right)) {
+    if (!HasUnknown(row.sides.at(1))) {
         return {};
     }
+    // A bracket (an age some years on, 2（ｙ＋12）) is multiplied out first,
+    // so that 移項 moves terms alone.
+    const Relation expanded{{Expanded(row.sides[0]), Expanded(row.sides[1])}};
+    Working lines;
+    if (expanded != row) {
+        lines.push_back({Rewrite{Rewriting::Expand}, expanded});
+    }
+    const Side& left = expanded.sides[0];
+    const Side& right = expanded.sides[1];
     Relation moved{{{}, {}}};
     Append(moved.sides[0], left, Sort::Unknowns, false);
     Append(moved.sides[0], right, Sort::Unknowns, true);
     Append(moved.sides[1], right, Sort::Numbers, false);
     Append(moved.sides[1], left, Sort::Numbers, true);
-    Working lines{{MoveTerms{number}, moved}};
+    lines.push_back({MoveTerms{number}, moved});
     const Working tidied = Tidied(moved);
     lines.insert(lines.end(), tidied.begin(), tidied.end());
     return lines;

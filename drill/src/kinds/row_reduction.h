@@ -27,7 +27,8 @@ Working Tidied(const Relation& relation);
 // by its tidied steps.
 Working MultipliedSteps(const Relation& row, int number, const Rational& multiplier);
 
-// "①を移項": a row of terms with unknowns on its right, the left's unknowns
+// "①を移項": a row with unknowns on its right, its brackets first multiplied
+// out (a line of its own), the left's unknowns
 // then the right's with their signs turned, the right's numbers then the
 // left's turned, then tidied to aχ＋bｙ＝c. None for a row with no unknown
 // on its right, in standard form already.
