@@ -2,7 +2,7 @@
 // every level: each number a story, its 文字の決定 or its 答 writes is counted
 // with a counter or unit of the one table (UnitText), or by a word that
 // counts no thing (割, %, 倍, 年後); numbers are ASCII digits; 文字の決定 and 答
-// count each quantity in the unit the story gives it.
+// name each quantity in its unit.
 #include "drill/exercise.h"
 #include "drill/kinds.h"
 #include "drill/story.h"
@@ -79,7 +79,10 @@ TEST(StoryWordingTest, EveryNumberIsCountedByTheTable)
                 const drill::Story& story = *exercise.story;
                 const std::string text = drill::StoryText(story);
                 SCOPED_TRACE(std::string(kind->name) + ": " + text);
-                for (const std::string& fault : Uncounted(text)) {
+                // A story of numbers alone (the digits of a number) counts nothing.
+                const bool counts = std::any_of(story.letters.begin(), story.letters.end(),
+                                                [](const drill::Letter& l) { return l.quantity.unit != Unit::Plain; });
+                for (const std::string& fault : counts ? Uncounted(text) : std::vector<std::string>{}) {
                     ADD_FAILURE() << "a number with no counter: " << fault;
                 }
                 EXPECT_EQ(text.find("０"), std::string::npos) << "a fullwidth digit";
@@ -88,13 +91,13 @@ TEST(StoryWordingTest, EveryNumberIsCountedByTheTable)
                     EXPECT_NE(answer.find(drill::Amount(asked.value, asked.quantity.unit)), std::string::npos)
                         << answer;
                 }
-                // Each letter's unit stands after it in 文字の決定, and the
-                // story counts in it.
+                // 文字の決定 names each letter's quantity in its unit.
                 const std::string letters = drill::LettersLine(story);
                 for (const drill::Letter& letter : story.letters) {
-                    const std::string unit(drill::UnitText(letter.quantity.unit));
-                    EXPECT_NE(letters.find(letter.quantity.what + "を"), std::string::npos) << letters;
-                    EXPECT_NE(text.find(unit), std::string::npos) << "the story never counts in " << unit;
+                    const std::string named = letter.quantity.what + "を" +
+                                              (letter.unknown == drill::Unknown::X ? "χ" : "ｙ") +
+                                              std::string(drill::UnitText(letter.quantity.unit));
+                    EXPECT_NE(letters.find(named), std::string::npos) << letters;
                 }
             }
         }

@@ -206,11 +206,11 @@ Working MovedSteps(const Relation& row, int number)
         return {};
     }
     // A bracket (an age some years on, 2（ｙ＋12）) is multiplied out first,
-    // so that 移項 moves terms alone.
+    // 「②を整理」, so that 移項 moves terms alone and goes on from it.
     const Relation expanded{{Expanded(row.sides[0]), Expanded(row.sides[1])}};
     Working lines;
     if (expanded != row) {
-        lines.push_back({Rewrite{Rewriting::Expand}, expanded});
+        lines.push_back({TidyRow{number}, expanded});
     }
     const Side& left = expanded.sides[0];
     const Side& right = expanded.sides[1];
@@ -219,7 +219,11 @@ Working MovedSteps(const Relation& row, int number)
     Append(moved.sides[0], right, Sort::Unknowns, true);
     Append(moved.sides[1], right, Sort::Numbers, false);
     Append(moved.sides[1], left, Sort::Numbers, true);
-    lines.push_back({MoveTerms{number}, moved});
+    if (lines.empty()) {
+        lines.push_back({MoveTerms{number}, moved});
+    } else {
+        lines.push_back({Rewrite{Rewriting::MoveAcross}, moved});
+    }
     const Working tidied = Tidied(moved);
     lines.insert(lines.end(), tidied.begin(), tidied.end());
     return lines;

@@ -52,7 +52,15 @@ Working StorySteps(const Relation& row, int number)
             factor = std::lcm(factor, ClearingFactor(addend));
         }
     }
-    return factor == 1 ? Tidied(row) : MultipliedSteps(row, number, factor);
+    if (factor != 1) {
+        return MultipliedSteps(row, number, factor);
+    }
+    // Brackets to multiply out: 「①を整理」 heads the lines.
+    Working tidied = Tidied(row);
+    if (!tidied.empty()) {
+        tidied.front().step = TidyRow{number};
+    }
+    return tidied;
 }
 
 bool Tidy(const Rational& value, bool decimals)
