@@ -18,6 +18,7 @@ extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
 extern const Kind kBothSides;
 extern const Kind kWordPrice;
+extern const Kind kWordSpeed;
 
 }  // namespace kinds
 
@@ -38,6 +39,7 @@ constexpr std::array kTable{
     &kinds::kThreeUnknowns,
     &kinds::kBothSides,
     &kinds::kWordPrice,
+    &kinds::kWordSpeed,
 };
 
 }  // namespace
