@@ -1,7 +1,7 @@
 // The words of every word problem, over many draws of every word kind at
 // every level: each number a story, its 文字の決定 or its 答 writes is counted
 // with a counter or unit of the one table (UnitText), or by a word that
-// counts no thing (割, %, 倍, 年後); numbers are ASCII digits; 文字の決定 and 答
+// counts no quantity asked (割, %, 倍, 年後, 1周); numbers are ASCII digits; 文字の決定 and 答
 // name each quantity in its unit.
 #include "drill/exercise.h"
 #include "drill/kinds.h"

@@ -18,6 +18,7 @@ extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
 extern const Kind kBothSides;
 extern const Kind kWordPrice;
+extern const Kind kWordSpeed;
 extern const Kind kWordNumber;
 extern const Kind kWordOther;
 
@@ -40,6 +41,7 @@ constexpr std::array kTable{
     &kinds::kThreeUnknowns,
     &kinds::kBothSides,
     &kinds::kWordPrice,
+    &kinds::kWordSpeed,
     &kinds::kWordNumber,
     &kinds::kWordOther,
 };
