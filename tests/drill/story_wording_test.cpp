@@ -23,9 +23,10 @@ constexpr std::array kUnits{Unit::Pieces, Unit::Sticks, Unit::Books,  Unit::Shee
                             Unit::Yen,    Unit::Grams,  Unit::Metres, Unit::Kilometres, Unit::Minutes,
                             Unit::Hours,  Unit::Years,  Unit::Times,  Unit::Points,     Unit::Cars};
 
-// Words after a number that count no thing: a share, a ratio, a place.
-constexpr std::array<std::string_view, 10> kOtherWords{"割", "%",  "倍",   "年",   "けた",
-                                                       "つ", "位", "の位", "人分", "ずつ"};
+// Words after a number that count no quantity asked: a share, a ratio, a
+// place, the laps of a course.
+constexpr std::array<std::string_view, 11> kOtherWords{"割", "%",    "倍",   "年",   "けた", "つ",
+                                                       "位", "の位", "人分", "ずつ", "周"};
 
 bool IsDigit(char c)
 {
