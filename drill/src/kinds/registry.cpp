@@ -18,6 +18,8 @@ extern const Kind kFindCoefficients;
 extern const Kind kThreeUnknowns;
 extern const Kind kBothSides;
 extern const Kind kWordPrice;
+extern const Kind kWordPercent;
+extern const Kind kWordSalt;
 
 }  // namespace kinds
 
@@ -38,6 +40,8 @@ constexpr std::array kTable{
     &kinds::kThreeUnknowns,
     &kinds::kBothSides,
     &kinds::kWordPrice,
+    &kinds::kWordPercent,
+    &kinds::kWordSalt,
 };
 
 }  // namespace

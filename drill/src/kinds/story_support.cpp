@@ -91,6 +91,11 @@ bool StoryFits(const Exercise& exercise, bool decimals)
     }
 }
 
+bool AsksTheLetters(const Story& story)
+{
+    return story.asked.front().quantity == story.letters.front().quantity;
+}
+
 const StoryForm& DrawForm(RandomSource& source, std::span<const StoryForm* const> forms)
 {
     return *forms[static_cast<std::size_t>(DrawBetween(source, 0, static_cast<int>(forms.size()) - 1))];
