@@ -80,7 +80,7 @@ std::string Beakers(const Story& story)
     const std::string both = P(s.first) + "の食塩水と" + P(s.second) + "の食塩水";
     return both + "を混ぜて，" + P(s.made) + "の食塩水を" + G(s.grams) + "作ります。" +
            Question(story, both + "を，それぞれ何g混ぜればよいですか。",
-                    both + "に含まれる食塩の重さを，それぞれ求めなさい。");
+                    "混ぜる" + both + "に含まれる食塩の重さを，それぞれ求めなさい。");
 }
 
 std::string Syrup(const Story& story)
@@ -89,7 +89,7 @@ std::string Syrup(const Story& story)
     const std::string both = P(s.first) + "の砂糖水と" + P(s.second) + "の砂糖水";
     return "お菓子作りに使うため，" + both + "を混ぜて，" + P(s.made) + "の砂糖水を" + G(s.grams) + "作ります。" +
            Question(story, "それぞれ何gずつ混ぜればよいですか。",
-                    both + "に含まれる砂糖の重さを，それぞれ求めなさい。");
+                    "混ぜる" + both + "に含まれる砂糖の重さを，それぞれ求めなさい。");
 }
 
 std::string Containers(const Story& story)
@@ -119,7 +119,7 @@ std::string Water(const Story& story)
     return both + "を混ぜ，さらに水を" + G(s.water) + "加えたところ，" + P(s.made) + "の食塩水が" + G(s.grams) +
            "できました。" +
            Question(story, both + "を，それぞれ何g混ぜましたか。",
-                    both + "に含まれる食塩の重さを，それぞれ求めなさい。");
+                    "混ぜた" + both + "に含まれる食塩の重さを，それぞれ求めなさい。");
 }
 
 std::string Diluted(const Story& story)
@@ -129,7 +129,7 @@ std::string Diluted(const Story& story)
     return both + "を混ぜてから水を" + G(s.water) + "加えると，" + P(s.made) + "の砂糖水が" + G(s.grams) +
            "できました。" +
            Question(story, "混ぜた" + both + "は，それぞれ何gですか。",
-                    both + "に含まれる砂糖の重さを，それぞれ求めなさい。");
+                    "混ぜた" + both + "に含まれる砂糖の重さを，それぞれ求めなさい。");
 }
 
 std::string Salted(const Story& story)
@@ -137,7 +137,7 @@ std::string Salted(const Story& story)
     const Stated s = StatedIn(story);
     const std::string weak = P(s.first) + "の食塩水";
     return weak + "に食塩を加えて，" + P(s.made) + "の食塩水を" + G(s.grams) + "作ります。" +
-           Question(story, weak + "と加える食塩を，それぞれ何gにすればよいですか。",
+           Question(story, weak + "と食塩を，それぞれ何g使えばよいですか。",
                     "使う" + weak + "に含まれる食塩の重さと水の重さを，それぞれ求めなさい。");
 }
 
@@ -156,7 +156,7 @@ std::string Boiled(const Story& story)
     return both + "を混ぜてから，水を" + G(s.water) + "蒸発させたところ，" + P(s.made) + "の食塩水が" + G(s.grams) +
            "できました。" +
            Question(story, both + "を，それぞれ何g混ぜましたか。",
-                    both + "に含まれる食塩の重さを，それぞれ求めなさい。");
+                    "混ぜた" + both + "に含まれる食塩の重さを，それぞれ求めなさい。");
 }
 
 std::string Heated(const Story& story)
