@@ -52,7 +52,16 @@ Working StorySteps(const Relation& row, int number)
             factor = std::lcm(factor, ClearingFactor(addend));
         }
     }
-    return factor == 1 ? Tidied(row) : MultipliedSteps(row, number, factor);
+    if (factor != 1) {
+        return MultipliedSteps(row, number, factor);
+    }
+    // 「①を整理」 first, so that the working says which row its numbers
+    // were moved across in (χ＋ｙ＋200＝600).
+    Working lines = Tidied(row);
+    if (!lines.empty()) {
+        lines.front().step = TidyRow{number};
+    }
+    return lines;
 }
 
 bool Tidy(const Rational& value, bool decimals)
