@@ -24,9 +24,9 @@ constexpr std::array kUnits{Unit::Pieces, Unit::Sticks, Unit::Books,  Unit::Shee
                             Unit::Hours,  Unit::Years,  Unit::Times,  Unit::Points,     Unit::Cars};
 
 // Words after a number that count no quantity asked: a share, a ratio, a
-// place, the laps of a course.
-constexpr std::array<std::string_view, 11> kOtherWords{"割", "%",    "倍",   "年",   "けた", "つ",
-                                                       "位", "の位", "人分", "ずつ", "周"};
+// place, the laps of a course, the sorts of a thing.
+constexpr std::array<std::string_view, 12> kOtherWords{"割", "%",    "倍",   "年",   "けた", "つ",
+                                                       "位", "の位", "人分", "ずつ", "周",   "種"};
 
 bool IsDigit(char c)
 {

@@ -19,6 +19,8 @@ extern const Kind kThreeUnknowns;
 extern const Kind kBothSides;
 extern const Kind kWordPrice;
 extern const Kind kWordSpeed;
+extern const Kind kWordPercent;
+extern const Kind kWordSalt;
 extern const Kind kWordNumber;
 extern const Kind kWordOther;
 
@@ -42,6 +44,8 @@ constexpr std::array kTable{
     &kinds::kBothSides,
     &kinds::kWordPrice,
     &kinds::kWordSpeed,
+    &kinds::kWordPercent,
+    &kinds::kWordSalt,
     &kinds::kWordNumber,
     &kinds::kWordOther,
 };

@@ -55,7 +55,8 @@ Working StorySteps(const Relation& row, int number)
     if (factor != 1) {
         return MultipliedSteps(row, number, factor);
     }
-    // Brackets to multiply out: 「①を整理」 heads the lines.
+    // 「①を整理」 heads the lines: brackets multiplied out, or numbers moved
+    // across (χ＋ｙ＋200＝600).
     Working tidied = Tidied(row);
     if (!tidied.empty()) {
         tidied.front().step = TidyRow{number};
@@ -102,6 +103,11 @@ bool StoryFits(const Exercise& exercise, bool decimals)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool AsksTheLetters(const Story& story)
+{
+    return story.asked.front().quantity == story.letters.front().quantity;
 }
 
 const StoryForm& DrawForm(RandomSource& source, std::span<const StoryForm* const> forms)

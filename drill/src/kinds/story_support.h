@@ -30,6 +30,10 @@ Exercise StoryExercise(const Kind& kind, Story story, std::vector<Relation> rows
 // decimal of one place where `decimals` allows it).
 bool StoryFits(const Exercise& exercise, bool decimals = false);
 
+// Whether the story asks what its letters stand for, as levels 1 and 2 do,
+// rather than a quantity they give.
+bool AsksTheLetters(const Story& story);
+
 // One of the forms, each equally likely.
 const StoryForm& DrawForm(RandomSource& source, std::span<const StoryForm* const> forms);
 
