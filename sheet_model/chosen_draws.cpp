@@ -24,6 +24,12 @@ constexpr std::int64_t kLargestByHand = 300;
 // kind needs, a bound only so that no plan can draw for ever.
 constexpr int kTriesForAWay = 2000;
 
+// Draws for one place before a problem drawn before (on the sheet, or at its
+// number in an earlier version) may be drawn again: a kind of few problems,
+// such as the two-digit numbers of level 1, has fewer than a class set's
+// places, and the bound lets it repeat rather than draw for ever.
+constexpr int kTriesForAFreshProblem = 2000;
+
 // Draws for one place before a story already told on the sheet may be told
 // again: a sheet of more word problems than its kind has stories repeats
 // some, and the bound lets it.
@@ -144,12 +150,13 @@ bool ToldBefore(const Exercise& exercise, const Told& told)
 // in `seen`); a word problem, one whose story is not `told` while the
 // kind has others to tell.
 Drawn DrawFor(const drill::Kind& kind, Level level, const Place& place, drill::RandomSource& source,
-              const std::vector<std::vector<drill::Relation>>& seen, const Told& told)
+              const std::vector<Likeness>& seen, const Told& told)
 {
     for (int tries = 0;; ++tries) {
         Exercise exercise = kind.draw({level, drill::kDraws}, source);
         if ((!kind.tellsStories && exercise.method != place.method) ||
-            std::find(seen.begin(), seen.end(), exercise.rows) != seen.end() ||
+            (tries < kTriesForAFreshProblem &&
+             std::find(seen.begin(), seen.end(), LikenessOf(exercise)) != seen.end()) ||
             (tries < kTriesForANewStory && ToldBefore(exercise, told))) {
             continue;
         }
@@ -165,8 +172,13 @@ Drawn DrawFor(const drill::Kind& kind, Level level, const Place& place, drill::R
 // Within each kind of place, the problems from the easiest to the hardest,
 // by the largest number of their working: places of one kind keep their
 // order, so the plan of the section stays.
-void EasyToHard(std::vector<Drawn>& drawn, const std::vector<Place>& places)
+void EasyToHard(std::vector<Drawn>& drawn, const std::vector<Place>& places, const drill::Kind& kind)
 {
+    // Word problems stand as drawn: how hard a story is lies in its
+    // relations, not in the size of its numbers.
+    if (kind.tellsStories) {
+        return;
+    }
     std::vector<bool> done(places.size(), false);
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (done[i]) {
@@ -196,37 +208,43 @@ void EasyToHard(std::vector<Drawn>& drawn, const std::vector<Place>& places)
 // and the section put easy to hard again, until none does: a handful of
 // tries at most, as such a match is rare; the bound only ends the search.
 void AvoidEarlierVersions(std::vector<Drawn>& drawn, const std::vector<Place>& places, const drill::Kind& kind,
-                          Level level, drill::RandomSource& source,
-                          std::vector<std::vector<drill::Relation>>& onTheSheet, const Told& told,
-                          const std::function<const std::vector<std::vector<drill::Relation>>&(std::size_t)>& before)
+                          Level level, drill::RandomSource& source, std::vector<Likeness>& onTheSheet, const Told& told,
+                          const std::function<const std::vector<Likeness>&(std::size_t)>& before)
 {
     constexpr int kRounds = 100;
     for (int round = 0; round < kRounds; ++round) {
         bool clash = false;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            const std::vector<std::vector<drill::Relation>>& earlier = before(i);
-            if (std::find(earlier.begin(), earlier.end(), drawn[i].exercise.rows) == earlier.end()) {
+            const std::vector<Likeness>& earlier = before(i);
+            if (std::find(earlier.begin(), earlier.end(), LikenessOf(drawn[i].exercise)) == earlier.end()) {
                 continue;
             }
             clash = true;
-            std::vector<std::vector<drill::Relation>> seen = onTheSheet;
+            std::vector<Likeness> seen = onTheSheet;
             seen.insert(seen.end(), earlier.begin(), earlier.end());
             drawn[i] = DrawFor(kind, level, places[i], source, seen, told);
-            onTheSheet.push_back(drawn[i].exercise.rows);
+            onTheSheet.push_back(LikenessOf(drawn[i].exercise));
         }
-        if (!clash) {
+        // Word problems keep their order, so a redrawn one clashes no more,
+        // unless its kind has no other problem left to draw.
+        if (!clash || kind.tellsStories) {
             return;
         }
-        EasyToHard(drawn, places);
+        EasyToHard(drawn, places, kind);
     }
 }
 
 }  // namespace
 
+Likeness LikenessOf(const drill::Exercise& exercise)
+{
+    return {exercise.rows, exercise.story ? exercise.story->form : nullptr};
+}
+
 std::vector<DrawnSection> DrawSections(const Options& options, drill::RandomSource& source, Taken& taken)
 {
     std::vector<DrawnSection> sections;
-    std::vector<std::vector<drill::Relation>> onTheSheet;
+    std::vector<Likeness> onTheSheet;
     Told told;
     int number = 1;
     for (std::size_t index = 0; index < options.sections.size(); ++index) {
@@ -245,18 +263,22 @@ std::vector<DrawnSection> DrawSections(const Options& options, drill::RandomSour
         std::vector<Drawn> drawn;
         for (const Place& place : places) {
             drawn.push_back(DrawFor(*section.kind, options.level, place, source, onTheSheet, told));
-            onTheSheet.push_back(drawn.back().exercise.rows);
+            onTheSheet.push_back(LikenessOf(drawn.back().exercise));
             if (drawn.back().exercise.story) {
+                // Every story told: the next round of them starts.
+                if (ToldBefore(drawn.back().exercise, told)) {
+                    told.clear();
+                }
                 told.push_back(drawn.back().exercise.story->form);
             }
         }
-        EasyToHard(drawn, places);
+        EasyToHard(drawn, places, *section.kind);
         AvoidEarlierVersions(drawn, places, *section.kind, options.level, source, onTheSheet, told,
-                             [&taken, index](std::size_t i) -> const std::vector<std::vector<drill::Relation>>& {
+                             [&taken, index](std::size_t i) -> const std::vector<Likeness>& {
                                  return taken[{index, i}];
                              });
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            taken[{index, i}].push_back(drawn[i].exercise.rows);
+            taken[{index, i}].push_back(LikenessOf(drawn[i].exercise));
             made.exercises.push_back(std::move(drawn[i].exercise));
         }
     }

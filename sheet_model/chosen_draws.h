@@ -7,15 +7,28 @@
 
 #include "sheet/worksheet.h"
 
+#include "drill/exercise.h"
+
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace sheet::draws {
 
+// What makes two drawn problems the same: their rows, and a word problem's
+// story too, as two stories may state the same relations.
+struct Likeness {
+    std::vector<drill::Relation> rows;
+    const drill::StoryForm* story = nullptr;
+
+    friend bool operator==(const Likeness&, const Likeness&) = default;
+};
+
+Likeness LikenessOf(const drill::Exercise& exercise);
+
 // The problems a class set's versions drew, by section and number within
 // it, which later versions do not draw again at the same number.
-using Taken = std::map<std::pair<std::size_t, std::size_t>, std::vector<std::vector<drill::Relation>>>;
+using Taken = std::map<std::pair<std::size_t, std::size_t>, std::vector<Likeness>>;
 
 // The sections of a sheet of `options`, drawn from `source`, none of its
 // problems where `taken` holds it; what it draws is added to `taken`.

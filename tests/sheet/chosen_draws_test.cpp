@@ -88,7 +88,8 @@ TEST_P(ChosenDrawsTest, EveryProblemIsOneATextbookPrints)
         options.seed = static_cast<std::uint64_t>(seed);
         const Worksheet sheet = MakeWorksheet(options);
         const std::vector<drill::Exercise>& problems = sheet.sections.at(0).exercises;
-        std::vector<std::vector<drill::Relation>> seen;
+        // A problem is its rows, and a word problem its story too.
+        std::vector<std::pair<std::vector<drill::Relation>, const drill::StoryForm*>> seen;
         int lastWay = 0;
         std::int64_t lastLargest = 0;
         for (std::size_t i = 0; i < problems.size(); ++i) {
@@ -106,8 +107,9 @@ TEST_P(ChosenDrawsTest, EveryProblemIsOneATextbookPrints)
             if (WindowsOwn()) {
                 continue;  // the drill window's draws, zeros and all
             }
-            ASSERT_EQ(std::find(seen.begin(), seen.end(), exercise.rows), seen.end()) << "drawn twice";
-            seen.push_back(exercise.rows);
+            const auto problem = std::make_pair(exercise.rows, exercise.story ? exercise.story->form : nullptr);
+            ASSERT_EQ(std::find(seen.begin(), seen.end(), problem), seen.end()) << "drawn twice";
+            seen.push_back(problem);
             for (const auto& [unknown, value] : exercise.answer) {
                 ASSERT_NE(value, 0) << "an answer of 0";
             }

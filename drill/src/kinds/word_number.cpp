@@ -187,15 +187,21 @@ bool LinkSuits(Level level, int k, int m)
     return false;
 }
 
+// The story's wording for the level, each equally likely. It is drawn
+// once for a problem, so that a wording whose numbers fit less often is
+// told as often as the others.
+const StoryForm& FormFor(const Level level, RandomSource& source)
+{
+    return DrawForm(source, level == Level::Basic      ? std::span<const StoryForm* const>(kBasicForms)
+                            : level == Level::Standard ? std::span<const StoryForm* const>(kStandardForms)
+                                                       : std::span<const StoryForm* const>(kAllForms));
+}
+
 // A story of the form with the digits drawn; without a story where its
 // numbers break the kind's rules (a zero digit, digits alike, a link the
 // level does not ask).
-Exercise DrawStory(const Level level, RandomSource& source)
+Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& source)
 {
-    const StoryForm& form = DrawForm(source, level == Level::Basic ? std::span<const StoryForm* const>(kBasicForms)
-                                             : level == Level::Standard
-                                                 ? std::span<const StoryForm* const>(kStandardForms)
-                                                 : std::span<const StoryForm* const>(kAllForms));
     const int x = DrawBetween(source, 1, 9);
     const int y = DrawBetween(source, 1, 9);
     if (x == y) {
@@ -261,8 +267,9 @@ Exercise DrawStory(const Level level, RandomSource& source)
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const StoryForm& form = FormFor(rules.level, source);
     for (;;) {
-        Exercise exercise = DrawStory(rules.level, source);
+        Exercise exercise = DrawStory(form, rules.level, source);
         if (exercise.story && StoryFits(exercise)) {
             return exercise;
         }

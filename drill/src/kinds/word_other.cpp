@@ -197,12 +197,19 @@ bool AgesFit(const StoryForm& form, int elder, int younger)
     return younger >= 1 && (&form == &kGrandfather ? gap >= 45 && gap <= 65 : gap >= 25 && gap <= 45);
 }
 
+// The story's wording for the level, each equally likely. It is drawn
+// once for a problem, so that a wording whose numbers fit less often is
+// told as often as the others.
+const StoryForm& FormFor(const Level level, RandomSource& source)
+{
+    return level == Level::Basic ? DrawForm(source, kBasicForms) : DrawForm(source, kAllForms);
+}
+
 // A story of the form with the numbers drawn; without a story where the draw
 // breaks what the situation allows (ages beyond a family's, recipes alike,
 // a year that does not come out whole).
-Exercise DrawStory(const Level level, RandomSource& source)
+Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& source)
 {
-    const StoryForm& form = level == Level::Basic ? DrawForm(source, kBasicForms) : DrawForm(source, kAllForms);
     const Meaning meaning = MeaningOf(form);
     Story story{&form, {}, {{Unknown::X, meaning.first}, {Unknown::Y, meaning.second}}, meaning.supposing, {}, {}, {}};
     std::vector<Relation> rows;
@@ -271,8 +278,9 @@ Exercise DrawStory(const Level level, RandomSource& source)
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const StoryForm& form = FormFor(rules.level, source);
     for (;;) {
-        Exercise exercise = DrawStory(rules.level, source);
+        Exercise exercise = DrawStory(form, rules.level, source);
         if (exercise.story && StoryFits(exercise)) {
             return exercise;
         }

@@ -216,11 +216,18 @@ Relation Row(const Rational& a, const Rational& b, const Rational& c)
     return {{{OfX(a, Number(a).form), OfY(b, Number(b).form)}, {Number(c)}}};
 }
 
+// The story's wording for the level, each equally likely. It is drawn
+// once for a problem, so that a wording whose numbers fit less often is
+// told as often as the others.
+const StoryForm& FormFor(const Level /*level*/, RandomSource& source)
+{
+    return DrawForm(source, kForms);
+}
+
 // A story of a form drawn with its numbers; without one where the whole
 // does not change.
-Exercise DrawStory(const Level level, RandomSource& source)
+Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& source)
 {
-    const StoryForm& form = DrawForm(source, kForms);
     const Meaning meaning = MeaningOf(form);
     const Quantity first = Counted(meaning, meaning.past, meaning.first);
     const Quantity second = Counted(meaning, meaning.past, meaning.second);
@@ -257,8 +264,9 @@ Exercise DrawStory(const Level level, RandomSource& source)
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const StoryForm& form = FormFor(rules.level, source);
     for (;;) {
-        Exercise exercise = DrawStory(rules.level, source);
+        Exercise exercise = DrawStory(form, rules.level, source);
         if (exercise.story && StoryFits(exercise)) {
             return exercise;
         }

@@ -192,12 +192,19 @@ Relation Row(const Rational& a, const Rational& b, const Rational& c, NumberForm
     return {{{OfX(a, form), OfY(b, form)}, {Number(c)}}};
 }
 
+// The story's wording for the level, each equally likely. It is drawn
+// once for a problem, so that a wording whose numbers fit less often is
+// told as often as the others.
+const StoryForm& FormFor(const Level level, RandomSource& source)
+{
+    return level == Level::Basic ? DrawForm(source, kPlainForms) : DrawForm(source, kAllForms);
+}
+
 // A story of the form with the numbers drawn; without a story where the
 // draw breaks a rule a shop or a ticket office keeps (two prices alike, a
 // child's ticket dearer than an adult's).
-Exercise DrawStory(const Level level, RandomSource& source)
+Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& source)
 {
-    const StoryForm& form = level == Level::Basic ? DrawForm(source, kPlainForms) : DrawForm(source, kAllForms);
     const Meaning meaning = MeaningOf(form);
     Story story{&form, {}, {{Unknown::X, meaning.first}, {Unknown::Y, meaning.second}}, meaning.supposing, {}, {}, {}};
     // Level 1 keeps to small counts and low prices; later levels go on.
@@ -270,8 +277,9 @@ Exercise DrawStory(const Level level, RandomSource& source)
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const StoryForm& form = FormFor(rules.level, source);
     for (;;) {
-        Exercise exercise = DrawStory(rules.level, source);
+        Exercise exercise = DrawStory(form, rules.level, source);
         if (exercise.story && StoryFits(exercise)) {
             return exercise;
         }

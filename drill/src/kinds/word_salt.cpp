@@ -232,13 +232,20 @@ int DrawWeight(RandomSource& source, int step, int low, int high)
     return DrawBetween(source, low / step, high / step) * step;
 }
 
+// The story's wording for the level, each equally likely. It is drawn
+// once for a problem, so that a wording whose numbers fit less often is
+// told as often as the others.
+const StoryForm& FormFor(const Level /*level*/, RandomSource& source)
+{
+    return DrawForm(source, kForms);
+}
+
 // A story of a form with its numbers drawn: round grams at level 1, so that
 // every gram of salt is whole; grams in tens later, so that some hold a
 // tenth of a gram. Without a story where the strength made is not a whole
 // percent, one of those mixed, or stronger than salt water can be.
-Exercise DrawStory(const Level level, RandomSource& source)
+Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& source)
 {
-    const StoryForm& form = DrawForm(source, kForms);
     const auto pattern = static_cast<Pattern>(form.pattern);
     const bool basic = level == Level::Basic;
     const int step = basic ? 100 : 10;
@@ -298,8 +305,9 @@ Exercise DrawStory(const Level level, RandomSource& source)
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const StoryForm& form = FormFor(rules.level, source);
     for (;;) {
-        Exercise exercise = DrawStory(rules.level, source);
+        Exercise exercise = DrawStory(form, rules.level, source);
         if (exercise.story && StoryFits(exercise, rules.level == Level::Advanced)) {
             return exercise;
         }

@@ -572,11 +572,18 @@ std::optional<Drawn> WalkingTowards(const StoryForm& form, Level level, RandomSo
     return drawn;
 }
 
-std::optional<Drawn> DrawStory(Level level, RandomSource& source)
+// The story's wording for the level, each equally likely. It is drawn
+// once for a problem, so that a wording whose numbers fit less often is
+// told as often as the others.
+const StoryForm& FormFor(const Level level, RandomSource& source)
 {
-    const StoryForm& form = level == Level::Basic      ? DrawForm(source, kMetreForms)
-                            : level == Level::Standard ? DrawForm(source, kChangingForms)
-                                                       : DrawForm(source, kAllForms);
+    return level == Level::Basic      ? DrawForm(source, kMetreForms)
+           : level == Level::Standard ? DrawForm(source, kChangingForms)
+                                      : DrawForm(source, kAllForms);
+}
+
+std::optional<Drawn> DrawStory(const StoryForm& form, const Level level, RandomSource& source)
+{
     if (&form == &kLibrary) {
         return ByBicycleAndOnFoot(level, source);
     }
@@ -595,8 +602,9 @@ std::optional<Drawn> DrawStory(Level level, RandomSource& source)
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
+    const StoryForm& form = FormFor(rules.level, source);
     for (;;) {
-        std::optional<Drawn> drawn = DrawStory(rules.level, source);
+        std::optional<Drawn> drawn = DrawStory(form, rules.level, source);
         if (!drawn) {
             continue;
         }
