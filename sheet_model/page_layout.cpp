@@ -50,7 +50,7 @@ static_assert(kAnswerBlankEms * kTextSize >= kLeastAnswerBlank + 2 * kBlankGap +
 
 // A word problem's story: a paragraph after its label, in the headings' type.
 constexpr double kStoryIndent = kAnswerIndent;
-static_assert(kStoryLineLength * kHeadingSize <= kColumnWidth - kStoryIndent - kMarkerGap,
+static_assert(kStoryBreaking.ems * kHeadingSize <= kColumnWidth - kStoryIndent - kMarkerGap,
               "a story's line runs wider than its column");
 
 // The key: its heading's line and a rule, then its rows from kKeyTop, each
@@ -75,7 +75,7 @@ constexpr double kFooterBaseline = 2890;
 constexpr int kKeyTextSize = 36;
 static_assert(kKeyLineEms * kKeyTextSize <= kKeyColumnWidth - kKeyIndent - kMarkerGap,
               "the plan lets a working line run wider than its key column");
-static_assert(kKeyTextLineLength * kKeyTextSize <= kKeyColumnWidth - kKeyIndent - kMarkerGap,
+static_assert(kKeyTextBreaking.ems * kKeyTextSize <= kKeyColumnWidth - kKeyIndent - kMarkerGap,
               "the plan lets a word problem's words run wider than their key column");
 // A table's cells, apart from its rules.
 constexpr double kTableCellPad = 10;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <iterator>
 #include <numeric>
@@ -36,6 +37,14 @@ bool Closes(const std::string& character)
 {
     constexpr std::array<std::string_view, 5> kClosing{"。", "、", "，", "）", "」"};
     return std::find(kClosing.begin(), kClosing.end(), character) != kClosing.end();
+}
+
+// A character of a number as a story writes it, "1.5km": an ASCII letter,
+// digit or point, which a line does not break after.
+bool InNumber(const std::string& character)
+{
+    const char c = character.front();
+    return character.size() == 1 && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.');
 }
 
 // The lines of the exercise's working and its answer line, and a word
@@ -131,20 +140,40 @@ void FillColumns(std::vector<Page>& pages, const Filling& filling, const std::ve
 
 }  // namespace
 
-std::vector<std::string> BreakLines(const std::string& text, int length)
+std::vector<std::string> BreakLines(const std::string& text, const Breaking& breaking)
 {
     const std::vector<std::string> characters = Characters(text);
     const auto join = [&characters](std::size_t from, std::size_t to) {
         return std::accumulate(characters.begin() + static_cast<std::ptrdiff_t>(from),
                                characters.begin() + static_cast<std::ptrdiff_t>(to), std::string());
     };
-    const auto most = static_cast<std::size_t>(length);
+    const auto ems = [&characters, &breaking](std::size_t index) {
+        return characters[index].size() == 1 ? breaking.asciiEms : 1.0;
+    };
+    const auto inNumber = [&characters, &breaking](std::size_t index) {
+        return breaking.keepNumbers && InNumber(characters[index - 1]);
+    };
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (characters.size() - start > most) {
-        std::size_t end = start + most;
-        while (end > start + 1 && Closes(characters[end])) {
+    while (start < characters.size()) {
+        // The first character past the line's room.
+        std::size_t end = start;
+        for (double used = 0; end < characters.size() && used + ems(end) <= breaking.ems; ++end) {
+            used += ems(end);
+        }
+        if (end == characters.size()) {
+            break;
+        }
+        while (end > start + 1 && (Closes(characters[end]) || inNumber(end))) {
             --end;
+        }
+        if (breaking.atCommas) {
+            for (std::size_t comma = end - 1; comma > start + (end - start) / 3; --comma) {
+                if (characters[comma] == "，") {
+                    end = comma + 1;
+                    break;
+                }
+            }
         }
         lines.push_back(join(start, end));
         start = end;
@@ -155,7 +184,7 @@ std::vector<std::string> BreakLines(const std::string& text, int length)
 
 std::vector<std::string> HeadingLines(const std::string& heading)
 {
-    return BreakLines(heading, kHeadingLineLength);
+    return BreakLines(heading, {kHeadingLineLength, 1, false, false});
 }
 
 std::vector<std::string> StoryLines(const drill::Exercise& exercise)
@@ -163,7 +192,7 @@ std::vector<std::string> StoryLines(const drill::Exercise& exercise)
     if (!exercise.story) {
         return {};
     }
-    return BreakLines(drill::StoryText(*exercise.story), kStoryLineLength);
+    return BreakLines(drill::StoryText(*exercise.story), kStoryBreaking);
 }
 
 int AnswerBoxRows(const drill::Exercise& exercise)
@@ -220,7 +249,7 @@ std::vector<std::vector<std::string>> KeyTextRows(const std::vector<std::string>
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : lines) {
         if (line.find(kCellMark) == std::string::npos) {
-            for (std::string& part : BreakLines(line, kKeyTextLineLength)) {
+            for (std::string& part : BreakLines(line, kKeyTextBreaking)) {
                 rows.push_back({std::move(part)});
             }
             continue;

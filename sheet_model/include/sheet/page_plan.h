@@ -32,17 +32,23 @@ inline constexpr double kHeadingGapRows = 0.5;  // between a heading and the pro
 // problems a page holds: a problem that leaves less goes on to the next column.
 inline constexpr double kLeastWorkingRows = 3;
 
-// The text broken into lines of at most `length` characters; no line opens
-// with a mark that closes the text before it, as Japanese typesetting keeps
-// them.
-std::vector<std::string> BreakLines(const std::string& text, int length);
+// How a text is broken into lines: no line opens with a mark that closes
+// the text before it, as Japanese typesetting keeps them.
+struct Breaking {
+    double ems;        // the most a line takes, a character an em
+    double asciiEms;   // but for an ASCII one, which takes this
+    bool keepNumbers;  // no break inside a number or between it and its unit, "1.5km", "450円"
+    bool atCommas;     // a line ends after its last comma where that stands past its first third
+};
+std::vector<std::string> BreakLines(const std::string& text, const Breaking& breaking);
 
 // The heading broken into lines of at most kHeadingLineLength characters.
 std::vector<std::string> HeadingLines(const std::string& heading);
 
-// Characters of a word problem's story on one line of its column, after
-// the problem's label: a row each, in the headings' type.
-inline constexpr int kStoryLineLength = 20;
+// A word problem's story on the lines of its column after the problem's
+// label, a row each, in the headings' type: a paragraph filling its lines,
+// its numbers whole. The proportional face sets a digit in less than 0.6 em.
+inline constexpr Breaking kStoryBreaking{20, 0.6, true, false};
 
 // A word problem's story (drill::StoryText) broken into the lines of its
 // column; none for another problem.
@@ -88,9 +94,10 @@ int AnswerBoxRows(const drill::Exercise& exercise);
 // The ems of the key's type a working line may take in its column.
 inline constexpr double kKeyLineEms = 20;
 
-// Characters of a word problem's words in the key on one line of its
-// column, a row each.
-inline constexpr int kKeyTextLineLength = 20;
+// A word problem's words in the key on the lines of its column, a row
+// each: its numbers whole, and a long 文字の決定 or 答 broken after a comma
+// where it can be, each quantity on a line.
+inline constexpr Breaking kKeyTextBreaking{21, 0.5, true, true};
 
 // A word problem's words in the key (AnswerEntry::opening or ::closing) as
 // its column holds them, row by row: a line of words broken to the column
