@@ -197,6 +197,9 @@ std::vector<std::string> StoryLines(const drill::Exercise& exercise)
 
 int AnswerBoxRows(const drill::Exercise& exercise)
 {
+    if (!exercise.story) {
+        return kAnswerBoxRows;
+    }
     const std::vector<std::string> names = AnswerNames(exercise);
     const std::vector<std::string> units = AnswerUnits(exercise);
     double ems = 0;

@@ -88,7 +88,8 @@ inline constexpr double kAnswerLineEms = 18;
 inline constexpr double kAnswerBlankEms = 4.5;
 
 // The rows of the problem's answer boxes: kAnswerBoxRows where they stand
-// on one line; else the boxes' rows for each, and the one shared.
+// on one line, as every problem's but a word problem's do; else the boxes'
+// rows for each, and the one shared.
 int AnswerBoxRows(const drill::Exercise& exercise);
 
 // The ems of the key's type a working line may take in its column.
