@@ -94,6 +94,9 @@ TEST(PageLayoutTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFr
             for (std::size_t i = 0; i < key.size(); ++i) {
                 const KeyCell& cell = cells[i];
                 EXPECT_EQ(cell.label, key[i].label);
+                if (!key[i].closing.empty()) {
+                    continue;  // a word problem's entry, words around its working: DocumentTest reads it
+                }
                 ASSERT_EQ(cell.working.size() + 1, key[i].lines.size());
                 ASSERT_EQ(cell.lineRows.size(), key[i].lines.size());
                 // The answer line's pieces, read one after another, are the line.
