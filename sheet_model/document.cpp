@@ -39,8 +39,13 @@ ProblemCell MakeProblemCell(const NumberedExercise& numbered, const ProblemSpace
         cell.headingLines = space.heading;
         cell.headingRows = static_cast<double>(space.heading.size()) + kHeadingGapRows;
     }
-    for (const drill::Relation& row : exercise.rows) {
-        cell.rows.push_back({drill::FormatProblemEquation(row), RelationTree(row)});
+    if (exercise.story) {
+        cell.story = drill::StoryText(*exercise.story);
+        cell.storyLines = StoryLines(exercise);
+    } else {
+        for (const drill::Relation& row : exercise.rows) {
+            cell.rows.push_back({drill::FormatProblemEquation(row), RelationTree(row)});
+        }
     }
     // The rows' names join two or three equations; one row needs none.
     if (cell.rows.size() > 1) {
@@ -56,6 +61,7 @@ ProblemCell MakeProblemCell(const NumberedExercise& numbered, const ProblemSpace
     cell.answerRows = space.answerRows;
     if (space.answerRows > 0) {
         cell.answerNames = AnswerNames(exercise);
+        cell.answerUnits = AnswerUnits(exercise);
     }
     return cell;
 }
@@ -82,10 +88,12 @@ KeyCell MakeKeyCell(const AnswerEntry& entry)
     cell.label = entry.label;
     // The working's lines whole; the answer line in pieces, one for each
     // answer, the comma staying with the answer it follows as the text
-    // writes it.
+    // writes it. A word problem's working has no answer line: its 答 is
+    // words, closing it.
     std::string lead;
     if (!entry.working.empty()) {
-        for (auto line = entry.working.begin(); line + 1 != entry.working.end(); ++line) {
+        const auto end = entry.working.end() - (entry.answers.empty() ? 0 : 1);
+        for (auto line = entry.working.begin(); line != end; ++line) {
             std::string text = drill::FormatWorkingLine(*line);
             std::string apart;
             if (LabelApart(*line)) {
@@ -102,7 +110,10 @@ KeyCell MakeKeyCell(const AnswerEntry& entry)
         cell.answers.push_back(Around(i == 0 ? lead : "", answer, i + 1 < entry.answers.size() ? "，" : ""));
     }
     cell.sums = entry.sums;
+    cell.opening = KeyTextRows(entry.opening);
+    cell.closing = KeyTextRows(entry.closing);
     cell.lines = EntryLines(entry);
+    cell.firstWorkingLine = 1 + entry.opening.size();
     cell.lineRows = KeyLineRows(entry);
     cell.rows = KeyRows(entry);
     return cell;
@@ -168,8 +179,10 @@ AnswerTablePart TablePart(const std::vector<Worksheet>& sheets, const TableSpans
         std::vector<Formula>& row = part.cells.emplace_back();
         const std::vector<NumberedExercise> problems = AllExercises(sheets[v]);
         for (std::size_t p = from; p < to; ++p) {
-            const std::vector<drill::Relation> values = AnswerValues(*problems[p].exercise);
-            row.push_back({drill::FormatList(values), ListTree(values, false)});
+            const drill::Exercise& exercise = *problems[p].exercise;
+            const std::string text = exercise.story ? ValuesWithUnits(*exercise.story)
+                                                    : drill::FormatList(AnswerValues(exercise));
+            row.push_back({text, AnswerCellTree(exercise)});
         }
     }
     return part;

@@ -43,6 +43,15 @@ constexpr double kAnswerIndent = 90;       // "答" and a gap
 constexpr double kLeastAnswerBlank = 140;  // a fraction of two digits over two, as a pupil writes it
 constexpr double kAnswerBlank = 220;
 constexpr double kAnswerBoxInset = 8;  // between the box and the rows it stands in
+static_assert(kAnswerLineEms * kTextSize <= kColumnWidth - kAnswerIndent - kMarkerGap,
+              "the plan lets a line of answer boxes run wider than its column");
+static_assert(kAnswerBlankEms * kTextSize >= kLeastAnswerBlank + 2 * kBlankGap + kMarkerGap,
+              "the plan counts a blank narrower than the least one drawn");
+
+// A word problem's story: a paragraph after its label, in the headings' type.
+constexpr double kStoryIndent = kAnswerIndent;
+static_assert(kStoryBreaking.ems * kHeadingSize <= kColumnWidth - kStoryIndent - kMarkerGap,
+              "a story's line runs wider than its column");
 
 // The key: its heading's line and a rule, then its rows from kKeyTop, each
 // entry's label in the column's margin and its lines after it.
@@ -66,6 +75,10 @@ constexpr double kFooterBaseline = 2890;
 constexpr int kKeyTextSize = 36;
 static_assert(kKeyLineEms * kKeyTextSize <= kKeyColumnWidth - kKeyIndent - kMarkerGap,
               "the plan lets a working line run wider than its key column");
+static_assert(kKeyTextBreaking.ems * kKeyTextSize <= kKeyColumnWidth - kKeyIndent - kMarkerGap,
+              "the plan lets a word problem's words run wider than their key column");
+// A table's cells, apart from its rules.
+constexpr double kTableCellPad = 10;
 
 constexpr TextStyle kVersionStyle{Face::Words, 52, true};
 constexpr TextStyle kEquationStyle{Face::Equations, kTextSize};
@@ -289,23 +302,41 @@ private:
 
     // 答 and a box for each value, in the rows from `top`, a quarter of a
     // row below the working and the rest of the spare row under them; on
-    // the key in red, each value in red in the middle of its box.
+    // the key in red, each value in red in the middle of its box. A word
+    // problem's boxes have its quantities' names before them and their
+    // units after, each box on a line of its own where the plan gave them
+    // more rows than one line's.
     void LayOutAnswerBoxes(const ProblemCell& cell, double left, double top)
     {
-        const double boxesTop = top + kRowPitch / 4;
-        const auto baseline = [boxesTop](double ascent, double descent) {
+        double boxesTop = top + kRowPitch / 4;
+        const auto baseline = [&boxesTop](double ascent, double descent) {
             return CentredBaseline(boxesTop, kAnswerBoxHeightRows, kRowPitch, ascent, descent, kTextSize);
         };
         items_.emplace_back(LaidText{kAnswerMark, kLabelStyle, left, baseline(kTextAscent, kTextDescent)});
+        const bool words = !cell.answerUnits.empty();
+        const TextStyle style = words ? kLabelStyle : kEquationStyle;
+        const bool apart = cell.answerRows > kAnswerBoxRows;
         const double room = kColumnWidth - kAnswerIndent - kMarkerGap;
-        const auto count = static_cast<double>(cell.answerNames.size());
+        const auto count = static_cast<double>(apart ? 1 : cell.answerNames.size());
+        double texts = 0;
+        for (std::size_t i = 0; i < cell.answerNames.size() && words && !apart; ++i) {
+            texts += measure_.Advance(style, cell.answerNames[i]) + measure_.Advance(style, cell.answerUnits[i]) +
+                     kBlankGap;
+        }
         double x = left + kAnswerIndent;
         for (std::size_t i = 0; i < cell.answerNames.size(); ++i) {
+            if (apart && i > 0) {
+                boxesTop += kAnswerBoxHeightRows * kRowPitch;
+                x = left + kAnswerIndent;
+            }
             const std::string& name = cell.answerNames[i];
-            const double nameWidth = measure_.Advance(kEquationStyle, name);
-            const double blank = std::clamp(room / count - nameWidth - kBlankGap - kMarkerGap, kLeastAnswerBlank,
-                                            kAnswerBlank);
-            items_.emplace_back(LaidText{name, kEquationStyle, x, baseline(kTextAscent, kTextDescent)});
+            const std::string unit = words ? cell.answerUnits[i] : std::string();
+            const double nameWidth = measure_.Advance(style, name);
+            const double unitWidth = words ? measure_.Advance(style, unit) + kBlankGap : 0;
+            // A word problem's boxes share what their words leave evenly.
+            const double share = words && !apart ? (room - texts) / count : room / count - nameWidth - unitWidth;
+            const double blank = std::clamp(share - kBlankGap - kMarkerGap, kLeastAnswerBlank, kAnswerBlank);
+            items_.emplace_back(LaidText{name, style, x, baseline(kTextAscent, kTextDescent)});
             x += nameWidth + kBlankGap;
             items_.emplace_back(Frame{
                 Rect{x, boxesTop + kAnswerBoxInset, blank, kAnswerBoxHeightRows * kRowPitch - 2 * kAnswerBoxInset}});
@@ -315,7 +346,12 @@ private:
                 AddFormula(value, kRedAnswerStyle, x + std::max(0.0, (blank - width) / 2),
                            baseline(FormulaAscent(value), FormulaDescent(value)), blank);
             }
-            x += blank + kMarkerGap;
+            x += blank;
+            if (words) {
+                items_.emplace_back(LaidText{unit, style, x + kBlankGap, baseline(kTextAscent, kTextDescent)});
+                x += unitWidth;
+            }
+            x += kMarkerGap;
         }
     }
 
@@ -323,6 +359,15 @@ private:
     {
         for (std::size_t i = 0; i < cell.headingLines.size(); ++i) {
             items_.emplace_back(LaidText{cell.headingLines[i], kHeadingStyle, left, top + setting.headingBaselines[i]});
+        }
+        if (!cell.storyLines.empty()) {
+            // The label on the story's first line, as a textbook numbers a paragraph.
+            items_.emplace_back(LaidText{cell.label, kLabelStyle, left, top + setting.baselines.front()});
+            for (std::size_t i = 0; i < cell.storyLines.size(); ++i) {
+                items_.emplace_back(
+                    LaidText{cell.storyLines[i], kHeadingStyle, left + kStoryIndent, top + setting.baselines[i]});
+            }
+            return;
         }
         const std::size_t rows = cell.rows.size();
         const double rowsTop = top + setting.baselines.front() - FormulaAscent(cell.rows.front().tree) * kTextSize;
@@ -374,10 +419,11 @@ private:
         double top = kKeyTop;
         for (const KeyCell& cell : cells) {
             const bool worked = cell.Worked();
-            const int labelRows = worked ? 1 : cell.lineRows.back();
+            const int labelRows = worked || cell.lineRows.empty() ? 1 : cell.lineRows.back();
             items_.emplace_back(
                 LaidText{cell.label, kKeyLabelStyle, left, KeyBaseline(top, labelRows, TextTree(cell.label))});
             top += worked ? kKeyRowPitch : 0;
+            top = AddTextRows(cell.opening, linesLeft, top, room);
             for (std::size_t i = 0; i < cell.working.size(); ++i) {
                 const auto sum = std::find_if(cell.sums.begin(), cell.sums.end(),
                                               [i](const ColumnSum& s) { return s.line - s.multiplied == i; });
@@ -397,7 +443,7 @@ private:
                 top = std::max(top, sumTop + kColumnSumRows * kKeyRowPitch);
             }
             double x = linesLeft;
-            const int rows = cell.lineRows.back();
+            const int rows = cell.answers.empty() ? 0 : cell.lineRows.back();
             for (std::size_t i = 0; i < cell.answers.size(); ++i) {
                 const FormulaBox& answer = cell.answers[i].tree;
                 const double baseline = KeyBaseline(top, rows, answer);
@@ -406,7 +452,67 @@ private:
                 items_.emplace_back(LaidFormula{std::move(laid), kKeyStyle, x, baseline});
                 x = next;
             }
-            top += (rows + (worked ? 1 : 0)) * kKeyRowPitch;
+            top += rows * kKeyRowPitch;
+            top = AddTextRows(cell.closing, linesLeft, top, room);
+            top += worked ? kKeyRowPitch : 0;
+        }
+    }
+
+    // A word problem's words in the key from `top`, a row each, and returns
+    // the top under them. A run of rows of several cells is a table: ruled,
+    // its cells in columns as wide as their widest, its type made smaller
+    // where it would be wider than `room`.
+    double AddTextRows(const std::vector<std::vector<std::string>>& rows, double left, double top, double room)
+    {
+        for (std::size_t r = 0; r < rows.size();) {
+            if (rows[r].size() == 1) {
+                const FormulaBox text = TextTree(rows[r].front());
+                items_.emplace_back(LaidText{rows[r].front(), kKeyStyle, left, KeyBaseline(top, 1, text)});
+                top += kKeyRowPitch;
+                ++r;
+                continue;
+            }
+            std::size_t end = r;
+            while (end < rows.size() && rows[end].size() > 1) {
+                ++end;
+            }
+            AddTable({rows.begin() + static_cast<std::ptrdiff_t>(r), rows.begin() + static_cast<std::ptrdiff_t>(end)},
+                     left, top, room);
+            top += static_cast<double>(end - r) * kKeyRowPitch;
+            r = end;
+        }
+        return top;
+    }
+
+    void AddTable(const std::vector<std::vector<std::string>>& rows, double left, double top, double room)
+    {
+        std::vector<double> widths;
+        for (const std::vector<std::string>& row : rows) {
+            widths.resize(std::max(widths.size(), row.size()), 0.0);
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                widths[c] = std::max(widths[c], measure_.Advance(kKeyStyle, row[c]) + 2 * kTableCellPad);
+            }
+        }
+        const double whole = std::accumulate(widths.begin(), widths.end(), 0.0);
+        const double scale = std::min(1.0, room / whole);
+        TextStyle style = kKeyStyle;
+        style.size = static_cast<int>(kKeyTextSize * scale);
+        std::vector<double> lefts{left};
+        for (const double width : widths) {
+            lefts.push_back(lefts.back() + width * scale);
+        }
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const double y = top + static_cast<double>(r) * kKeyRowPitch;
+            const double baseline = CentredBaseline(y, 1, kKeyRowPitch, kTextAscent, kTextDescent, style.size);
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                items_.emplace_back(LaidText{rows[r][c], style, lefts[c] + kTableCellPad * scale, baseline});
+            }
+            items_.emplace_back(Rule{lefts.front(), y, lefts.back(), y});
+        }
+        const double bottom = top + static_cast<double>(rows.size()) * kKeyRowPitch;
+        items_.emplace_back(Rule{lefts.front(), bottom, lefts.back(), bottom});
+        for (const double x : lefts) {
+            items_.emplace_back(Rule{x, top, x, bottom});
         }
     }
 
@@ -542,6 +648,10 @@ ProblemSetting SetProblem(const ProblemCell& cell)
         top += kRowPitch;
     }
     top = cell.headingRows * kRowPitch;
+    for (std::size_t i = 0; i < cell.storyLines.size(); ++i) {
+        setting.baselines.push_back(CentredBaseline(top, 1, kRowPitch, kTextAscent, kTextDescent, kHeadingSize));
+        top += kRowPitch;
+    }
     std::vector<const FormulaBox*> lines;
     for (const Formula& row : cell.rows) {
         lines.push_back(&row.tree);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <iterator>
 #include <numeric>
@@ -38,14 +39,23 @@ bool Closes(const std::string& character)
     return std::find(kClosing.begin(), kClosing.end(), character) != kClosing.end();
 }
 
-// The lines of the exercise's working and its answer line; those of a
-// usual working for a problem its method cannot work, as one set by hand
-// may be.
+// A character of a number as a story writes it, "1.5km": an ASCII letter,
+// digit or point, which a line does not break after.
+bool InNumber(const std::string& character)
+{
+    const char c = character.front();
+    return character.size() == 1 && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.');
+}
+
+// The lines of the exercise's working and its answer line, and a word
+// problem's 文字の決定, equations and 解の吟味; those of a usual working for
+// a problem its method cannot work, as one set by hand may be.
 std::size_t WorkingLines(const drill::Exercise& exercise)
 {
     constexpr std::size_t kUsualWorkingLines = 10;
+    const std::size_t storyLines = exercise.story ? exercise.rows.size() + 2 : 0;
     try {
-        return drill::Work(exercise).size() + 1;
+        return drill::Work(exercise).size() + 1 + storyLines;
     } catch (const std::invalid_argument&) {
         return kUsualWorkingLines;
     }
@@ -61,6 +71,32 @@ double WorkingRows(const DrawnSection& section)
     const auto middle = lines.begin() + static_cast<std::ptrdiff_t>(lines.size() / 2);
     std::nth_element(lines.begin(), middle, lines.end());
     return static_cast<double>(*middle);
+}
+
+// The equations' face as the plan counts it: an em a character, half an em
+// for ASCII.
+class EmWidths final : public TextMeasure {
+public:
+    [[nodiscard]] double Advance(std::string_view utf8) const override
+    {
+        double ems = 0;
+        for (const char byte : utf8) {
+            const auto code = static_cast<unsigned char>(byte);
+            if (code < 0x80) {
+                ems += 0.5;
+            } else if ((code & 0xC0U) != 0x80) {  // a lead byte: one character
+                ems += 1;
+            }
+        }
+        return ems;
+    }
+    [[nodiscard]] double Em() const override { return 1; }
+};
+
+// The ems of a text in the equations' face.
+double CharacterEms(std::string_view text)
+{
+    return EmWidths().Advance(text);
 }
 
 // Opens a new column, on a new page of `kind` when the last page is of
@@ -104,26 +140,76 @@ void FillColumns(std::vector<Page>& pages, const Filling& filling, const std::ve
 
 }  // namespace
 
-std::vector<std::string> HeadingLines(const std::string& heading)
+std::vector<std::string> BreakLines(const std::string& text, const Breaking& breaking)
 {
-    const std::vector<std::string> characters = Characters(heading);
+    const std::vector<std::string> characters = Characters(text);
     const auto join = [&characters](std::size_t from, std::size_t to) {
         return std::accumulate(characters.begin() + static_cast<std::ptrdiff_t>(from),
                                characters.begin() + static_cast<std::ptrdiff_t>(to), std::string());
     };
-    constexpr auto kLength = static_cast<std::size_t>(kHeadingLineLength);
+    const auto ems = [&characters, &breaking](std::size_t index) {
+        return characters[index].size() == 1 ? breaking.asciiEms : 1.0;
+    };
+    const auto inNumber = [&characters, &breaking](std::size_t index) {
+        return breaking.keepNumbers && InNumber(characters[index - 1]);
+    };
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (characters.size() - start > kLength) {
-        std::size_t end = start + kLength;
-        while (end > start + 1 && Closes(characters[end])) {
+    while (start < characters.size()) {
+        // The first character past the line's room.
+        std::size_t end = start;
+        for (double used = 0; end < characters.size() && used + ems(end) <= breaking.ems; ++end) {
+            used += ems(end);
+        }
+        if (end == characters.size()) {
+            break;
+        }
+        while (end > start + 1 && (Closes(characters[end]) || inNumber(end))) {
             --end;
+        }
+        if (breaking.atCommas) {
+            for (std::size_t comma = end - 1; comma > start + (end - start) / 3; --comma) {
+                if (characters[comma] == "，") {
+                    end = comma + 1;
+                    break;
+                }
+            }
         }
         lines.push_back(join(start, end));
         start = end;
     }
     lines.push_back(join(start, characters.size()));
     return lines;
+}
+
+std::vector<std::string> HeadingLines(const std::string& heading)
+{
+    return BreakLines(heading, {kHeadingLineLength, 1, false, false});
+}
+
+std::vector<std::string> StoryLines(const drill::Exercise& exercise)
+{
+    if (!exercise.story) {
+        return {};
+    }
+    return BreakLines(drill::StoryText(*exercise.story), kStoryBreaking);
+}
+
+int AnswerBoxRows(const drill::Exercise& exercise)
+{
+    if (!exercise.story) {
+        return kAnswerBoxRows;
+    }
+    const std::vector<std::string> names = AnswerNames(exercise);
+    const std::vector<std::string> units = AnswerUnits(exercise);
+    double ems = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ems += CharacterEms(names[i]) + (i < units.size() ? CharacterEms(units[i]) : 0) + kAnswerBlankEms;
+    }
+    if (ems <= kAnswerLineEms) {
+        return kAnswerBoxRows;
+    }
+    return kAnswerBoxRows - kAnswerBoxHeightRows + kAnswerBoxHeightRows * static_cast<int>(names.size());
 }
 
 double ProblemSpace::Rows() const
@@ -138,11 +224,16 @@ std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet)
     for (std::size_t index = 0; index < worksheet.sections.size(); ++index) {
         const DrawnSection& section = worksheet.sections[index];
         const double working = worksheet.options.perPage == 0 ? WorkingRows(section) : kLeastWorkingRows;
-        const int answerRows = HasAnswerBoxes(worksheet.options) ? kAnswerBoxRows : 0;
+        const bool boxes = HasAnswerBoxes(worksheet.options);
         for (const drill::Exercise& exercise : section.exercises) {
-            ProblemSpace& problem = problems.emplace_back(ProblemSpace{{}, {}, working, answerRows});
+            ProblemSpace& problem = problems.emplace_back(
+                ProblemSpace{{}, {}, working, boxes ? AnswerBoxRows(exercise) : 0});
             if (&exercise == &section.exercises.front()) {
                 problem.heading = HeadingLines(SectionHeading(static_cast<int>(index), *section.kind));
+            }
+            if (exercise.story) {
+                problem.lineRows.assign(StoryLines(exercise).size(), 1);
+                continue;
             }
             for (const drill::Relation& row : exercise.rows) {
                 problem.lineRows.push_back(PlanRows(RelationTree(row)));
@@ -155,9 +246,34 @@ std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet)
     return problems;
 }
 
+std::vector<std::vector<std::string>> KeyTextRows(const std::vector<std::string>& lines)
+{
+    static constexpr std::string_view kCellMark = "｜";
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : lines) {
+        if (line.find(kCellMark) == std::string::npos) {
+            for (std::string& part : BreakLines(line, kKeyTextBreaking)) {
+                rows.push_back({std::move(part)});
+            }
+            continue;
+        }
+        std::vector<std::string>& cells = rows.emplace_back();
+        std::size_t from = 0;
+        for (std::size_t to = line.find(kCellMark); to != std::string::npos; to = line.find(kCellMark, from)) {
+            cells.push_back(line.substr(from, to - from));
+            from = to + kCellMark.size();
+        }
+        cells.push_back(line.substr(from));
+    }
+    return rows;
+}
+
 std::vector<int> KeyLineRows(const AnswerEntry& entry)
 {
     if (entry.working.empty()) {
+        if (entry.answers.empty()) {
+            return {};
+        }
         return {PlanRows(ListTree(entry.answers, false))};
     }
     std::vector<int> rows;
@@ -166,30 +282,6 @@ std::vector<int> KeyLineRows(const AnswerEntry& entry)
     }
     return rows;
 }
-
-namespace {
-
-// The equations' face as the plan counts it: an em a character, half an em
-// for ASCII.
-class EmWidths final : public TextMeasure {
-public:
-    [[nodiscard]] double Advance(std::string_view utf8) const override
-    {
-        double ems = 0;
-        for (const char byte : utf8) {
-            const auto code = static_cast<unsigned char>(byte);
-            if (code < 0x80) {
-                ems += 0.5;
-            } else if ((code & 0xC0U) != 0x80) {  // a lead byte: one character
-                ems += 1;
-            }
-        }
-        return ems;
-    }
-    [[nodiscard]] double Em() const override { return 1; }
-};
-
-}  // namespace
 
 bool LabelApart(const drill::WorkingLine& line)
 {
@@ -208,6 +300,7 @@ int KeyRows(const AnswerEntry& entry)
         rows += std::max(0, kColumnSumRows - std::accumulate(from, to, 0));
     }
     rows += static_cast<int>(std::count_if(entry.working.begin(), entry.working.end(), LabelApart));
+    rows += static_cast<int>(KeyTextRows(entry.opening).size() + KeyTextRows(entry.closing).size());
     // A worked entry: its label on a line of its own, and an empty row after it.
     return entry.working.empty() ? rows : rows + 2;
 }
@@ -247,6 +340,14 @@ std::vector<Page> PlanPages(const Worksheet& worksheet, Medium medium)
     return pages;
 }
 
+FormulaBox AnswerCellTree(const drill::Exercise& exercise)
+{
+    if (exercise.story) {
+        return TextTree(ValuesWithUnits(*exercise.story));
+    }
+    return ListTree(AnswerValues(exercise), false);
+}
+
 TableSpans SpanTable(const std::vector<Worksheet>& sheets)
 {
     TableSpans spans;
@@ -260,7 +361,7 @@ TableSpans SpanTable(const std::vector<Worksheet>& sheets)
         int rows = 1;
         const std::vector<NumberedExercise> problems = AllExercises(sheet);
         for (std::size_t i = 0; i < problems.size(); ++i) {
-            const FormulaBox cell = ListTree(AnswerValues(*problems[i].exercise), false);
+            const FormulaBox cell = AnswerCellTree(*problems[i].exercise);
             spans.columnEms[i] = std::max(spans.columnEms[i], FormulaWidth(cell, ems));
             rows = std::max(rows, PlanRows(cell));
         }

@@ -13,6 +13,9 @@ void AppendProblems(std::string& text, const DocumentPage& page)
                 text.append("\n").append(cell.heading).append("\n");
             }
             text.append("\n").append(cell.label).append("\n");
+            if (!cell.story.empty()) {
+                text.append(cell.story).append("\n");
+            }
             for (const Formula& row : cell.rows) {
                 text.append(row.text).append("\n");
             }

@@ -92,6 +92,12 @@ std::string ProblemLabel(int number)
 std::vector<drill::Relation> AnswerValues(const drill::Exercise& exercise)
 {
     std::vector<drill::Relation> values;
+    if (exercise.story) {
+        for (const drill::Asked& asked : exercise.story->asked) {
+            values.push_back({{{drill::Constant(asked.value)}}});
+        }
+        return values;
+    }
     for (const drill::Relation& answer : drill::Answers(exercise)) {
         values.push_back({{answer.sides.back()}});
     }
@@ -101,20 +107,90 @@ std::vector<drill::Relation> AnswerValues(const drill::Exercise& exercise)
 std::vector<std::string> AnswerNames(const drill::Exercise& exercise)
 {
     std::vector<std::string> names;
+    if (exercise.story) {
+        for (const drill::AnswerBlank& blank : drill::AnswerBlanks(*exercise.story)) {
+            names.push_back(blank.before);
+        }
+        return names;
+    }
     for (const drill::Relation& answer : drill::Answers(exercise)) {
         names.push_back(drill::FormatSide(answer.sides.front()) + "＝");
     }
     return names;
 }
 
+std::vector<std::string> AnswerUnits(const drill::Exercise& exercise)
+{
+    std::vector<std::string> units;
+    if (exercise.story) {
+        for (const drill::AnswerBlank& blank : drill::AnswerBlanks(*exercise.story)) {
+            if (!units.empty()) {
+                units.back().append("，");
+            }
+            units.push_back(blank.after);
+        }
+    }
+    return units;
+}
+
 std::string AnswerNameList(const drill::Exercise& exercise)
 {
+    if (exercise.story) {
+        return {};
+    }
     std::vector<drill::Relation> names;
     for (const drill::Relation& answer : drill::Answers(exercise)) {
         names.push_back({{answer.sides.front()}});
     }
     return drill::FormatList(names);
 }
+
+std::string ValuesWithUnits(const drill::Story& story)
+{
+    std::string values;
+    for (const drill::Asked& asked : story.asked) {
+        values.append(values.empty() ? "" : "，").append(drill::Amount(asked.value, asked.quantity.unit));
+    }
+    return values;
+}
+
+namespace {
+
+// A word problem's entry: its words around the equations it makes, which
+// open its working, their column sums counted among all its lines.
+void AddStory(AnswerEntry& entry, const drill::Exercise& exercise, bool steps)
+{
+    const drill::Story& story = *exercise.story;
+    std::string answer = drill::AnswerWithUnits(story);
+    if (!steps) {
+        entry.closing.push_back(std::move(answer));
+        entry.lines = entry.closing;
+        return;
+    }
+    entry.opening.push_back(drill::LettersLine(story));
+    for (std::string& row : drill::TableLines(story.table)) {
+        entry.opening.push_back(std::move(row));
+    }
+    entry.opening.insert(entry.opening.end(), story.changes.begin(), story.changes.end());
+    for (std::size_t i = 0; i < exercise.rows.size(); ++i) {
+        entry.working.push_back({drill::SplitRow{}, exercise.rows[i], static_cast<int>(i) + 1});
+    }
+    const drill::Working work = drill::Work(exercise);
+    entry.working.insert(entry.working.end(), work.begin(), work.end());
+    entry.sums = ColumnSums(exercise, work);
+    for (ColumnSum& sum : entry.sums) {
+        sum.line += exercise.rows.size();
+    }
+    std::string closing = kAnswerMark;
+    entry.closing = {std::string(drill::kFitsTheProblem), closing.append("　").append(answer)};
+    entry.lines = entry.opening;
+    for (const drill::WorkingLine& line : entry.working) {
+        entry.lines.push_back(drill::FormatWorkingLine(line));
+    }
+    entry.lines.insert(entry.lines.end(), entry.closing.begin(), entry.closing.end());
+}
+
+}  // namespace
 
 std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
 {
@@ -123,8 +199,12 @@ std::vector<AnswerEntry> AnswerKey(const Worksheet& worksheet)
         return key;
     }
     for (const NumberedExercise& numbered : AllExercises(worksheet)) {
-        AnswerEntry& entry = key.emplace_back(
-            AnswerEntry{ProblemLabel(numbered.number), drill::Answers(*numbered.exercise), {}, {}, {}});
+        AnswerEntry& entry = key.emplace_back(AnswerEntry{ProblemLabel(numbered.number), {}, {}, {}, {}, {}, {}});
+        if (numbered.exercise->story) {
+            AddStory(entry, *numbered.exercise, worksheet.options.steps);
+            continue;
+        }
+        entry.answers = drill::Answers(*numbered.exercise);
         if (worksheet.options.steps) {
             entry.working = drill::Work(*numbered.exercise);
             entry.working.push_back(drill::AnswerLine(*numbered.exercise));

@@ -121,8 +121,24 @@ double AnswerBoxWidth(const ProblemCell& cell, double problemWidth, const Measur
     for (const std::string& name : cell.answerNames) {
         names += Ems(name) * em + em;
     }
+    for (const std::string& unit : cell.answerUnits) {
+        names += Ems(unit) * em;
+    }
     const auto count = static_cast<double>(cell.answerNames.size());
     return std::clamp((problemWidth - names) / count, 14 * measures.scale, 22 * measures.scale);
+}
+
+// The rows of each line of a problem's answer boxes: one line, or a word
+// problem's boxes a line each, as the plan gave them rows; the rows the
+// boxes share, under the last.
+std::vector<int> AnswerLineRows(const ProblemCell& cell)
+{
+    if (cell.answerRows <= kAnswerBoxRows) {
+        return {cell.answerRows};
+    }
+    std::vector<int> rows(cell.answerNames.size() - 1, kAnswerBoxHeightRows);
+    rows.push_back(cell.answerRows - kAnswerBoxHeightRows * static_cast<int>(rows.size()));
+    return rows;
 }
 
 // The paragraph style of a line that takes `rows` rows of the plan.
@@ -147,7 +163,9 @@ public:
             for (const DocumentColumn& column : page.columns) {
                 for (const ProblemCell& cell : column.problems) {
                     tenths.insert(RoomTenths(cell, measures_));
-                    answerRows.insert(cell.answerRows);
+                    for (const int rows : AnswerLineRows(cell)) {
+                        answerRows.insert(rows);
+                    }
                 }
             }
         }
@@ -546,6 +564,9 @@ private:
         xml_.writeEndElement();
         xml_.writeEndElement();
         Cell();
+        if (!cell.story.empty()) {
+            Paragraph(xml_, LineStyle("Row", 1), Text(cell.story));
+        }
         for (std::size_t row = 0; row < rows; ++row) {
             xml_.writeStartElement(QStringLiteral("text:p"));
             xml_.writeAttribute(QStringLiteral("text:style-name"), LineStyle("Row", cell.lineRows[row]));
@@ -573,19 +594,31 @@ private:
     // to write in; the line's spare row parts them from the next problem.
     void AnswerBoxes(const ProblemCell& cell)
     {
+        const std::vector<int> lineRows = AnswerLineRows(cell);
+        const bool apart = lineRows.size() > 1;
         const double width = AnswerBoxWidth(cell, problemWidth_, measures_);
         const double height = kAnswerBoxHeightRows * measures_.problemRow - 1.6 * measures_.scale;
-        xml_.writeStartElement(QStringLiteral("text:p"));
-        xml_.writeAttribute(QStringLiteral("text:style-name"), LineStyle("AnswerBoxes", cell.answerRows));
-        xml_.writeCharacters(QString::fromUtf8(kAnswerMark));
-        for (const std::string& name : cell.answerNames) {
-            xml_.writeCharacters(QString(1, u'\u3000') + Text(name));
+        for (std::size_t i = 0; i < cell.answerNames.size(); ++i) {
+            if (i == 0 || apart) {
+                if (i > 0) {
+                    xml_.writeEndElement();
+                }
+                xml_.writeStartElement(QStringLiteral("text:p"));
+                xml_.writeAttribute(QStringLiteral("text:style-name"),
+                                    LineStyle("AnswerBoxes", lineRows[apart ? i : 0]));
+                // A box on a line of its own stands under the one above it.
+                xml_.writeCharacters(i == 0 ? QString::fromUtf8(kAnswerMark) : QString(1, u'\u3000'));
+            }
+            xml_.writeCharacters(QString(1, u'\u3000') + Text(cell.answerNames[i]));
             xml_.writeEmptyElement(QStringLiteral("draw:rect"));
             xml_.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("AnswerBox"));
             xml_.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("as-char"));
-            xml_.writeAttribute(QStringLiteral("svg:width"), Mm(width));
+            xml_.writeAttribute(QStringLiteral("svg:width"), Mm(apart ? 22 * measures_.scale : width));
             xml_.writeAttribute(QStringLiteral("svg:height"), Mm(height));
             xml_.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
+            if (i < cell.answerUnits.size()) {
+                xml_.writeCharacters(Text(cell.answerUnits[i]));
+            }
         }
         xml_.writeEndElement();
     }
@@ -593,22 +626,37 @@ private:
     // An entry alone on its line: its label, then each answer with its
     // comma, apart at the tab stops. A worked one: its label on a line of
     // its own, its lines, and an empty row after.
+    //
+    // A word problem's words stand on lines of a row each around the working:
+    // without it, its 答 after the label's tab, whole, as the word processor
+    // wraps it.
     void Entry(const KeyCell& entry)
     {
         if (!entry.Worked()) {
             xml_.writeStartElement(QStringLiteral("text:p"));
-            xml_.writeAttribute(QStringLiteral("text:style-name"), LineStyle("Answers", entry.lineRows.front()));
+            xml_.writeAttribute(QStringLiteral("text:style-name"),
+                                LineStyle("Answers", entry.lineRows.empty() ? 1 : entry.lineRows.front()));
             xml_.writeCharacters(Text(entry.label));
             for (const Formula& answer : entry.answers) {
                 xml_.writeEmptyElement(QStringLiteral("text:tab"));
                 xml_.writeCharacters(Text(answer.text));
             }
+            if (!entry.closing.empty()) {
+                xml_.writeEmptyElement(QStringLiteral("text:tab"));
+                xml_.writeCharacters(Text(entry.lines.front().substr(entry.label.size() + 1)));
+            }
             xml_.writeEndElement();
             return;
         }
         Paragraph(xml_, LineStyle("KeyLine", 1), Text(entry.lines.front()));
+        for (std::size_t i = 1; i < entry.firstWorkingLine; ++i) {
+            Paragraph(xml_, LineStyle("KeyLine", 1), Text(entry.lines[i]));
+        }
         for (std::size_t i = 0; i < entry.lineRows.size(); ++i) {
-            Paragraph(xml_, LineStyle("KeyLine", entry.lineRows[i]), Text(entry.lines[i + 1]));
+            Paragraph(xml_, LineStyle("KeyLine", entry.lineRows[i]), Text(entry.lines[entry.firstWorkingLine + i]));
+        }
+        for (std::size_t i = entry.firstWorkingLine + entry.lineRows.size(); i < entry.lines.size(); ++i) {
+            Paragraph(xml_, LineStyle("KeyLine", 1), Text(entry.lines[i]));
         }
         Paragraph(xml_, LineStyle("KeyLine", 1));
     }

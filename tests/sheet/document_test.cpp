@@ -127,8 +127,20 @@ TEST(DocumentTest, SharesEachColumnsSpareRowsOutToWorkIn)
     }
 }
 
+// The lines joined again, as the text writes them whole.
+std::string JoinedRows(const std::vector<std::vector<std::string>>& rows)
+{
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        text += row.at(0);
+    }
+    return text;
+}
+
 // A line's rows come from its tree: two exactly where the text writes a
-// fraction ("/"). Marks join two or three rows; one row has none.
+// fraction ("/"). Marks join two or three rows; one row has none. A word
+// problem's story and its words in the key are a row a line, and read
+// whole again where they are broken.
 TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
 {
     const auto rowsOf = [](const std::string& text) { return text.find('/') == std::string::npos ? 1 : 2; };
@@ -136,6 +148,16 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
         for (const DocumentPage& page : MakeDocument(MakeClassSet(options)).pages) {
             for (const DocumentColumn& column : page.columns) {
                 for (const ProblemCell& cell : column.problems) {
+                    if (!cell.story.empty()) {
+                        EXPECT_TRUE(cell.rows.empty());
+                        EXPECT_EQ(cell.lineRows, std::vector<int>(cell.storyLines.size(), 1));
+                        std::string story;
+                        for (const std::string& line : cell.storyLines) {
+                            story += line;
+                        }
+                        EXPECT_EQ(story, cell.story);
+                        continue;
+                    }
                     ASSERT_EQ(cell.lineRows.size(), cell.rows.size() + (cell.given ? 1 : 0));
                     for (std::size_t i = 0; i < cell.rows.size(); ++i) {
                         EXPECT_EQ(cell.lineRows[i], rowsOf(cell.rows[i].text)) << cell.rows[i].text;
@@ -143,19 +165,16 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
                     EXPECT_EQ(cell.marks.size(), cell.rows.size() > 1 ? cell.rows.size() : 0U);
                 }
                 for (const KeyCell& entry : column.entries) {
-                    ASSERT_EQ(entry.lineRows.size(), entry.working.size() + 1);
+                    const bool story = !entry.closing.empty();
+                    ASSERT_EQ(entry.lineRows.size(), entry.working.size() + (story ? 0 : 1));
                     int rows = entry.Worked() ? 2 : 0;
                     for (std::size_t i = 0; i < entry.working.size(); ++i) {
                         EXPECT_EQ(entry.lineRows[i], rowsOf(entry.working[i].text)) << entry.working[i].text;
                         const std::string& apart = entry.apartLabels.at(i);
-                        EXPECT_EQ(entry.lines[i + 1], (apart.empty() ? "" : apart + "　") + entry.working[i].text);
+                        EXPECT_EQ(entry.lines[entry.firstWorkingLine + i],
+                                  (apart.empty() ? "" : apart + "　") + entry.working[i].text);
                         rows += entry.lineRows[i];
                     }
-                    std::string answerLine;
-                    for (const Formula& piece : entry.answers) {
-                        answerLine += piece.text;
-                    }
-                    EXPECT_EQ(entry.lineRows.back(), rowsOf(answerLine)) << answerLine;
                     // A column sum's rows in place of the lines it writes, one each.
                     for (const ColumnSum& sum : entry.sums) {
                         rows += kColumnSumRows - static_cast<int>(sum.multiplied + 1);
@@ -164,12 +183,84 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
                     for (const std::string& apart : entry.apartLabels) {
                         rows += apart.empty() ? 0 : 1;
                     }
+                    if (story) {
+                        rows += static_cast<int>(entry.opening.size() + entry.closing.size());
+                        EXPECT_EQ(entry.rows, rows);
+                        const std::size_t after = entry.firstWorkingLine + entry.working.size();
+                        std::string closing;
+                        for (std::size_t i = after; i < entry.lines.size(); ++i) {
+                            closing += entry.lines[i];
+                        }
+                        EXPECT_EQ(JoinedRows(entry.closing),
+                                  entry.Worked() ? closing : entry.lines.front().substr(entry.label.size() + 1));
+                        continue;
+                    }
+                    std::string answerLine;
+                    for (const Formula& piece : entry.answers) {
+                        answerLine += piece.text;
+                    }
+                    EXPECT_EQ(entry.lineRows.back(), rowsOf(answerLine)) << answerLine;
                     EXPECT_EQ(entry.rows, rows + entry.lineRows.back());
                     EXPECT_EQ(entry.lines.back(), entry.Worked() ? answerLine : entry.label + " " + answerLine);
                 }
             }
         }
     }
+}
+
+// A word problem that asks what the letters give (level 3: the cost of each,
+// not how many) has its boxes, its red values and a class set's answer table
+// name and hold the quantities asked, with their units, never χ and ｙ.
+TEST(DocumentTest, AWordProblemsBoxesAndTableHoldTheQuantitiesItAsks)
+{
+    Options options = OneKind(*drill::FindKind("word-price"), 6);
+    options.level = drill::Level::Advanced;
+    options.seed = 5;
+    options.key = KeyForm::Red;
+    options.versions = 2;
+    const std::vector<Worksheet> sheets = MakeClassSet(options);
+    const Document document = MakeDocument(sheets);
+    int asksOtherThanLetters = 0;
+    int seen = 0;
+    for (const DocumentPage& page : document.pages) {
+        if (page.kind == Page::Kind::AnswerTable) {
+            EXPECT_EQ(page.table.answerNames, std::vector<std::string>(page.table.problemLabels.size()));
+            for (std::size_t v = 0; v < page.table.cells.size(); ++v) {
+                const std::vector<NumberedExercise> exercises = AllExercises(sheets.at(v));
+                for (std::size_t p = 0; p < page.table.cells[v].size(); ++p) {
+                    const drill::Story& story = *exercises.at(p).exercise->story;
+                    std::string cell;
+                    for (const drill::Asked& asked : story.asked) {
+                        cell.append(cell.empty() ? "" : "，").append(drill::Amount(asked.value, asked.quantity.unit));
+                    }
+                    EXPECT_EQ(page.table.cells[v][p].text, cell);
+                }
+            }
+        }
+        if (page.kind != Page::Kind::RedKey) {
+            continue;
+        }
+        const std::vector<NumberedExercise> exercises = AllExercises(sheets.at(page.sheet));
+        for (const DocumentColumn& column : page.columns) {
+            for (const ProblemCell& cell : column.problems) {
+                const drill::Story& story = *exercises.at(static_cast<std::size_t>(cell.number - 1)).exercise->story;
+                asksOtherThanLetters += story.asked.front().quantity == story.letters.front().quantity ? 0 : 1;
+                ASSERT_EQ(cell.answerNames.size(), story.asked.size());
+                ASSERT_EQ(cell.redAnswers.size(), story.asked.size());
+                for (std::size_t i = 0; i < story.asked.size(); ++i) {
+                    const std::string comma = i + 1 < story.asked.size() ? "，" : "";
+                    EXPECT_EQ(cell.answerNames[i], story.asked[i].quantity.what);
+                    EXPECT_EQ(cell.answerUnits.at(i),
+                              std::string(drill::UnitText(story.asked[i].quantity.unit)) + comma);
+                    EXPECT_EQ(cell.redAnswers[i].text, drill::NumberText(story.asked[i].value));
+                }
+                EXPECT_TRUE(cell.rows.empty());
+                ++seen;
+            }
+        }
+    }
+    EXPECT_EQ(seen, 12);
+    EXPECT_GT(asksOtherThanLetters, 0);
 }
 
 }  // namespace

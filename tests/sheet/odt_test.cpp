@@ -205,6 +205,9 @@ void WantProblems(std::vector<Wanted>& wanted, const DocumentPage& page, const o
                 wanted.push_back(Line(cell.heading));
             }
             wanted.push_back(Line(cell.label));
+            if (!cell.story.empty()) {
+                wanted.push_back(Line(cell.story, measures.problemRow));
+            }
             for (std::size_t i = 0; i < cell.rows.size(); ++i) {
                 const std::string mark = i < cell.marks.size() ? "\t" + cell.marks[i] : "";
                 wanted.push_back(Line(cell.rows[i].text + mark, cell.lineRows[i] * measures.problemRow));
@@ -213,15 +216,44 @@ void WantProblems(std::vector<Wanted>& wanted, const DocumentPage& page, const o
                 wanted.push_back(Line(cell.given->text));
             }
             wanted.emplace_back(Line("")).room = cell.roomRows * measures.problemRow;
-            if (!cell.answerNames.empty()) {
-                std::string line = kAnswerMark;
-                for (const std::string& name : cell.answerNames) {
-                    line += "　" + name;
-                }
-                wanted.push_back(Line(line, cell.answerRows * measures.problemRow));
+            if (cell.answerNames.empty()) {
+                continue;
             }
+            // A word problem's boxes with their units, on a line each where
+            // the plan gave them more than one line's rows.
+            const bool apart = cell.answerRows > kAnswerBoxRows;
+            std::string line = kAnswerMark;
+            for (std::size_t i = 0; i < cell.answerNames.size(); ++i) {
+                line += "　" + cell.answerNames[i] + (i < cell.answerUnits.size() ? cell.answerUnits[i] : "");
+                const bool last = i + 1 == cell.answerNames.size();
+                if (apart && !last) {
+                    wanted.push_back(Line(line, kAnswerBoxHeightRows * measures.problemRow));
+                    line = "　";
+                }
+            }
+            const int lastRows = apart ? kAnswerBoxRows : cell.answerRows;
+            wanted.push_back(Line(line, lastRows * measures.problemRow));
         }
     }
+}
+
+// A word problem's entry: its 答 with units after the label's tab; or its
+// label, its words and equations a line each, the working's lines at the
+// plan's rows, and an empty row.
+void WantStoryEntry(std::vector<Wanted>& wanted, const KeyCell& entry, const odt::Measures& measures)
+{
+    if (!entry.Worked()) {
+        const std::string answer = entry.lines.front().substr(entry.label.size() + 1);
+        wanted.push_back(Line(entry.label + "\t" + answer, measures.keyRow));
+        return;
+    }
+    wanted.push_back(Line(entry.label, measures.keyRow));
+    const std::size_t working = entry.firstWorkingLine;
+    for (std::size_t i = 1; i < entry.lines.size(); ++i) {
+        const bool inWorking = i >= working && i - working < entry.lineRows.size();
+        wanted.push_back(Line(entry.lines[i], (inWorking ? entry.lineRows[i - working] : 1) * measures.keyRow));
+    }
+    wanted.push_back(Line("", measures.keyRow));
 }
 
 void WantKey(std::vector<Wanted>& wanted, const DocumentPage& page, const odt::Measures& measures,
@@ -235,6 +267,10 @@ void WantKey(std::vector<Wanted>& wanted, const DocumentPage& page, const odt::M
     }
     for (const DocumentColumn& column : page.columns) {
         for (const KeyCell& entry : column.entries) {
+            if (!entry.closing.empty()) {
+                WantStoryEntry(wanted, entry, measures);
+                continue;
+            }
             const double answerHeight = entry.lineRows.back() * measures.keyRow;
             if (!entry.Worked()) {
                 std::string line = entry.label;

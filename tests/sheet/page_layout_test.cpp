@@ -94,6 +94,9 @@ TEST(PageLayoutTest, LinesWithoutFractionsAreTheLinearTextAndTheKeysRowsFitItsFr
             for (std::size_t i = 0; i < key.size(); ++i) {
                 const KeyCell& cell = cells[i];
                 EXPECT_EQ(cell.label, key[i].label);
+                if (!key[i].closing.empty()) {
+                    continue;  // a word problem's entry, words around its working: DocumentTest reads it
+                }
                 ASSERT_EQ(cell.working.size() + 1, key[i].lines.size());
                 ASSERT_EQ(cell.lineRows.size(), key[i].lines.size());
                 // The answer line's pieces, read one after another, are the line.
@@ -442,6 +445,62 @@ TEST(PageLayoutTest, AWorkingsAnswerLineRunsOnWithoutAGap)
         EXPECT_EQ(next, formulas.size());
     }
     EXPECT_EQ(lines, 12);
+}
+
+// A speed story's table in the key is ruled and set in columns: every cell of
+// a column starts at one x, inside the key's column, each row on a row of
+// the key below 文字の決定; a table too wide for the column is set smaller
+// to fit it, never across the next column.
+TEST(PageLayoutTest, AStorysTableInTheKeyStandsInColumnsWithinItsColumn)
+{
+    const FixedWidths measure;
+    constexpr double kKeyColumnWidth = (kPaperWidth - 2 * kMargin) / kKeyColumns;
+    const std::vector<std::string> narrow{"", "歩いたとき", "走ったとき", "合計"};
+    const std::vector<std::string> wide{"", "行きに歩いたとき", "帰りに走ったとき", "往復の合計"};
+    for (const std::vector<std::string>& head : {narrow, wide}) {
+        SCOPED_TRACE(head[1]);
+        KeyCell cell;
+        cell.label = "(1)";
+        cell.opening = {{"歩いた道のりをχm，走った道のりをｙmとすると"},
+                        head,
+                        {"道のり（m）", "χ", "ｙ", "1800"},
+                        {"速さ（m/分）", "60", "150", ""}};
+        cell.working = {{"χ＋ｙ＝1800", TextTree("χ＋ｙ＝1800")}};
+        cell.apartLabels = {""};
+        cell.lineRows = {1};
+        cell.closing = {{"答　歩いた道のり　600m"}};
+        DocumentPage page;
+        page.kind = Page::Kind::Answers;
+        page.columns.push_back({{}, {cell}});
+        std::map<std::string, const LaidText*> texts;
+        std::vector<const Rule*> rules;
+        const std::vector<PageItem> items = LayOutPage(page, measure);
+        for (const PageItem& item : items) {
+            if (const auto* text = std::get_if<LaidText>(&item)) {
+                texts[text->text] = text;
+            } else if (const auto* rule = std::get_if<Rule>(&item)) {
+                rules.push_back(rule);
+            }
+        }
+        // The table's rules, under the key's heading and its rule.
+        std::erase_if(rules, [&](const Rule* rule) { return rule->y1 < texts[cell.opening[0][0]]->baseline; });
+        for (const std::string& cellText : {head[1], head[2], head[3], std::string("χ"), std::string("1800")}) {
+            ASSERT_TRUE(texts.contains(cellText)) << cellText;
+            const LaidText& text = *texts[cellText];
+            EXPECT_GE(text.x, kMargin);
+            EXPECT_LE(text.x + measure.Advance(text.style, text.text), kMargin + kKeyColumnWidth);
+        }
+        EXPECT_EQ(texts[head[1]]->x, texts["χ"]->x);
+        EXPECT_EQ(texts[head[3]]->x, texts["1800"]->x);
+        EXPECT_NEAR(texts["60"]->baseline - texts["χ"]->baseline, texts["χ"]->baseline - texts[head[1]]->baseline,
+                    0.01);
+        EXPECT_GT(texts[head[1]]->baseline, texts[cell.opening[0][0]]->baseline);
+        // Ruled: a rule over each row and under the last, and beside each column.
+        EXPECT_GE(rules.size(), 4 + 5U);
+        for (const Rule* rule : rules) {
+            EXPECT_LE(std::max(rule->x1, rule->x2), kMargin + kKeyColumnWidth);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // landscape, each found where a teacher looks for it.
 #include "pdf_words.h"
 #include "sheet/document.h"
+#include "sheet/page_layout.h"
 #include "sheet/sheet_code.h"
 #include "sheet/wording.h"
 #include "sheet_options.h"
@@ -181,6 +182,93 @@ TEST(PupilPageTest, EachProblemHasABoxForEachValueItAsks)
         }
     }
     EXPECT_EQ(seen, static_cast<int>(exercises.size()));
+}
+
+// The page's words in reading order: line by line from the top, a line
+// being words whose middles stand within a few points, each from the left.
+std::vector<const Word*> ReadingOrder(std::vector<const Word*> words)
+{
+    constexpr double kSameLine = 4;
+    std::sort(words.begin(), words.end(), [](const Word* a, const Word* b) { return a->bottom < b->bottom; });
+    std::vector<std::vector<const Word*>> lines;
+    for (const Word* word : words) {
+        if (lines.empty() || word->bottom - lines.back().front()->bottom > kSameLine) {
+            lines.emplace_back();
+        }
+        lines.back().push_back(word);
+    }
+    std::vector<const Word*> ordered;
+    for (std::vector<const Word*>& line : lines) {
+        std::sort(line.begin(), line.end(), [](const Word* a, const Word* b) { return a->left < b->left; });
+        ordered.insert(ordered.end(), line.begin(), line.end());
+    }
+    return ordered;
+}
+
+// A word problem prints its story, not its rows: every word of the problems'
+// band stands inside its column; the story reads whole after its label; below
+// it the room its working needs is kept before 答, whose line reads each
+// quantity's name, its box and its unit.
+TEST(PupilPageTest, AWordProblemsStoryKeepsToItsColumnAboveItsRoomToWork)
+{
+    Options options = SheetOf("word-price", 6, 5, true, drill::Level::Standard);
+    options.answerBoxes = true;
+    const Printed printed = Print(options);
+    const Document document = MakeDocument(printed.sheets);
+    ASSERT_EQ(printed.pages.size(), document.pages.size());
+    int seen = 0;
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        if (document.pages[p].kind != Page::Kind::Problems) {
+            continue;
+        }
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const double scale = printed.sizes[p].width() / kPaperWidth;
+        const PageWords& page = printed.pages[p];
+        for (std::size_t c = 0; c < document.pages[p].columns.size(); ++c) {
+            const double left = (kMargin + static_cast<double>(c) * kColumnWidth) * scale;
+            const double right = left + kColumnWidth * scale;
+            std::vector<const Word*> inColumn;
+            for (const Word& word : page) {
+                const bool band = word.top >= kGridTop * scale && word.bottom <= kGridBottom * scale;
+                if (band && word.Middle() > left && word.Middle() < right) {
+                    EXPECT_GE(word.left, left - 0.5) << word.text.toStdString();
+                    EXPECT_LE(word.right, right) << word.text.toStdString();
+                    inColumn.push_back(&word);
+                }
+            }
+            const std::vector<const Word*> ordered = ReadingOrder(inColumn);
+            std::size_t at = 0;
+            for (const ProblemCell& cell : document.pages[p].columns[c].problems) {
+                SCOPED_TRACE(cell.label);
+                const auto label = std::find_if(ordered.begin() + static_cast<std::ptrdiff_t>(at), ordered.end(),
+                                                [&](const Word* w) { return w->text == Q(cell.label); });
+                const auto answer = std::find_if(
+                    label, ordered.end(), [](const Word* w) { return w->text == QString::fromUtf8(kAnswerMark); });
+                ASSERT_NE(answer, ordered.end());
+                // The story, and nothing else, between the label and 答.
+                QString story;
+                std::for_each(label + 1, answer, [&story](const Word* w) { story += w->text; });
+                EXPECT_EQ(story, Q(cell.story).remove(QChar(u' ')));
+                EXPECT_EQ(story.count(QStringLiteral("＝")), 0);
+                const double room = (*answer)->top - (*(answer - 1))->bottom;
+                EXPECT_GE(room, cell.workingRows * kRowPitch * scale);
+                // 答, then each name and its unit, the boxes between them.
+                QString boxes;
+                auto end = answer;
+                for (; end != ordered.end() && !(*end)->text.startsWith(QChar(u'(')); ++end) {
+                    boxes += (*end)->text;
+                }
+                QString expected = QString::fromUtf8(kAnswerMark);
+                for (std::size_t i = 0; i < cell.answerNames.size(); ++i) {
+                    expected += Q(cell.answerNames[i]) + Q(cell.answerUnits.at(i));
+                }
+                EXPECT_EQ(boxes, expected);
+                at = static_cast<std::size_t>(end - ordered.begin());
+                ++seen;
+            }
+        }
+    }
+    EXPECT_EQ(seen, 6);
 }
 
 // The key in red is the pupil's pages again, each answer in red inside its

@@ -286,3 +286,69 @@ TEST(TextFormTest, AClassSetListsEachVersionThenEachKey)
 
 }  // namespace
 }  // namespace sheet
+
+namespace sheet {
+namespace {
+
+// The text's lines from `from` up to the next empty one, or to the next
+// line that opens an entry or a problem, "(n)".
+std::vector<std::string> Block(const std::vector<std::string>& lines, std::size_t from)
+{
+    std::size_t to = from + 1;
+    while (to < lines.size() && !lines[to].empty() && !lines[to].starts_with("(")) {
+        ++to;
+    }
+    return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+// A word problem is its story on one line under its number, never the rows
+// that would give the answer away; its key is 答 with units, or with the
+// working 文字の決定, the equations ① ②, the working and 解の吟味 before it,
+// in that order.
+TEST(TextFormTest, AWordProblemIsItsStoryAndItsKeyIsInWords)
+{
+    for (const bool steps : {false, true}) {
+        SCOPED_TRACE(steps ? "with the working" : "answers alone");
+        Options options = SheetOf("word-price", 6, 5);
+        options.level = drill::Level::Standard;
+        options.steps = steps;
+        const std::vector<Worksheet> sheets = MakeClassSet(options);
+        const std::vector<std::string> lines = Lines(WriteText(sheets));
+        const auto key = std::find(lines.begin(), lines.end(), std::string(kAnswerHeading));
+        ASSERT_NE(key, lines.end());
+        const std::vector<NumberedExercise> exercises = AllExercises(sheets.front());
+        for (const NumberedExercise& numbered : exercises) {
+            SCOPED_TRACE(numbered.number);
+            const drill::Exercise& exercise = *numbered.exercise;
+            ASSERT_TRUE(exercise.story.has_value());
+            const std::string label = Label(static_cast<std::size_t>(numbered.number));
+            const auto problem = std::find(lines.begin(), key, label);
+            ASSERT_NE(problem, key);
+            EXPECT_EQ(Block(lines, static_cast<std::size_t>(problem - lines.begin())),
+                      (std::vector<std::string>{label, drill::StoryText(*exercise.story)}));
+            const std::string answer = drill::AnswerWithUnits(*exercise.story);
+            if (!steps) {
+                EXPECT_NE(std::find(key, lines.end(), label + " " + answer), lines.end());
+                continue;
+            }
+            const auto entry = std::find(key, lines.end(), label);
+            ASSERT_NE(entry, lines.end());
+            const std::vector<std::string> block = Block(lines, static_cast<std::size_t>(entry - lines.begin()));
+            ASSERT_GE(block.size(), 7U);
+            EXPECT_EQ(block[1], drill::LettersLine(*exercise.story));
+            EXPECT_EQ(block[2], drill::FormatWorkingLine({drill::SplitRow{}, exercise.rows.at(0), 1}));
+            EXPECT_EQ(block[3], drill::FormatWorkingLine({drill::SplitRow{}, exercise.rows.at(1), 2}));
+            EXPECT_EQ(block[2].substr(block[2].size() - std::string("……①").size()), "……①");
+            const drill::Working working = drill::Work(exercise);
+            ASSERT_EQ(block.size(), 4 + working.size() + 2);
+            for (std::size_t i = 0; i < working.size(); ++i) {
+                EXPECT_EQ(block[4 + i], drill::FormatWorkingLine(working[i]));
+            }
+            EXPECT_EQ(block[block.size() - 2], drill::kFitsTheProblem);
+            EXPECT_EQ(block.back(), "答　" + answer);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sheet

@@ -40,18 +40,24 @@ struct ProblemCell {
     // lines a column holds.
     std::string heading;
     std::vector<std::string> headingLines;
-    std::vector<Formula> rows;       // ①, ② (, ③); one for an A＝B＝C problem
+    std::vector<Formula> rows;  // ①, ② (, ③); one for an A＝B＝C problem; none for a word problem
+    // A word problem's story in place of rows, whole and broken into the
+    // lines its column holds (StoryLines): the pupil makes the rows.
+    std::string story;
+    std::vector<std::string> storyLines;
     std::vector<std::string> marks;  // "……①" beside each row; none for a problem of one row
     std::optional<Formula> given;    // "（χ＝2，ｙ＝1）", the values the problem states, under its rows
-    std::vector<int> lineRows;       // the rows of each line: its rows, then the values stated
+    std::vector<int> lineRows;       // the rows of each line: its rows, then the values stated; or its story's
     // Its answer boxes, where the sheet has them: each value's name, "χ＝",
-    // before its blank; on a page of the key in red, the values in them, "2".
+    // before its blank, and for a word problem its unit after, "なし" and
+    // "個，" (AnswerUnits); on a page of the key in red, the values in them, "2".
     std::vector<std::string> answerNames;
+    std::vector<std::string> answerUnits;
     std::vector<Formula> redAnswers;
     double headingRows = 0;  // its heading and the gap under it
     double workingRows = 0;  // the least room to work below it
     double roomRows = 0;     // the room below it on its page: its column's spare rows shared out
-    int answerRows = 0;      // its answer boxes' rows, under the room to work
+    int answerRows = 0;      // its answer boxes' rows, under the room to work (AnswerBoxRows)
 
     // Heading, lines and answer boxes, without the room to work.
     [[nodiscard]] double Rows() const;
@@ -67,9 +73,14 @@ struct KeyCell {
     std::vector<std::string> apartLabels;
     std::vector<ColumnSum> sums;  // the eliminations the printed pages set as column sums, in place of their lines
     std::vector<Formula> answers;  // the answer line in pieces, each answer with its comma: "答　χ＝2，", "ｙ＝－3"
-    std::vector<std::string> lines;  // the entry as the text writes it, the label first (see EntryLines)
-    std::vector<int> lineRows;       // the rows of each working line, then of the answer line
-    int rows = 0;                    // all it takes in its column (KeyRows)
+    // A word problem's words, row by row as its column holds them
+    // (KeyTextRows): before the working and after it; a table's row, its cells.
+    std::vector<std::vector<std::string>> opening;
+    std::vector<std::vector<std::string>> closing;
+    std::vector<std::string> lines;    // the entry as the text writes it, the label first (see EntryLines)
+    std::size_t firstWorkingLine = 1;  // the index in `lines` of the working's first line
+    std::vector<int> lineRows;         // the rows of each working line, then of the answer line where it has one
+    int rows = 0;                      // all it takes in its column (KeyRows)
 
     [[nodiscard]] bool Worked() const { return !working.empty(); }
 };

@@ -10,6 +10,7 @@
 // (122 %), with more room to write in.
 #pragma once
 
+#include "sheet/formula_tree.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
@@ -31,10 +32,27 @@ inline constexpr double kHeadingGapRows = 0.5;  // between a heading and the pro
 // problems a page holds: a problem that leaves less goes on to the next column.
 inline constexpr double kLeastWorkingRows = 3;
 
-// The heading broken into lines of at most kHeadingLineLength characters; no
-// line opens with a mark that closes the text before it, as Japanese
-// typesetting keeps them.
+// How a text is broken into lines: no line opens with a mark that closes
+// the text before it, as Japanese typesetting keeps them.
+struct Breaking {
+    double ems;        // the most a line takes, a character an em
+    double asciiEms;   // but for an ASCII one, which takes this
+    bool keepNumbers;  // no break inside a number or between it and its unit, "1.5km", "450円"
+    bool atCommas;     // a line ends after its last comma where that stands past its first third
+};
+std::vector<std::string> BreakLines(const std::string& text, const Breaking& breaking);
+
+// The heading broken into lines of at most kHeadingLineLength characters.
 std::vector<std::string> HeadingLines(const std::string& heading);
+
+// A word problem's story on the lines of its column after the problem's
+// label, a row each, in the headings' type: a paragraph filling its lines,
+// its numbers whole. The proportional face sets a digit in less than 0.6 em.
+inline constexpr Breaking kStoryBreaking{20, 0.6, true, false};
+
+// A word problem's story (drill::StoryText) broken into the lines of its
+// column; none for another problem.
+std::vector<std::string> StoryLines(const drill::Exercise& exercise);
 
 // A problem as the plan sees it.
 struct ProblemSpace {
@@ -43,7 +61,7 @@ struct ProblemSpace {
     // The least room to work below it: its section's need, or
     // kLeastWorkingRows where the teacher chooses how many a page holds.
     double workingRows;
-    int answerRows = 0;  // its answer boxes' (kAnswerBoxRows), where the sheet has them
+    int answerRows = 0;  // its answer boxes' (AnswerBoxRows), where the sheet has them
 
     // Its heading, lines and answer boxes, without the room to work.
     [[nodiscard]] double Rows() const;
@@ -52,7 +70,8 @@ struct ProblemSpace {
 // Every problem of the sheet, in order. A section needs room below each of
 // its problems for its median working and the answer line, a row each: the
 // kind and the level decide how long a working runs, from eight lines to
-// seventeen.
+// seventeen. A word problem's lines are its story's, and its working also
+// writes 文字の決定, its equations and 解の吟味.
 std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 
 // The rows of a problem's answer boxes, under its room to work: two for
@@ -62,8 +81,29 @@ std::vector<ProblemSpace> ProblemSpaces(const Worksheet& worksheet);
 inline constexpr int kAnswerBoxRows = 3;
 inline constexpr int kAnswerBoxHeightRows = 2;
 
+// The ems of the problems' type an answer line holds after 答, and the
+// least a blank takes with its gaps. A word problem's names and units with
+// their blanks may run longer: each blank then has a line of its own.
+inline constexpr double kAnswerLineEms = 18;
+inline constexpr double kAnswerBlankEms = 4.5;
+
+// The rows of the problem's answer boxes: kAnswerBoxRows where they stand
+// on one line, as every problem's but a word problem's do; else the boxes'
+// rows for each, and the one shared.
+int AnswerBoxRows(const drill::Exercise& exercise);
+
 // The ems of the key's type a working line may take in its column.
 inline constexpr double kKeyLineEms = 20;
+
+// A word problem's words in the key on the lines of its column, a row
+// each: its numbers whole, and a long 文字の決定 or 答 broken after a comma
+// where it can be, each quantity on a line.
+inline constexpr Breaking kKeyTextBreaking{21, 0.5, true, true};
+
+// A word problem's words in the key (AnswerEntry::opening or ::closing) as
+// its column holds them, row by row: a line of words broken to the column
+// is a row of one cell each; a table's row, its cells.
+std::vector<std::vector<std::string>> KeyTextRows(const std::vector<std::string>& lines);
 
 // Whether a line that puts values in has its label, 「χ＝－4，ｚ＝－1を①に代入」,
 // on a row of its own above its equation: where the two would be wider
@@ -73,13 +113,14 @@ inline constexpr double kKeyLineEms = 20;
 bool LabelApart(const drill::WorkingLine& line);
 
 // The rows of each line of an entry of the key after its label: its
-// working's lines, then its answer line.
+// working's lines, then its answer line, where it has one (a word
+// problem's words are rows of their own, KeyTextRows).
 std::vector<int> KeyLineRows(const AnswerEntry& entry);
 
 // The rows an entry of the key takes in its column: its lines, each column
 // sum's rows in place of the lines it writes, a row for each label apart,
-// and, for a worked solution, its label's line and an empty row that sets
-// it apart from the next.
+// a word problem's rows of words, and, for a worked solution, its label's
+// line and an empty row that sets it apart from the next.
 int KeyRows(const AnswerEntry& entry);
 
 // A run of problems, or of answer entries, down one column of a page.
@@ -129,6 +170,10 @@ std::vector<Page> PlanPages(const Worksheet& worksheet, Medium medium = Medium::
 // A class set's answer table as the plan counts it: each problem's column,
 // as wide as its head and its widest answer in ems of the key's type with
 // its gap; each version's row, two rows where an answer stands stacked.
+// A cell of the answer table: the problem's values, "2，－3", or a word
+// problem's with their units, "6個，9個".
+FormulaBox AnswerCellTree(const drill::Exercise& exercise);
+
 struct TableSpans {
     std::vector<double> columnEms;
     std::vector<int> rowRows;

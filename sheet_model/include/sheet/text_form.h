@@ -25,6 +25,12 @@
 //   （χ＝3，ｙ＝1）                            the values a problem states
 //   ...
 //
+//   3　次の問題を，連立方程式をつくって解きなさい。
+//
+//   (9)                                        a word problem: its story on
+//   果物屋で，1個120円の…買いましたか。         one line, in place of rows
+//   ...
+//
 //   解答                                        the key, unless left out:
 //
 //   (1) χ＝3/2，ｙ＝－1                         one line per problem
@@ -39,6 +45,20 @@
 //
 //   (2)
 //   ...
+//
+// A word problem's entry is "(1) なし　6個，りんご　9個" (drill::AnswerWithUnits),
+// or with the working:
+//
+//   (1)
+//   なしをχ個，りんごをｙ個買ったとすると      drill::LettersLine
+//   ｜歩いたとき｜走ったとき｜合計              a speed story's table,
+//   道のり（m）｜χ｜ｙ｜1800                    drill::TableLines
+//   1時間12分＝6/5時間                          its changes of unit
+//   χ＋ｙ＝15……①                               the story's equations
+//   80χ＋120ｙ＝1440……②
+//   ...                                         the working
+//   これは問題に適している。                    drill::kFitsTheProblem
+//   答　なし　6個，りんご　9個
 //
 // A class set of N sheets has "レベル2　N枚" on its third line, then each
 // version as a block of its own, headed by its label and its own code, and

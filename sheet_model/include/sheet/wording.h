@@ -63,15 +63,25 @@ inline constexpr const char* kAnswerMark = "答";  // before a problem's answer 
 
 // The values a problem asks, alone, as its answer boxes and a class set's
 // answer table hold them: "2", "－3", each a relation of one side, in the
-// order the key names them.
+// order the key names them; a word problem's, the quantities its story asks.
 std::vector<drill::Relation> AnswerValues(const drill::Exercise& exercise);
 
-// "χ＝", "ｙ＝": the name of each value a problem asks, before its answer box.
+// "χ＝", "ｙ＝": the name of each value a problem asks, before its answer
+// box; a word problem's, what each quantity is, "なし".
 std::vector<std::string> AnswerNames(const drill::Exercise& exercise);
 
+// What stands after each answer box of a word problem: its unit, and the
+// comma before the next, "個，", "個"; nothing for other problems.
+std::vector<std::string> AnswerUnits(const drill::Exercise& exercise);
+
 // "χ，ｙ": the names of the values a problem asks, as an answer table's head
-// gives them.
+// gives them; empty for a word problem, whose quantities differ from one
+// version's story to another's.
 std::string AnswerNameList(const drill::Exercise& exercise);
+
+// "6個，9個": a word problem's values with their units, as a class set's
+// answer table gives them.
+std::string ValuesWithUnits(const drill::Story& story);
 
 // The note an ODT gives in place of a key in red, which is for the PDF and
 // the printer alone.
@@ -82,12 +92,23 @@ inline constexpr const char* kRedKeyNote =
 // either its answers in one line, "χ＝2，ｙ＝－3", or its worked solution
 // ending in the answer line "答　χ＝2，ｙ＝－3"; in the model for the
 // typesetter, and as text.
+//
+// A word problem's entry is its words around the equations: with the
+// working, 文字の決定, a speed story's table and its changes of unit, then
+// the story's rows as equations ① and ② and the working, then 解の吟味 and
+// 答 with units; without it, 答 with units alone.
 struct AnswerEntry {
     std::string label;
-    std::vector<drill::Relation> answers;  // the answers, on one line
-    drill::Working working;                // with the working: its lines, the answer line (AnswerLine) last
-    std::vector<ColumnSum> sums;           // the working's eliminations that the printed pages set as column sums
-    std::vector<std::string> lines;        // the entry as written
+    std::vector<drill::Relation> answers;  // the answers, on one line; none for a word problem
+    // With the working: its lines, the answer line (AnswerLine) last; a word
+    // problem's, its equations first and no answer line.
+    drill::Working working;
+    std::vector<ColumnSum> sums;  // the working's eliminations that the printed pages set as column sums
+    // A word problem's lines of words before its working (a table's row with
+    // its cells parted by "｜", as drill::TableLines writes it) and after.
+    std::vector<std::string> opening;
+    std::vector<std::string> closing;
+    std::vector<std::string> lines;  // the entry as written
 };
 
 // The answer key of the worksheet, one entry per problem, with the working
