@@ -40,6 +40,25 @@ std::int64_t ClearingFactor(const Addend& addend)
     return factor;
 }
 
+// 「①÷11」: a row in standard form whose coefficients and number share a
+// factor (11χ＋11ｙ＝2200, the meeting round a pond) divided through by it
+// before the method works it, as a pupil would; none for a row without one.
+Working DividedSteps(const Relation& row, int number)
+{
+    const LinearForm form = Equations(row).at(0);
+    const Rational a = form.Coefficient(Unknown::X);
+    const Rational b = form.Coefficient(Unknown::Y);
+    const Rational c = -form.ConstantTerm();
+    if (!a.IsInteger() || !b.IsInteger() || !c.IsInteger()) {
+        return {};
+    }
+    const std::int64_t factor = std::gcd(std::gcd(a.Numerator(), b.Numerator()), c.Numerator());
+    if (factor <= 1) {
+        return {};
+    }
+    return {{DivideRow{number, factor}, Relation{{{OfX(a / factor), OfY(b / factor)}, {Number(c / factor)}}}}};
+}
+
 Working StorySteps(const Relation& row, int number)
 {
     Working moved = MovedSteps(row, number);
@@ -60,8 +79,9 @@ Working StorySteps(const Relation& row, int number)
     Working tidied = Tidied(row);
     if (!tidied.empty()) {
         tidied.front().step = TidyRow{number};
+        return tidied;
     }
-    return tidied;
+    return DividedSteps(row, number);
 }
 
 bool Tidy(const Rational& value, bool decimals)
