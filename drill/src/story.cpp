@@ -15,11 +15,11 @@ struct UnitRow {
 
 // The one table of counters and units.
 constexpr std::array kUnits{
-    UnitRow{Unit::Pieces, "個"},  UnitRow{Unit::Sticks, "本"}, UnitRow{Unit::Books, "冊"},
-    UnitRow{Unit::Sheets, "枚"},  UnitRow{Unit::People, "人"}, UnitRow{Unit::Yen, "円"},
-    UnitRow{Unit::Grams, "g"},    UnitRow{Unit::Metres, "m"},  UnitRow{Unit::Kilometres, "km"},
+    UnitRow{Unit::Pieces, "個"},  UnitRow{Unit::Sticks, "本"},  UnitRow{Unit::Books, "冊"},
+    UnitRow{Unit::Sheets, "枚"},  UnitRow{Unit::People, "人"},  UnitRow{Unit::Yen, "円"},
+    UnitRow{Unit::Grams, "g"},    UnitRow{Unit::Metres, "m"},   UnitRow{Unit::Kilometres, "km"},
     UnitRow{Unit::Minutes, "分"}, UnitRow{Unit::Hours, "時間"}, UnitRow{Unit::Years, "歳"},
-    UnitRow{Unit::Times, "回"},   UnitRow{Unit::Points, "点"}, UnitRow{Unit::Cars, "台"},
+    UnitRow{Unit::Times, "回"},   UnitRow{Unit::Points, "点"},  UnitRow{Unit::Cars, "台"},
     UnitRow{Unit::Plain, ""},
 };
 

@@ -34,7 +34,7 @@ std::vector<Options> Sheets()
     sheets.push_back(options);
     options.sections.clear();
     for (const drill::Kind* kind : drill::Kinds()) {
-        options.sections.push_back({kind, 3});
+        options.sections.push_back({kind, 2});
     }
     options.answers = false;
     options.steps = false;

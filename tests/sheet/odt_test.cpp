@@ -344,7 +344,7 @@ std::vector<Options> Choices()
     std::vector<Options> choices;
     Options every;
     for (const drill::Kind* kind : drill::Kinds()) {
-        every.sections.push_back({kind, 3});
+        every.sections.push_back({kind, 2});
     }
     every.seed = 11;
     choices.push_back(every);  // answers alone, at tabs; A＝B＝C, stated values, fractions

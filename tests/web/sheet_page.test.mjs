@@ -342,6 +342,46 @@ describe('sheet page', () => {
     assert.equal(await page.$$eval('.answer-box', (boxes) => boxes.length), 0);
   });
 
+  it('gives a word problem its story in its column, boxes with units, and its key in four parts', async () => {
+    const options = { kinds: { 'word-price': 2, 'word-speed': 1 }, seed: '5', steps: true, answerBoxes: true };
+    await choose(page, options);
+    const plan = await documentOf(page, options);
+    const cells = plan.pages.filter((printed) => printed.kind === 'problems')
+      .flatMap((printed) => printed.columns.flatMap((column) => column.problems));
+    const shown = await page.$$eval('.page.problems .problem', (problems) => problems.map((problem) => {
+      const rect = (node) => node.getBoundingClientRect().toJSON();
+      return {
+        problem: rect(problem),
+        story: [...problem.querySelectorAll('.story .line')].map((line) => ({ text: line.textContent, rect: rect(line) })),
+        rows: problem.querySelectorAll('.rows').length,
+        units: [...problem.querySelectorAll('.answer-unit')].map((unit) => unit.textContent),
+      };
+    }));
+    assert.equal(shown.length, 3);
+    shown.forEach((problem, index) => {
+      assert.deepEqual(problem.story.map((line) => line.text), cells[index].storyLines);
+      assert.equal(problem.rows, 0, 'no equations that give the answer away');
+      assert.deepEqual(problem.units, cells[index].answerUnits);
+      assert.ok(problem.units.length >= 2 && problem.units.every((unit) => unit.length > 0));
+      for (const line of problem.story) {
+        assert.ok(within(line.rect, problem.problem), `${line.text} within its problem`);
+        assert.ok(line.rect.right - line.rect.left > 0);
+      }
+    });
+    // The key: 文字の決定 first, the speed problem's table ruled, then the
+    // equations and the working, 解の吟味 and 答 with units last.
+    const key = await page.$$eval('.page.answers .key-entry', (entries) => entries.map((entry) => ({
+      text: entry.textContent,
+      tables: entry.querySelectorAll('.story-table').length,
+    })));
+    assert.equal(key.length, 3);
+    for (const entry of key) {
+      const order = ['とすると', '……①', '……②', 'これは問題に適している。', '答'].map((word) => entry.text.indexOf(word));
+      assert.ok(order.every((at, index) => at >= 0 && (index === 0 || at > order[index - 1])), entry.text);
+    }
+    assert.deepEqual(key.map((entry) => entry.tables), [0, 0, 1]);
+  });
+
   it('prints the key in red as the pupil\'s pages with each value in red in its box', async () => {
     const options = { kinds: { sub: 2, 'fraction-answers': 2 }, seed: '12', key: 'red', versions: 2 };
     await choose(page, options);

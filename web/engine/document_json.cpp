@@ -26,12 +26,14 @@ void to_json(web::Json& json, const ProblemCell& cell)
         {"headingLines", cell.headingLines},
         {"rows", cell.rows},
         {"marks", cell.marks},
+        {"storyLines", cell.storyLines},
         {"given", cell.given ? web::Json(*cell.given) : web::Json(nullptr)},
         {"lineRows", cell.lineRows},
         {"headingRows", cell.headingRows},
         {"workingRows", cell.workingRows},
         {"roomRows", cell.roomRows},
         {"answerNames", cell.answerNames},
+        {"answerUnits", cell.answerUnits},
         {"answerRows", cell.answerRows},
         {"redAnswers", cell.redAnswers},
     };
@@ -53,8 +55,11 @@ void to_json(web::Json& json, const ColumnSum& sum)
 void to_json(web::Json& json, const KeyCell& cell)
 {
     json = {
-        {"label", cell.label},     {"working", cell.working}, {"apartLabels", cell.apartLabels}, {"sums", cell.sums},
-        {"answers", cell.answers}, {"lines", cell.lines},     {"lineRows", cell.lineRows},       {"rows", cell.rows},
+        {"label", cell.label},       {"opening", cell.opening},
+        {"working", cell.working},   {"apartLabels", cell.apartLabels},
+        {"sums", cell.sums},         {"answers", cell.answers},
+        {"closing", cell.closing},   {"lines", cell.lines},
+        {"lineRows", cell.lineRows}, {"rows", cell.rows},
     };
 }
 

@@ -44,12 +44,18 @@ const total = (numbers) => numbers.reduce((sum, number) => sum + number, 0);
 // Its answer boxes in the rows at the foot of its room to work: 答, then
 // each value's name and its box; on the key in red, each value in its box.
 function answerBoxesNode(problem, answerMark) {
-  const node = element('div', 'answer-boxes', [element('span', 'answer-mark', [answerMark])]);
+  const words = problem.answerUnits.length > 0;
+  const node = element('div', words ? 'answer-boxes words' : 'answer-boxes', [element('span', 'answer-mark', [answerMark])]);
   node.style.height = `calc(var(--row) * ${problem.answerRows})`;
   problem.answerNames.forEach((name, index) => {
     const value = problem.redAnswers[index];
     node.append(element('span', 'answer-name', [name]),
       element('span', 'answer-box', value ? [formulaNode(value)] : []));
+    // A word problem's unit after its box: 「個，」.
+    const unit = problem.answerUnits[index];
+    if (unit) {
+      node.append(element('span', 'answer-unit', [unit]));
+    }
   });
   return node;
 }
@@ -68,13 +74,24 @@ function problemNode(problem, answerMark) {
   if (problem.headingLines.length > 0) {
     node.lastChild.style.marginBottom = `calc(var(--row) * ${problem.headingRows - problem.headingLines.length})`;
   }
-  const rows = element('div', 'rows',
-    problem.rows.map((row, index) => lineNode(row, problem.lineRows[index], problem.marks[index])));
-  node.append(element('div', 'set', [
-    element('span', 'label', [problem.label]),
-    ...(problem.rows.length > 1 ? [braceNode()] : []),
-    rows,
-  ]));
+  if (problem.storyLines.length > 0) {
+    // A word problem: its story, line by line as its column holds them, in
+    // place of rows the pupil makes.
+    const story = element('div', 'story', problem.storyLines.map((text, index) => {
+      const line = element('p', 'line', [text]);
+      line.style.height = `calc(var(--row) * ${problem.lineRows[index]})`;
+      return line;
+    }));
+    node.append(element('div', 'set story-set', [element('span', 'label', [problem.label]), story]));
+  } else {
+    const rows = element('div', 'rows',
+      problem.rows.map((row, index) => lineNode(row, problem.lineRows[index], problem.marks[index])));
+    node.append(element('div', 'set', [
+      element('span', 'label', [problem.label]),
+      ...(problem.rows.length > 1 ? [braceNode()] : []),
+      rows,
+    ]));
+  }
   if (problem.given) {
     const given = lineNode(problem.given, problem.lineRows[problem.rows.length]);
     given.classList.add('given');
@@ -93,18 +110,43 @@ function keyLineNode(children, rows, keyRow) {
   return line;
 }
 
+// A word problem's words in the key, a row each: a line of text, or a run
+// of rows of several cells set as a ruled table.
+function keyTextNodes(rows, keyRow) {
+  const nodes = [];
+  for (let index = 0; index < rows.length;) {
+    if (rows[index].length === 1) {
+      nodes.push(keyLineNode([rows[index][0]], 1, keyRow));
+      index += 1;
+      continue;
+    }
+    const table = element('table', 'story-table');
+    for (; index < rows.length && rows[index].length > 1; index += 1) {
+      const row = element('tr', '', rows[index].map((cell) => element('td', '', [cell])));
+      row.style.height = keyRow;
+      table.append(row);
+    }
+    nodes.push(table);
+  }
+  return nodes;
+}
+
 // Its answers after its label on one line; or its label, its working line by
-// line and the answer line, with the empty row the plan counts after them.
+// line and the answer line, with the empty row the plan counts after them. A
+// word problem's words open and close it: 文字の決定 and its table before
+// the working, 解の吟味 and 答 after; without the working, its 答 alone.
 function keyEntryNode(entry, keyRow) {
   const node = element('div', 'key-entry');
   node.style.minHeight = `calc(${keyRow} * ${entry.rows})`;
   const answers = entry.answers.map(formulaNode);
   const answerRows = entry.lineRows[entry.working.length];
   if (entry.working.length === 0) {
-    node.append(keyLineNode([element('span', 'label', [entry.label]), ...answers], answerRows, keyRow));
+    const [first = [], ...rest] = entry.closing;
+    node.append(keyLineNode([element('span', 'label', [entry.label]), ...answers, ...first], answerRows ?? 1, keyRow),
+      ...keyTextNodes(rest, keyRow));
     return node;
   }
-  node.append(keyLineNode([entry.label], 1, keyRow));
+  node.append(keyLineNode([entry.label], 1, keyRow), ...keyTextNodes(entry.opening, keyRow));
   for (let index = 0; index < entry.working.length; index += 1) {
     const sum = entry.sums.find((s) => s.line - s.multiplied === index);
     if (sum) {
@@ -121,7 +163,10 @@ function keyEntryNode(entry, keyRow) {
       node.append(line);
     }
   }
-  node.append(keyLineNode(answers, answerRows, keyRow));
+  if (answers.length > 0) {
+    node.append(keyLineNode(answers, answerRows, keyRow));
+  }
+  node.append(...keyTextNodes(entry.closing, keyRow));
   return node;
 }
 

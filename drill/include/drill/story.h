@@ -80,7 +80,7 @@ struct Asked {
 struct StoryTable {
     std::vector<std::string> columns;  // "", "歩いたとき", "走ったとき", "合計"
     struct Row {
-        std::string heading;     // "道のり（m）"
+        std::string heading;      // "道のり（m）"
         std::vector<Side> cells;  // one under each column after the heading's
 
         friend bool operator==(const Row&, const Row&) = default;
