@@ -278,8 +278,9 @@ Exercise Draw(const DrawRules& rules, RandomSource& source)
 
 }  // namespace
 
-const Kind kWordNumber{15,   "word-number", "2けたの数",          "次の問題を，連立方程式をつくって解きなさい。",
-                       Draw, ReduceStory,   Solving::AddSubtract, false,
-                       true};
+const Kind kWordNumber{
+    15,   "word-number", "2けたの数",          "次の問題を，位の数を文字で表し，連立方程式をつくって解きなさい。",
+    Draw, ReduceStory,   Solving::AddSubtract, false,
+    true};
 
 }  // namespace drill::kinds

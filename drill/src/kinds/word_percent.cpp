@@ -278,7 +278,7 @@ Exercise Draw(const DrawRules& rules, RandomSource& source)
 const Kind kWordPercent{13,
                         "word-percent",
                         "割合",
-                        "次の問題を，連立方程式をつくって解きなさい。",
+                        "次の問題を，割合を使って連立方程式をつくって解きなさい。",
                         Draw,
                         ReduceStory,
                         Solving::AddSubtract,

@@ -319,7 +319,7 @@ Exercise Draw(const DrawRules& rules, RandomSource& source)
 const Kind kWordSalt{14,
                      "word-salt",
                      "食塩水",
-                     "次の問題を，連立方程式をつくって解きなさい。",
+                     "次の問題を，食塩や砂糖の重さに着目して連立方程式をつくって解きなさい。",
                      Draw,
                      ReduceStory,
                      Solving::AddSubtract,
