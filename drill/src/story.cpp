@@ -11,15 +11,28 @@ namespace {
 struct UnitRow {
     Unit unit;
     std::string_view text;
+    std::string_view prefix = {};
 };
 
 // The one table of counters and units.
 constexpr std::array kUnits{
-    UnitRow{Unit::Pieces, "個"},  UnitRow{Unit::Sticks, "本"},  UnitRow{Unit::Books, "冊"},
-    UnitRow{Unit::Sheets, "枚"},  UnitRow{Unit::People, "人"},  UnitRow{Unit::Yen, "円"},
-    UnitRow{Unit::Grams, "g"},    UnitRow{Unit::Metres, "m"},   UnitRow{Unit::Kilometres, "km"},
-    UnitRow{Unit::Minutes, "分"}, UnitRow{Unit::Hours, "時間"}, UnitRow{Unit::Years, "歳"},
-    UnitRow{Unit::Times, "回"},   UnitRow{Unit::Points, "点"},  UnitRow{Unit::Cars, "台"},
+    UnitRow{Unit::Pieces, "個"},
+    UnitRow{Unit::Sticks, "本"},
+    UnitRow{Unit::Books, "冊"},
+    UnitRow{Unit::Sheets, "枚"},
+    UnitRow{Unit::People, "人"},
+    UnitRow{Unit::Yen, "円"},
+    UnitRow{Unit::Grams, "g"},
+    UnitRow{Unit::Metres, "m"},
+    UnitRow{Unit::Kilometres, "km"},
+    UnitRow{Unit::Minutes, "分"},
+    UnitRow{Unit::Hours, "時間"},
+    UnitRow{Unit::Years, "歳"},
+    UnitRow{Unit::Times, "回"},
+    UnitRow{Unit::Points, "点"},
+    UnitRow{Unit::Cars, "台"},
+    UnitRow{Unit::MetresPerMinute, "m", "分速"},
+    UnitRow{Unit::KilometresPerHour, "km", "時速"},
     UnitRow{Unit::Plain, ""},
 };
 
@@ -37,16 +50,26 @@ int PlacesOf(const Rational& value)
     throw std::invalid_argument("a story states a number that is no short decimal");
 }
 
+const UnitRow& RowOf(Unit unit)
+{
+    for (const UnitRow& row : kUnits) {
+        if (row.unit == unit) {
+            return row;
+        }
+    }
+    throw std::invalid_argument("a unit the table does not hold");
+}
+
 }  // namespace
 
 std::string_view UnitText(Unit unit)
 {
-    for (const UnitRow& row : kUnits) {
-        if (row.unit == unit) {
-            return row.text;
-        }
-    }
-    throw std::invalid_argument("a unit the table does not hold");
+    return RowOf(unit).text;
+}
+
+std::string_view UnitPrefix(Unit unit)
+{
+    return RowOf(unit).prefix;
 }
 
 std::string NumberText(const Rational& value)
@@ -57,7 +80,7 @@ std::string NumberText(const Rational& value)
 
 std::string Amount(const Rational& value, Unit unit)
 {
-    return NumberText(value) + std::string(UnitText(unit));
+    return std::string(UnitPrefix(unit)) + NumberText(value) + std::string(UnitText(unit));
 }
 
 std::string StoryText(const Story& story)
@@ -72,7 +95,9 @@ std::string LettersLine(const Story& story)
         if (!line.empty()) {
             line += "，";
         }
-        line += letter.quantity.what + "を" + FormatSide({Times(1, letter.unknown)});
+        line += letter.quantity.what + "を";
+        line += UnitPrefix(letter.quantity.unit);
+        line += FormatSide({Times(1, letter.unknown)});
         line += UnitText(letter.quantity.unit);
     }
     return line + story.supposing;
@@ -94,7 +119,9 @@ std::vector<AnswerBlank> AnswerBlanks(const Story& story)
 {
     std::vector<AnswerBlank> blanks;
     for (const Asked& asked : story.asked) {
-        blanks.push_back({asked.quantity.what, std::string(UnitText(asked.quantity.unit))});
+        const std::string_view prefix = UnitPrefix(asked.quantity.unit);
+        blanks.push_back({prefix.empty() ? asked.quantity.what : asked.quantity.what + "　" + std::string(prefix),
+                          std::string(UnitText(asked.quantity.unit))});
     }
     return blanks;
 }

@@ -19,9 +19,23 @@ namespace {
 
 using drill::Unit;
 
-constexpr std::array kUnits{Unit::Pieces, Unit::Sticks, Unit::Books,  Unit::Sheets,     Unit::People,
-                            Unit::Yen,    Unit::Grams,  Unit::Metres, Unit::Kilometres, Unit::Minutes,
-                            Unit::Hours,  Unit::Years,  Unit::Times,  Unit::Points,     Unit::Cars};
+constexpr std::array kUnits{Unit::MetresPerMinute,
+                            Unit::KilometresPerHour,
+                            Unit::Pieces,
+                            Unit::Sticks,
+                            Unit::Books,
+                            Unit::Sheets,
+                            Unit::People,
+                            Unit::Yen,
+                            Unit::Grams,
+                            Unit::Metres,
+                            Unit::Kilometres,
+                            Unit::Minutes,
+                            Unit::Hours,
+                            Unit::Years,
+                            Unit::Times,
+                            Unit::Points,
+                            Unit::Cars};
 
 // Words after a number that count no quantity asked: a share, a ratio, a
 // place, the laps of a course, the sorts of a thing.
@@ -96,6 +110,7 @@ TEST(StoryWordingTest, EveryNumberIsCountedByTheTable)
                 const std::string letters = drill::LettersLine(story);
                 for (const drill::Letter& letter : story.letters) {
                     const std::string named = letter.quantity.what + "を" +
+                                              std::string(drill::UnitPrefix(letter.quantity.unit)) +
                                               (letter.unknown == drill::Unknown::X ? "χ" : "ｙ") +
                                               std::string(drill::UnitText(letter.quantity.unit));
                     EXPECT_NE(letters.find(named), std::string::npos) << letters;

@@ -47,11 +47,14 @@ std::optional<Rational> ReadDuration(const std::string& text)
     return Rational(60) * (match[1].matched ? Read(match[1]) : 0) + (match[2].matched ? Read(match[2]) : 0);
 }
 
-std::optional<Unit> ReadUnit(const std::string& text)
+// A unit as printed after a number, with the speed's word before it where
+// it has one: "m", "分速" "m".
+std::optional<Unit> ReadUnit(const std::string& text, const std::string& before = "")
 {
     static const std::map<std::string, Unit> units{
-        {"m", Unit::Metres}, {"km", Unit::Kilometres}, {"分", Unit::Minutes}, {"時間", Unit::Hours}};
-    const auto found = units.find(text);
+        {"m", Unit::Metres},   {"km", Unit::Kilometres},         {"分", Unit::Minutes},
+        {"時間", Unit::Hours}, {"分速m", Unit::MetresPerMinute}, {"時速km", Unit::KilometresPerHour}};
+    const auto found = units.find(before + text);
     return found == units.end() ? std::nullopt : std::optional<Unit>(found->second);
 }
 
@@ -236,10 +239,10 @@ Reading OverAHill(const std::smatch& m, bool perHour, const std::array<std::stri
 std::map<std::string, Named> Speeds(const std::string& first, const std::string& second)
 {
     const Rational perHour(6, 100);
-    return {{first + "の分速", {Unit::Metres, {1, 0}}},
-            {second + "の分速", {Unit::Metres, {0, 1}}},
-            {first + "の時速", {Unit::Kilometres, {perHour, 0}}},
-            {second + "の時速", {Unit::Kilometres, {0, perHour}}}};
+    return {{first + "の速さ", {Unit::MetresPerMinute, {1, 0}}},
+            {second + "の速さ", {Unit::MetresPerMinute, {0, 1}}},
+            {first + "の速さ（時速）", {Unit::KilometresPerHour, {perHour, 0}}},
+            {second + "の速さ（時速）", {Unit::KilometresPerHour, {0, perHour}}}};
 }
 
 // Round a pond, the elder running and the younger walking. Groups: the way
@@ -373,19 +376,26 @@ struct Said {
     Rational value;  // 答's; 0 for a letter
 };
 
+// The quantity's name among the story's: a speed in 時速 apart from the
+// same speed in 分速.
+std::string KeyOf(const Said& said)
+{
+    return said.unit == Unit::KilometresPerHour ? said.what + "（時速）" : said.what;
+}
+
 std::optional<std::array<Said, 2>> ReadLetters(const std::string& line)
 {
-    static const std::regex letters("^(.+)をχ(m|km|分|時間)，(.+)をｙ(m|km|分|時間)とすると$");
+    static const std::regex letters("^(.+)を(分速|時速)?χ(m|km|分|時間)，(.+)を(分速|時速)?ｙ(m|km|分|時間)とすると$");
     std::smatch m;
-    if (!std::regex_match(line, m, letters)) {
+    if (!std::regex_match(line, m, letters) || !ReadUnit(m[3], m[2]) || !ReadUnit(m[6], m[5])) {
         return std::nullopt;
     }
-    return std::array<Said, 2>{Said{m[1], *ReadUnit(m[2]), 0}, Said{m[3], *ReadUnit(m[4]), 0}};
+    return std::array<Said, 2>{Said{m[1], *ReadUnit(m[3], m[2]), 0}, Said{m[4], *ReadUnit(m[6], m[5]), 0}};
 }
 
 std::optional<std::vector<Said>> ReadAnswer(const std::string& line)
 {
-    static const std::regex one("^(.+)　([0-9.]+)(m|km|分|時間)$");
+    static const std::regex one("^(.+)　(分速|時速)?([0-9.]+)(m|km|分|時間)$");
     std::vector<Said> said;
     std::size_t start = 0;
     while (start <= line.size()) {
@@ -393,10 +403,10 @@ std::optional<std::vector<Said>> ReadAnswer(const std::string& line)
         end = end == std::string::npos ? line.size() : end;
         std::smatch m;
         const std::string part = line.substr(start, end - start);
-        if (!std::regex_match(part, m, one)) {
+        if (!std::regex_match(part, m, one) || !ReadUnit(m[4], m[2])) {
             return std::nullopt;
         }
-        said.push_back({m[1], *ReadUnit(m[3]), Read(m[2])});
+        said.push_back({m[1], *ReadUnit(m[4], m[2]), Read(m[3])});
         start = end + std::string("，").size();
     }
     return said;
@@ -472,7 +482,7 @@ std::vector<std::string> Check(const Exercise& exercise, Level level)
     }
     std::array<Combination, 2> letterValues;
     for (std::size_t i = 0; i < 2; ++i) {
-        const auto named = reading.named.find((*letters)[i].what);
+        const auto named = reading.named.find(KeyOf((*letters)[i]));
         if (named == reading.named.end() || named->second.unit != (*letters)[i].unit) {
             faults.push_back("a letter the story has no such quantity for: " + (*letters)[i].what);
             return faults;
@@ -529,14 +539,15 @@ std::vector<std::string> Check(const Exercise& exercise, Level level)
     bool asksLetters = answers->size() == 2;
     for (std::size_t i = 0; i < answers->size(); ++i) {
         const Said& said = (*answers)[i];
-        const auto named = reading.named.find(said.what);
+        const auto named = reading.named.find(KeyOf(said));
         if (named == reading.named.end() || named->second.unit != said.unit) {
             faults.push_back("答 of a quantity the story has not in that unit: " + said.what);
             continue;
         }
         const Rational value = named->second.value.At(u, v);
         Require(said.value == value, "答 is not the story's: " + said.what, faults);
-        Require(value > 0 && (value * 10).IsInteger() && (value.IsInteger() || said.unit == Unit::Kilometres),
+        Require(value > 0 && (value * 10).IsInteger() &&
+                    (value.IsInteger() || said.unit == Unit::Kilometres || said.unit == Unit::KilometresPerHour),
                 "an answer that is not tidy: " + said.what, faults);
         if (how == std::string::npos) {
             Require(reading.question.find(said.what) != std::string::npos, "答 of what the question does not ask",
@@ -546,7 +557,7 @@ std::vector<std::string> Check(const Exercise& exercise, Level level)
                                              UnitText(said.unit)) == 0,
                     "答 in a unit the question does not ask", faults);
         }
-        asksLetters = asksLetters && i < 2 && said.what == (*letters)[i].what;
+        asksLetters = asksLetters && i < 2 && KeyOf(said) == KeyOf((*letters)[i]);
     }
     Require(asksLetters == (level != Level::Advanced), "level 3 asks the letters, or levels 1–2 ask other", faults);
 

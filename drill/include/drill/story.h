@@ -19,34 +19,39 @@ namespace drill {
 // The counters (助数詞) and units a story counts in. Each is written one
 // way, by UnitText alone, so a thing is never counted in two ways.
 enum class Unit {
-    Pieces,      // 個
-    Sticks,      // 本
-    Books,       // 冊
-    Sheets,      // 枚
-    People,      // 人
-    Yen,         // 円
-    Grams,       // g
-    Metres,      // m
-    Kilometres,  // km
-    Minutes,     // 分
-    Hours,       // 時間
-    Years,       // 歳
-    Times,       // 回
-    Points,      // 点
-    Cars,        // 台
-    Plain,       // a number with no unit: a digit of a number
+    Pieces,             // 個
+    Sticks,             // 本
+    Books,              // 冊
+    Sheets,             // 枚
+    People,             // 人
+    Yen,                // 円
+    Grams,              // g
+    Metres,             // m
+    Kilometres,         // km
+    Minutes,            // 分
+    Hours,              // 時間
+    Years,              // 歳
+    Times,              // 回
+    Points,             // 点
+    Cars,               // 台
+    MetresPerMinute,    // 分速 … m
+    KilometresPerHour,  // 時速 … km
+    Plain,              // a number with no unit: a digit of a number
 };
 
 // "個", "本", "冊", "枚", "人", "円", "g", "m", "km", "分", "時間", "歳", "回",
-// "点", "台"; "" for Plain.
+// "点", "台": what follows a number; "m" and "km" for a speed; "" for Plain.
 std::string_view UnitText(Unit unit);
+
+// "分速", "時速": what a speed's number follows; "" for every other unit.
+std::string_view UnitPrefix(Unit unit);
 
 // "15", "1.5", "－3": a number as a story writes it, an integer or a
 // decimal of as many places as it needs (a story's numbers are tidy: a
 // draw never states a fraction).
 std::string NumberText(const Rational& value);
 
-// "6個", "300g", "1.5km": a value and its unit.
+// "6個", "300g", "1.5km", "分速60m": a value and its unit.
 std::string Amount(const Rational& value, Unit unit);
 
 // A quantity a story speaks of: what it is, and what it is counted in.
@@ -57,7 +62,8 @@ struct Quantity {
     friend bool operator==(const Quantity&, const Quantity&) = default;
 };
 
-// What a letter stands for: χ, "なし", 個 is 「なしをχ個」.
+// What a letter stands for: χ, "なし", 個 is 「なしをχ個」; ｙ, "弟の速さ",
+// 分速 m is 「弟の速さを分速ｙm」.
 struct Letter {
     Unknown unknown = Unknown::X;
     Quantity quantity;
@@ -128,7 +134,8 @@ inline constexpr std::string_view kFitsTheProblem = "これは問題に適して
 std::string AnswerWithUnits(const Story& story);
 
 // The answer boxes' words around each blank: 「なし」 before and 「個」
-// after, one pair for each quantity asked.
+// after, one pair for each quantity asked; a speed's 「弟の速さ　分速」 and
+// 「m」.
 struct AnswerBlank {
     std::string before;
     std::string after;

@@ -496,15 +496,15 @@ std::optional<Drawn> OverAHill(const StoryForm& form, Level level, RandomSource&
 void AskSpeeds(Drawn& drawn, Level level, const char* first, const char* second)
 {
     Story& story = drawn.story;
-    const Quantity firstSpeed{Joined(first, "の分速"), Unit::Metres};
-    const Quantity secondSpeed{Joined(second, "の分速"), Unit::Metres};
+    const Quantity firstSpeed{Joined(first, "の速さ"), Unit::MetresPerMinute};
+    const Quantity secondSpeed{Joined(second, "の速さ"), Unit::MetresPerMinute};
     story.supposing = "とすると";
     story.letters = {{Unknown::X, firstSpeed}, {Unknown::Y, secondSpeed}};
     story.asked = {{firstSpeed, drawn.x}, {secondSpeed, drawn.y}};
     if (level == Level::Advanced) {
         const Rational perHour(6, 100);
-        story.asked = {{{Joined(first, "の時速"), Unit::Kilometres}, perHour * drawn.x},
-                       {{Joined(second, "の時速"), Unit::Kilometres}, perHour * drawn.y}};
+        story.asked = {{{Joined(first, "の速さ"), Unit::KilometresPerHour}, perHour * drawn.x},
+                       {{Joined(second, "の速さ"), Unit::KilometresPerHour}, perHour * drawn.y}};
         drawn.decimals = true;
     }
 }
