@@ -238,10 +238,10 @@ Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& sourc
         if (!LinkSuits(level, k, m)) {
             return {};
         }
-        story.numbers = {k, m, 11 * (x + y)};
+        story.numbers = {k, m, std::int64_t{11} * (x + y)};
         const Side both{Bracket{1, TwoDigits(10, Unknown::X, Unknown::Y), {}},
                         Bracket{1, TwoDigits(10, Unknown::Y, Unknown::X), {}}};
-        rows = {Linking(Unknown::X, Unknown::Y, k, m), {{both, {Number(11 * (x + y))}}}};
+        rows = {Linking(Unknown::X, Unknown::Y, k, m), {{both, {Number(std::int64_t{11} * (x + y))}}}};
         break;
     }
     case DigitSumAndSwap: {

@@ -130,7 +130,7 @@ constexpr std::array<const StoryForm*, 10> kAllForms{&kBasketball, &kDarts,  &kP
 struct Meaning {
     Quantity first;
     Quantity second;
-    const char* supposing;
+    const char* supposing = "";
 };
 
 Meaning MeaningOf(const StoryForm& form)

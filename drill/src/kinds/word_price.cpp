@@ -139,7 +139,7 @@ constexpr std::array<const StoryForm*, 10> kAllForms{&kFruit,    &kPencils,   &k
 struct Meaning {
     Quantity first;
     Quantity second;
-    const char* supposing;
+    const char* supposing = "";
     Quantity firstDerived;
     Quantity secondDerived;
 };
@@ -232,8 +232,8 @@ Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& sourc
         }
         story.numbers = {a, b, x + y, a * x + b * y};
         rows = {Row(1, 1, x + y), Row(a, b, a * x + b * y)};
-        firstDerived = a * x;
-        secondDerived = b * y;
+        firstDerived = Rational(a) * x;
+        secondDerived = Rational(b) * y;
         break;
     }
     case TwoPurchases: {

@@ -291,14 +291,15 @@ Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& sourc
                 {},
                 {},
                 {}};
-    const Rational inFirst = Rational(s.first * x, 100);
+    const Rational inFirst = Rational(std::int64_t{s.first} * x, 100);
     story.asked = {{Weight(meaning.first), x}, {Weight(meaning.second), y}};
     if (level == Level::Advanced) {
         story.asked = {{Held(meaning.first, meaning.solute), inFirst},
-                       pattern == AddSolute ? Asked{Held(meaning.first, "水"), x - inFirst}
-                                            : Asked{Held(meaning.second, meaning.solute), Rational(s.second * y, 100)}};
+                       pattern == AddSolute
+                           ? Asked{Held(meaning.first, "水"), x - inFirst}
+                           : Asked{Held(meaning.second, meaning.solute), Rational(std::int64_t{s.second} * y, 100)}};
     }
-    std::vector<Relation> rows{Row(1, 1, sign * s.water, s.grams),
+    std::vector<Relation> rows{Row(1, 1, Rational(sign) * s.water, s.grams),
                                Row(Rational(s.first, 100), Rational(s.second, 100), 0, salt)};
     return StoryExercise(kWordSalt, std::move(story), std::move(rows), x, y);
 }

@@ -294,11 +294,11 @@ struct Drawn {
 
 // A part of a way on foot: how it goes, and its speed and minutes.
 struct Leg {
-    const char* walked;   // "歩いた"
-    const char* heading;  // "歩いたとき"
+    const char* walked = "";   // "歩いた"
+    const char* heading = "";  // "歩いたとき"
     int speed = 0;
     int minutes = 0;
-    int Metres() const { return speed * minutes; }
+    [[nodiscard]] int Metres() const { return speed * minutes; }
 };
 
 std::string Joined(const char* before, const char* after)
@@ -366,7 +366,7 @@ std::optional<Drawn> ByBicycleAndOnFoot(Level level, RandomSource& source)
     const int cycling = Pick(source, kCycling);
     const int walking = Pick(source, kWalkingPerHour);
     // A whole number of minutes for each km by bicycle needs this many km.
-    const int step = cycling / std::gcd(cycling, 60);
+    const int step = std::max(1, cycling / std::gcd(cycling, 60));
     const int byBicycle = step * DrawBetween(source, 1, 9 / step);
     const int onFoot = DrawBetween(source, 1, 3);
     const int cyclingMinutes = 60 * byBicycle / cycling;
@@ -422,8 +422,8 @@ std::optional<Drawn> PushingTheBicycle(Level level, RandomSource& source)
     story.letters = {{Unknown::X, cycled}, {Unknown::Y, walked}};
     story.asked = {{cycled, cyclingMinutes}, {walked, walkingMinutes}};
     if (level == Level::Advanced) {
-        story.asked = {{Q("自転車に乗って進んだ道のり", Unit::Metres), cyclingMetres * cyclingMinutes},
-                       {Q("歩いた道のり", Unit::Metres), walking * walkingMinutes}};
+        story.asked = {{Q("自転車に乗って進んだ道のり", Unit::Metres), Rational(cyclingMetres) * cyclingMinutes},
+                       {Q("歩いた道のり", Unit::Metres), Rational(walking) * walkingMinutes}};
     }
     story.changes = {"時速" + std::to_string(cycling) + "km＝分速" + std::to_string(cyclingMetres) + "m",
                      KilometresInMetres(metres)};
