@@ -130,6 +130,16 @@ bool AsksTheLetters(const Story& story)
     return story.asked.front().quantity == story.letters.front().quantity;
 }
 
+Exercise DrawFitting(const StoryForm& form, Level level, RandomSource& source, StoryDraw draw, bool decimals)
+{
+    for (;;) {
+        Exercise exercise = draw(form, level, source);
+        if (exercise.story && StoryFits(exercise, decimals)) {
+            return exercise;
+        }
+    }
+}
+
 const StoryForm& DrawForm(RandomSource& source, std::span<const StoryForm* const> forms)
 {
     return *forms[static_cast<std::size_t>(DrawBetween(source, 0, static_cast<int>(forms.size()) - 1))];

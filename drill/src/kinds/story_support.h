@@ -34,6 +34,14 @@ bool StoryFits(const Exercise& exercise, bool decimals = false);
 // rather than a quantity they give.
 bool AsksTheLetters(const Story& story);
 
+// A story of `form` at the level, its numbers drawn by `draw` again until
+// one makes a story that fits (StoryFits, `decimals` as it says); `draw`
+// returns an exercise without a story where its numbers break a rule of its
+// own. The wording is drawn once, before, so that a wording whose numbers
+// fit less often is told as often as the others.
+using StoryDraw = Exercise (*)(const StoryForm& form, Level level, RandomSource& source);
+Exercise DrawFitting(const StoryForm& form, Level level, RandomSource& source, StoryDraw draw, bool decimals = false);
+
 // One of the forms, each equally likely.
 const StoryForm& DrawForm(RandomSource& source, std::span<const StoryForm* const> forms);
 

@@ -278,13 +278,7 @@ Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& sourc
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
-    const StoryForm& form = FormFor(rules.level, source);
-    for (;;) {
-        Exercise exercise = DrawStory(form, rules.level, source);
-        if (exercise.story && StoryFits(exercise)) {
-            return exercise;
-        }
-    }
+    return DrawFitting(FormFor(rules.level, source), rules.level, source, DrawStory);
 }
 
 }  // namespace

@@ -306,13 +306,7 @@ Exercise DrawStory(const StoryForm& form, const Level level, RandomSource& sourc
 
 Exercise Draw(const DrawRules& rules, RandomSource& source)
 {
-    const StoryForm& form = FormFor(rules.level, source);
-    for (;;) {
-        Exercise exercise = DrawStory(form, rules.level, source);
-        if (exercise.story && StoryFits(exercise, rules.level == Level::Advanced)) {
-            return exercise;
-        }
-    }
+    return DrawFitting(FormFor(rules.level, source), rules.level, source, DrawStory, rules.level == Level::Advanced);
 }
 
 }  // namespace
