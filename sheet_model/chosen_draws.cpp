@@ -24,10 +24,11 @@ constexpr std::int64_t kLargestByHand = 300;
 // kind needs, a bound only so that no plan can draw for ever.
 constexpr int kTriesForAWay = 2000;
 
-// Draws for one place before a problem drawn before (on the sheet, or at its
-// number in an earlier version) may be drawn again: a kind of few problems,
-// such as the two-digit numbers of level 1, has fewer than a class set's
-// places, and the bound lets it repeat rather than draw for ever.
+// Draws for one word problem's place before a problem drawn before (on the
+// sheet, or at its number in an earlier version) may be drawn again: a kind
+// of few stories, such as the two-digit numbers of level 1, has fewer than
+// a class set's places, and the bound lets it repeat rather than draw for
+// ever. Other kinds have problems beyond count, and draw as they always have.
 constexpr int kTriesForAFreshProblem = 2000;
 
 // Draws for one place before a story already told on the sheet may be told
@@ -155,7 +156,7 @@ Drawn DrawFor(const drill::Kind& kind, Level level, const Place& place, drill::R
     for (int tries = 0;; ++tries) {
         Exercise exercise = kind.draw({level, drill::kDraws}, source);
         if ((!kind.tellsStories && exercise.method != place.method) ||
-            (tries < kTriesForAFreshProblem &&
+            ((!kind.tellsStories || tries < kTriesForAFreshProblem) &&
              std::find(seen.begin(), seen.end(), LikenessOf(exercise)) != seen.end()) ||
             (tries < kTriesForANewStory && ToldBefore(exercise, told))) {
             continue;
