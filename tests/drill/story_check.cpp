@@ -69,4 +69,30 @@ long Group(const std::smatch& match, std::size_t index)
     return std::stol(match[index].str());
 }
 
+Survey SurveyDraws(const drill::Kind& kind, std::vector<std::string> (*faults)(const drill::Exercise& exercise))
+{
+    Survey survey;
+    for (std::uint64_t seed = 0; seed < 10000; ++seed) {
+        const int level = 1 + static_cast<int>(seed % 3);
+        drill::RandomSource source = drill::RandomSource::WithSeed(seed);
+        const drill::Exercise exercise = kind.draw({static_cast<drill::Level>(level), drill::kDraws}, source);
+        survey.forms[level].insert(std::string(exercise.story->form->name));
+        for (const std::string& fault : faults(exercise)) {
+            survey.failures.push_back(fault + ": " + drill::StoryText(*exercise.story));
+        }
+    }
+    return survey;
+}
+
+drill::Exercise DrawnOf(const drill::Kind& kind, std::string_view form)
+{
+    for (std::uint64_t seed = 0;; ++seed) {
+        drill::RandomSource source = drill::RandomSource::WithSeed(seed);
+        drill::Exercise exercise = kind.draw({drill::Level::Advanced, drill::kDraws}, source);
+        if (exercise.story->form->name == form) {
+            return exercise;
+        }
+    }
+}
+
 }  // namespace drill_test

@@ -4,11 +4,16 @@
 // part is caught.
 #pragma once
 
+#include "drill/exercise.h"
+#include "drill/kinds.h"
 #include "drill/rational.h"
 
+#include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drill_test {
@@ -48,5 +53,16 @@ std::optional<std::vector<Named>> ReadAnswers(const std::string& line);
 
 // The match's group `index` as an integer.
 long Group(const std::smatch& match, std::size_t index);
+
+// What a kind's checker finds over 10,000 seeds, the levels in turn: each
+// fault with the story it is found in, and the forms each level told.
+struct Survey {
+    std::vector<std::string> failures;
+    std::map<int, std::set<std::string>> forms;
+};
+Survey SurveyDraws(const drill::Kind& kind, std::vector<std::string> (*faults)(const drill::Exercise& exercise));
+
+// The first story of `form` the kind draws at level 3, for a test to break.
+drill::Exercise DrawnOf(const drill::Kind& kind, std::string_view form);
 
 }  // namespace drill_test

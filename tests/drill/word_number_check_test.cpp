@@ -140,32 +140,12 @@ const Kind& WordNumber()
 
 TEST(WordNumberCheck, TenThousandDrawsKeepEveryRule)
 {
-    std::map<int, std::set<std::string>> forms;
-    std::vector<std::string> failures;
-    for (std::uint64_t seed = 0; seed < 10000; ++seed) {
-        const int level = 1 + static_cast<int>(seed % 3);
-        RandomSource source = RandomSource::WithSeed(seed);
-        const Exercise exercise = WordNumber().draw({static_cast<Level>(level), kDraws}, source);
-        forms[level].insert(std::string(exercise.story->form->name));
-        for (const std::string& fault : Faults(exercise)) {
-            failures.push_back(fault + ": " + StoryText(*exercise.story));
-        }
-    }
+    drill_test::Survey survey = drill_test::SurveyDraws(WordNumber(), Faults);
+    const std::vector<std::string>& failures = survey.failures;
+    std::map<int, std::set<std::string>>& forms = survey.forms;
     EXPECT_TRUE(failures.empty()) << failures.size() << " failures, the first: " << failures.front();
     EXPECT_GE(forms[1].size(), 6U);
     EXPECT_GE(forms[3].size(), 10U);
-}
-
-// A drawn story of the form, changed by hand.
-Exercise DrawnOf(std::string_view form)
-{
-    for (std::uint64_t seed = 0;; ++seed) {
-        RandomSource source = RandomSource::WithSeed(seed);
-        Exercise exercise = WordNumber().draw({Level::Advanced, kDraws}, source);
-        if (exercise.story->form->name == form) {
-            return exercise;
-        }
-    }
 }
 
 // Sets the digits a broken story comes to, its answer and its number asked.
@@ -210,7 +190,7 @@ TEST(WordNumberCheck, CatchesEveryBrokenRule)
          }},
     };
     for (const Broken& broken : cases) {
-        Exercise exercise = DrawnOf(broken.form);
+        Exercise exercise = drill_test::DrawnOf(WordNumber(), broken.form);
         ASSERT_TRUE(Faults(exercise).empty()) << broken.what;
         broken.breaks(exercise);
         EXPECT_FALSE(Faults(exercise).empty()) << broken.what << ": " << StoryText(*exercise.story);
