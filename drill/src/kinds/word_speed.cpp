@@ -503,8 +503,9 @@ void AskSpeeds(Drawn& drawn, Level level, const char* first, const char* second)
     story.asked = {{firstSpeed, drawn.x}, {secondSpeed, drawn.y}};
     if (level == Level::Advanced) {
         const Rational perHour(6, 100);
-        story.asked = {{{Joined(first, "の速さ"), Unit::KilometresPerHour}, perHour * drawn.x},
-                       {{Joined(second, "の速さ"), Unit::KilometresPerHour}, perHour * drawn.y}};
+        const Quantity firstPerHour{firstSpeed.what, Unit::KilometresPerHour};
+        const Quantity secondPerHour{secondSpeed.what, Unit::KilometresPerHour};
+        story.asked = {{firstPerHour, perHour * drawn.x}, {secondPerHour, perHour * drawn.y}};
         drawn.decimals = true;
     }
 }
