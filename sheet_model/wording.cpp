@@ -94,7 +94,7 @@ std::vector<drill::Relation> AnswerValues(const drill::Exercise& exercise)
     std::vector<drill::Relation> values;
     if (exercise.story) {
         for (const drill::Asked& asked : exercise.story->asked) {
-            values.push_back({{{drill::Constant(asked.value)}}});
+            values.push_back({{{drill::StoryNumber(asked.value)}}});
         }
         return values;
     }

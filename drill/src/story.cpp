@@ -72,10 +72,15 @@ std::string_view UnitPrefix(Unit unit)
     return RowOf(unit).prefix;
 }
 
-std::string NumberText(const Rational& value)
+Term StoryNumber(const Rational& value)
 {
     const int places = PlacesOf(value);
-    return FormatSide({Constant(value, places == 0 ? NumberForm::Integer() : NumberForm::Decimal(places))});
+    return Constant(value, places == 0 ? NumberForm::Integer() : NumberForm::Decimal(places));
+}
+
+std::string NumberText(const Rational& value)
+{
+    return FormatSide({StoryNumber(value)});
 }
 
 std::string Amount(const Rational& value, Unit unit)

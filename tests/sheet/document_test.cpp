@@ -208,12 +208,9 @@ TEST(DocumentTest, EachLinesRowsAndMarksAgreeWithItsText)
     }
 }
 
-// A word problem that asks what the letters give (level 3: the cost of each,
-// not how many) has its boxes, its red values and a class set's answer table
-// name and hold the quantities asked, with their units, never χ and ｙ.
-TEST(DocumentTest, AWordProblemsBoxesAndTableHoldTheQuantitiesItAsks)
+void CheckAskedQuantities(const char* kind)
 {
-    Options options = OneKind(*drill::FindKind("word-price"), 6);
+    Options options = OneKind(*drill::FindKind(kind), 4);
     options.level = drill::Level::Advanced;
     options.seed = 5;
     options.key = KeyForm::Red;
@@ -249,7 +246,10 @@ TEST(DocumentTest, AWordProblemsBoxesAndTableHoldTheQuantitiesItAsks)
                 ASSERT_EQ(cell.redAnswers.size(), story.asked.size());
                 for (std::size_t i = 0; i < story.asked.size(); ++i) {
                     const std::string comma = i + 1 < story.asked.size() ? "，" : "";
-                    EXPECT_EQ(cell.answerNames[i], story.asked[i].quantity.what);
+                    // 「兄の速さ　時速［　］km」: a speed's box follows 時速 or 分速.
+                    const std::string prefix(drill::UnitPrefix(story.asked[i].quantity.unit));
+                    EXPECT_EQ(cell.answerNames[i],
+                              story.asked[i].quantity.what + (prefix.empty() ? "" : "　" + prefix));
                     EXPECT_EQ(cell.answerUnits.at(i),
                               std::string(drill::UnitText(story.asked[i].quantity.unit)) + comma);
                     EXPECT_EQ(cell.redAnswers[i].text, drill::NumberText(story.asked[i].value));
@@ -259,8 +259,20 @@ TEST(DocumentTest, AWordProblemsBoxesAndTableHoldTheQuantitiesItAsks)
             }
         }
     }
-    EXPECT_EQ(seen, 12);
+    EXPECT_EQ(seen, 8);
     EXPECT_GT(asksOtherThanLetters, 0);
+}
+
+// A word problem that asks what the letters give (level 3: the cost of
+// each, not how many; a speed in 時速 km, decimals and all) has its boxes,
+// its red values and a class set's answer table name and hold the
+// quantities asked, with their units, never χ and ｙ.
+TEST(DocumentTest, AWordProblemsBoxesAndTableHoldTheQuantitiesItAsks)
+{
+    for (const char* kind : {"word-price", "word-speed", "word-salt"}) {
+        SCOPED_TRACE(kind);
+        CheckAskedQuantities(kind);
+    }
 }
 
 }  // namespace

@@ -46,9 +46,12 @@ std::string_view UnitText(Unit unit);
 // "分速", "時速": what a speed's number follows; "" for every other unit.
 std::string_view UnitPrefix(Unit unit);
 
-// "15", "1.5", "－3": a number as a story writes it, an integer or a
-// decimal of as many places as it needs (a story's numbers are tidy: a
-// draw never states a fraction).
+// A number as a story writes it, an integer or a decimal of as many places
+// as it needs (a story's numbers are tidy: a draw never states a fraction),
+// as a term of a formula (the key in red writes the answers so) ...
+Term StoryNumber(const Rational& value);
+
+// ... and as text: "15", "1.5", "－3".
 std::string NumberText(const Rational& value);
 
 // "6個", "300g", "1.5km", "分速60m": a value and its unit.
