@@ -125,9 +125,10 @@ void SheetWindow::MakePanel()
 
     seed_ = new CheckedField(panel);
     seed_->setObjectName(QStringLiteral("seed"));
-    // Digits only; a number past 2^64 - 1 still gets through, and is refused
-    // in words beside the field.
-    seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
+    // Digits only, halfwidth or fullwidth (an IME left on types those); a
+    // number past 2^64 - 1 still gets through, and is refused in words
+    // beside the field.
+    seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9０-９]{1,20}")), seed_));
     // Room for the largest seed, all twenty digits in view.
     seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("18446744073709551615")) + 16);
     newSeed_ = MakeButton<QPushButton>(QStringLiteral("新しいシード(&R)"), "newSeed", panel);

@@ -1,5 +1,7 @@
 #include "code_number.h"
 
+#include "sheet/typed_text.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -210,7 +212,7 @@ std::optional<std::string> Written(Wide number, std::size_t length)
 std::optional<std::vector<std::uint32_t>> SymbolsTyped(std::string_view typed)
 {
     std::vector<std::uint32_t> symbols;
-    for (const char c : typed) {
+    for (const char c : FoldTyped(typed)) {
         if (c == '-' || c == ' ') {
             continue;
         }

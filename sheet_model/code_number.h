@@ -89,8 +89,9 @@ std::uint32_t CheckSymbol(const std::vector<std::uint32_t>& payload);
 // it needs more symbols.
 std::optional<std::string> Written(Wide number, std::size_t length);
 
-// The symbols typed (either case; hyphens and spaces anywhere), or none for
-// a character no code has.
+// The symbols typed (either case, halfwidth or fullwidth; hyphens, dashes
+// and spaces anywhere: see typed_text.h), or none for a character no code
+// has.
 std::optional<std::vector<std::uint32_t>> SymbolsTyped(std::string_view typed);
 
 // The number the symbols before the check hold.

@@ -1,6 +1,7 @@
 #include "sheet/option_rules.h"
 
 #include "drill/kinds.h"
+#include "sheet/typed_text.h"
 
 #include <algorithm>
 #include <array>
@@ -97,7 +98,7 @@ OptionsReading ReadChosen(const TypedOptions& typed)
     }
     if (typed.level) {
         const std::optional<int> level = ParseWholeNumber(*typed.level, 1, 3);
-        if (!level || typed.level->size() != 1) {
+        if (!level || FoldTyped(*typed.level).size() != 1) {
             return Fault(OptionFault::BadLevel, Option::Level, *typed.level);
         }
         options.level = static_cast<drill::Level>(*level);

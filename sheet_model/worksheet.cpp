@@ -1,5 +1,7 @@
 #include "sheet/worksheet.h"
 
+#include "sheet/typed_text.h"
+
 #include "chosen_draws.h"
 
 #include <algorithm>
@@ -237,12 +239,12 @@ std::optional<Number> ParseDigits(std::string_view text)
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text)
 {
-    return ParseDigits<std::uint64_t>(text);
+    return ParseDigits<std::uint64_t>(FoldTyped(text));
 }
 
 std::optional<int> ParseWholeNumber(std::string_view text, int least, int most)
 {
-    const std::optional<int> number = ParseDigits<int>(text);
+    const std::optional<int> number = ParseDigits<int>(FoldTyped(text));
     return number && *number >= least && *number <= most ? number : std::nullopt;
 }
 

@@ -6,10 +6,10 @@
 //
 // The input's bytes are read as:
 //   byte 0      flags: answers (bit 0), steps (bit 1)
-//   3 numbers   level, per page, versions, each one byte b: with bit 7 clear
-//               the whole number b - 8 (around every range); with bits 7 and
-//               6 set one of a few edges (2.5, 2^32 + 1, NaN …); with bit 7
-//               alone the next 8 bytes as a double
+//   3 numbers   level, per page, versions, as typed, each one byte b: with
+//               bit 7 clear the whole number b - 8 (around every range); with
+//               bits 7 and 6 set one of a few edges ("2.5", "4294967297",
+//               "３", "1e2" …); with bit 7 alone the next field
 //   the rest    fields apart by '\n': kinds, seed, code, paper (empty: a4),
 //               title, the drill seed and the drill method
 #include "require.h"
@@ -18,13 +18,12 @@
 #include "json_text.h"
 #include "sheet_json.h"
 
+#include "sheet/typed_text.h"
 #include "sheet/worksheet.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,23 +55,31 @@ public:
         return byte;
     }
 
-    double Number()
+    // A number field as typed: with bit 7 of its byte clear, the whole
+    // number b - 8 in ASCII digits (around every range); with bits 7 and 6
+    // set, one of a few texts a conversion would wrap, truncate, round or
+    // misread; with bit 7 alone, the next field.
+    std::string TypedNumber()
     {
-        // Numbers a conversion to int would wrap, truncate or make up.
-        static const std::vector<double> kEdges{2.5,   0.5,  -0.0,       1e2,        -1,         2.0000001,
-                                                9.99,  50.5, 4294967297, 4294967301, 2147483648, -4294967295,
-                                                1e300, NAN,  INFINITY,   -INFINITY};
+        static const std::vector<std::string> kEdges{"2.5",        "0.5",
+                                                     "-0",         "1e2",
+                                                     "-1",         "2.0000001",
+                                                     "9.99",       "4294967297",
+                                                     "2147483648", "+3",
+                                                     " 3",         "3 ",
+                                                     "NaN",        "Infinity",
+                                                     "0x3",        "３",
+                                                     "０３",       "３．０",
+                                                     "３ー",       "\xEF\xBC",
+                                                     "0003",       "99999999999999999999"};
         const std::uint8_t selector = Byte();
         if ((selector & 0x80U) == 0) {
-            return static_cast<int>(selector) - 8;
+            return std::to_string(static_cast<int>(selector) - 8);
         }
-        if ((selector & 0x40U) != 0 || rest_.size() < sizeof(double)) {
+        if ((selector & 0x40U) != 0) {
             return kEdges[selector % kEdges.size()];
         }
-        double number = 0;
-        std::memcpy(&number, rest_.data(), sizeof number);
-        rest_.remove_prefix(sizeof number);
-        return number;
+        return Field();
     }
 
     std::string Field()
@@ -87,9 +94,19 @@ private:
     std::string_view rest_;
 };
 
-bool WholeWithin(double number, int least, int most)
+// A number field's text names a whole number within least ... most, read
+// as a teacher means it: digits only, halfwidth or fullwidth.
+bool WholeWithin(const std::string& typed, int least, int most)
 {
-    return number >= least && number <= most && std::floor(number) == number;
+    const std::string folded = sheet::FoldTyped(typed);
+    long number = 0;
+    for (const char c : folded) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        number = std::min(number * 10 + (c - '0'), 1'000'000L);
+    }
+    return !folded.empty() && number >= least && number <= most;
 }
 
 bool IsString(const Json& object, const char* name)
@@ -139,10 +156,10 @@ void CheckSheets(const web::SheetRequest& request, const std::string& answer, co
     if (!fromCode) {
         // A number that is not whole, or out of range, never makes a sheet.
         Require(WholeWithin(request.level, 1, 3), "a sheet of a level out of range", answer);
-        Require(request.perPage == 0 || WholeWithin(request.perPage, sheet::kMinPerPage, sheet::kMaxPerPage),
+        Require(request.perPage.empty() || WholeWithin(request.perPage, sheet::kMinPerPage, sheet::kMaxPerPage),
                 "a sheet of problems a page out of range", answer);
         Require(WholeWithin(request.versions, 1, sheet::kMaxVersions), "a class set of versions out of range", answer);
-        Require(sheets.size() == static_cast<std::size_t>(request.versions), "not one sheet a version", answer);
+        Require(sheets.size() == std::stoul(sheet::FoldTyped(request.versions)), "not one sheet a version", answer);
     } else {
         Require(sheets.size() == 1, "a code made more than one sheet", answer);
     }
@@ -231,9 +248,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = bytes.Byte();
     request.answers = (flags & 1U) != 0;
     request.steps = (flags & 2U) != 0;
-    request.level = bytes.Number();
-    request.perPage = bytes.Number();
-    request.versions = bytes.Number();
+    request.level = bytes.TypedNumber();
+    request.perPage = bytes.TypedNumber();
+    request.versions = bytes.TypedNumber();
     request.kinds = bytes.Field();
     request.seed = bytes.Field();
     request.code = bytes.Field();

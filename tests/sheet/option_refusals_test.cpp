@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -67,30 +66,18 @@ QStringList Arguments(const Typed& typed)
     return arguments << QStringLiteral("--output") << QStringLiteral("-");
 }
 
-// A number field as the page sends it: what JavaScript's Number() makes of
-// the text typed ("abc" is NaN).
-double AsTheBrowserSends(const std::string& text, double otherwise)
-{
-    if (text.empty()) {
-        return otherwise;
-    }
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    return *end == '\0' ? number : std::nan("");
-}
-
 web::SheetRequest Request(const Typed& typed)
 {
     web::SheetRequest request;
     request.kinds = typed.kinds.empty() ? "mix:10" : typed.kinds;
-    request.level = AsTheBrowserSends(typed.level, 2);
+    request.level = typed.level.empty() ? "2" : typed.level;
     request.seed = typed.seed;
     request.code = typed.code;
     request.answers = !typed.noAnswers;
     request.steps = typed.steps;
-    request.perPage = AsTheBrowserSends(typed.perPage, 0);
+    request.perPage = typed.perPage;
     request.paper = typed.paper.empty() ? "a4" : typed.paper;
-    request.versions = AsTheBrowserSends(typed.versions, 1);
+    request.versions = typed.versions.empty() ? "1" : typed.versions;
     request.score = !typed.noScore;
     request.answerBoxes = typed.answerBoxes;
     request.key = typed.key.empty() ? "pages" : typed.key;
@@ -129,6 +116,8 @@ const Case kCases[] = {
     {{.versions = "0"}, OptionFault::BadVersions, Option::Versions},
     {{.versions = "51"}, OptionFault::BadVersions, Option::Versions},
     {{.versions = "4294967297"}, OptionFault::BadVersions, Option::Versions},
+    {{.versions = "1e1"}, OptionFault::BadVersions, Option::Versions},
+    {{.versions = "３．０"}, OptionFault::BadVersions, Option::Versions},
     {{.key = "blue"}, OptionFault::UnknownKey, Option::Key},
     {{.key = "Red"}, OptionFault::UnknownKey, Option::Key},
     {{.noAnswers = true, .key = "red"}, OptionFault::RedKeyWithoutAnswers, Option::Key},
@@ -180,6 +169,10 @@ TEST(OptionRefusals, BothTakeWhatASheetCanHave)
         {.noAnswers = true, .key = "pages"},
         {.code = "2222-22CS-TZYF-6TPN-QTD3"},
         {.title = "期末テスト対策", .code = "2222-22CS-TZYF-6TPN-QTD3"},
+        // As typed with a Japanese IME on: fullwidth, with a long-vowel mark,
+        // a minus sign and a hyphen of Unicode's own between the groups.
+        {.kinds = "add:１２", .level = "３", .seed = "４２", .perPage = "６", .versions = "０２"},
+        {.code = "２２２２ー２２ｃｓ－ＴＺＹＦ‐６ＴＰＮ−ＱＴＤ３"},
     };
     for (const Typed& typed : taken) {
         const QStringList arguments = Arguments(typed);

@@ -146,13 +146,18 @@ TEST(SheetCodeTest, ReadsACodeAsATeacherTypesIt)
     const std::string code = SheetCode(Sheet({{K("decimals"), 6}}, 2024)).code;
     std::string lower;
     std::string bare;
+    std::string fullwidth;  // with an IME on, and 「ー」 between the groups
     for (const char c : code) {
         lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         if (c != '-') {
             bare += c;
         }
+        const auto wide = static_cast<unsigned>(c - 0x21 + 0xFF01);
+        fullwidth += c == '-' ? std::string("ー")
+                              : std::string{'\xEF', static_cast<char>(0x80U | ((wide >> 6U) & 0x3FU)),
+                                            static_cast<char>(0x80U | (wide & 0x3FU))};
     }
-    for (const std::string& typed : {lower, bare, " " + bare.substr(0, 10) + " " + bare.substr(10) + " "}) {
+    for (const std::string& typed : {lower, bare, " " + bare.substr(0, 10) + " " + bare.substr(10) + " ", fullwidth}) {
         const CodeReading reading = ReadSheetCode(typed);
         ASSERT_TRUE(reading.options.has_value()) << typed << ": " << static_cast<int>(reading.fault);
         EXPECT_EQ(SheetCode(*reading.options).code, code) << typed;

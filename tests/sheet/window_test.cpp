@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -156,6 +157,41 @@ TEST_F(SheetWindowTest, TheTotalStaysWithinFortyAndSaysSo)
     EXPECT_EQ(mix.value(), 31);
     EXPECT_FALSE(warning.isHidden());
     EXPECT_TRUE(warning.text().contains(QStringLiteral("混合の問題数を31問に"))) << warning.text().toStdString();
+}
+
+// Text as an input method hands it over once the teacher confirms it: one
+// commit, through the field's validator like any typing.
+void CommitFromInputMethod(QWidget& field, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(&field, &commit);
+}
+
+// With the IME on, a teacher types fullwidth digits and letters, and 「ー」
+// between a code's groups: the window reads them as the command line and
+// the browser do.
+TEST_F(SheetWindowTest, ReadsASeedAndACodeTypedFullwidth)
+{
+    auto& seed = Child<CheckedField>("seed");
+    seed.selectAll();
+    CommitFromInputMethod(seed, QStringLiteral("４２"));
+    EXPECT_EQ(seed.text(), QStringLiteral("４２"));
+    EXPECT_FALSE(seed.IsInvalid());
+    EXPECT_EQ(Shown().options.seed, 42U);
+
+    sheet::Options wanted = sheet::OneKind(*drill::FindKind("add"), 5);
+    wanted.seed = 9090;
+    QString wide;
+    for (const QChar c : QString::fromStdString(sheet::SheetCode(wanted).code)) {
+        wide += c == u'-' ? QChar(u'ー') : QChar(static_cast<char16_t>(c.unicode() - 0x21 + 0xFF01));
+    }
+    auto& code = Child<CheckedField>("code");
+    code.selectAll();
+    CommitFromInputMethod(code, wide);
+    QTest::keyClick(&code, Qt::Key_Return);
+    EXPECT_FALSE(code.IsInvalid()) << wide.toStdString();
+    EXPECT_EQ(Shown().options, wanted);
 }
 
 // A seed past 2^64 - 1 makes no sheet: nothing may be saved under it, and

@@ -3,6 +3,7 @@
 #include "sheet/page_plan.h"
 #include "sheet/sheet_code.h"
 #include "sheet/title_rule.h"
+#include "sheet/typed_text.h"
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 #include "sheet_options.h"
@@ -144,10 +145,33 @@ TEST(WorksheetTest, ReadsSeedsAsDigitsWithinSixtyFourBits)
         {"12abc", std::nullopt},
         {"1e5", std::nullopt},
         {"0x10", std::nullopt},
-        {"１２", std::nullopt},  // fullwidth digits
+        {"１２", 12},  // fullwidth, as an IME left on types them
+        {"１2", 12},
+        {"－１", std::nullopt},
+        {"１\xEF\xBC", std::nullopt},  // a fullwidth character cut short
+        {"１２　", std::nullopt},      // an ideographic space, as any space
     };
     for (const SeedCase& c : cases) {
         EXPECT_EQ(ParseSeed(c.text), c.seed) << '"' << c.text << '"';
+    }
+}
+
+// What NFKC makes of the forms a Japanese keyboard types, and the dashes
+// typed for a hyphen; everything else is kept for the reader to refuse.
+TEST(WorksheetTest, FoldsFullwidthFormsAndDashesAsTyped)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"０１２３４５６７８９", "0123456789"},
+        {"ＡＢＣ－ｘｙｚ", "ABC-xyz"},
+        {"ａ　ｂ", "a b"},
+        {"2ー2ｰ2‐2‑2‒2–2—2―2−2", "2-2-2-2-2-2-2-2-2-2"},
+        {"〜ー～", "〜-~"},  // the wave dash is no hyphen; U+FF5E is ~
+        {"χ＝２", "χ=2"},
+        {"\xE3\x80", "\xE3\x80"},  // cut short: kept, to be refused
+        {"\xFF\xBC\x90", "\xFF\xBC\x90"},
+    };
+    for (const auto& [typed, folded] : cases) {
+        EXPECT_EQ(FoldTyped(typed), folded) << typed;
     }
 }
 

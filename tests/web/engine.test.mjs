@@ -1,7 +1,7 @@
 // The built engine (the site's WebAssembly and its glue) in node, through
 // the pages' own wrapper, engine.js: what the form may send that no sheet can
-// have is refused in words, numbers are never wrapped or truncated on the
-// way in, refusals reach JavaScript as Errors with the engine's reason, and
+// have is refused in words, numbers go in as typed and are never wrapped or
+// truncated, refusals reach JavaScript as Errors with the engine's reason, and
 // refusing costs no memory.
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -20,8 +20,8 @@ async function loadEngine() {
   return { module, engine: pageEngine(module) };
 }
 
-const form = { kinds: 'add:2', level: 2, seed: '7', code: '', answers: true, steps: false, perPage: 0, paper: 'a4',
-  versions: 1, title: '', score: true, answerBoxes: false, key: 'pages' };
+const form = { kinds: 'add:2', level: '2', seed: '7', code: '', answers: true, steps: false, perPage: '', paper: 'a4',
+  versions: '1', title: '', score: true, answerBoxes: false, key: 'pages' };
 
 describe('engine in node', () => {
   let module;
@@ -49,22 +49,23 @@ describe('engine in node', () => {
     }
   });
 
-  it('refuses numbers that are not whole or are out of range, never wrapping them', () => {
-    // Each would become a number in range if converted first: 2^32 + 1 wraps
-    // to 1, 2^32 + 5 to 5, 2.7 truncates to 2, NaN to 0.
-    const neverTaken = [2 ** 32 + 1, 2 ** 32 + 2, 2 ** 32 + 5, 2.7, 0.5, -1, NaN, Infinity, -Infinity, 1e2, 1e300];
+  it('reads numbers as typed, fullwidth too, and refuses any that is not whole and in range', () => {
+    // Each would become a number in range if JavaScript converted it first:
+    // 2^32 + 1 wraps to 1 in an int, 2.7 truncates to 2, 1e1 is 10.
+    const neverTaken = ['4294967297', '2.7', '-1', '1e1', 'NaN', 'Infinity', '0x2', '２．０'];
     const fields = [
-      { name: 'level', error: 'レベルは1、2、3のどれかです', refused: [0, 4, 1.5], taken: [1, 3] },
-      { name: 'perPage', error: '1ページの問題数は2から10までの整数です', refused: [1, 11, 9.99], taken: [0, 2, 10] },
-      { name: 'versions', error: '枚数は1から50までの整数です', refused: [0, 51, 1 + 1e-9], taken: [1, 50] },
+      { name: 'level', error: 'レベルは1、2、3のどれかです', refused: ['0', '4'], taken: ['1', '３'] },
+      { name: 'perPage', error: '1ページの問題数は2から10までの整数です', refused: ['1', '11'], taken: ['', '１０'] },
+      { name: 'versions', error: '枚数は1から50までの整数です', refused: ['0', '51', ''], taken: ['50', '２'] },
     ];
     for (const { name, error, refused, taken } of fields) {
-      for (const number of [...neverTaken, ...refused]) {
-        assert.deepEqual(engine.makeSheet({ ...form, [name]: number }), { error, field: name }, `${name} ${number}`);
+      for (const typed of [...neverTaken, ...refused]) {
+        assert.deepEqual(engine.makeSheet({ ...form, [name]: typed }), { error, field: name }, `${name} ${typed}`);
       }
-      for (const number of taken) {
-        const made = engine.makeSheet({ ...form, [name]: number });
-        assert.equal(made.sheets?.length, name === 'versions' ? number : 1, `${name} ${number}: ${made.error}`);
+      for (const typed of taken) {
+        const made = engine.makeSheet({ ...form, [name]: typed });
+        const sheets = name === 'versions' ? Number(typed.normalize('NFKC')) : 1;
+        assert.equal(made.sheets?.length, sheets, `${name} ${typed}: ${made.error}`);
       }
     }
   });
@@ -93,7 +94,7 @@ describe('engine in node', () => {
     const badCalls = [
       [() => session.seed('-1'), 'シードは0以上の整数です（-1）'],
       [() => session.next('div'), '解き方は add（加減法）か sub（代入法）です（div）'],
-      [() => engine.makeSheet({ ...form, versions: 2 ** 32 + 1 }), '枚数は1から50までの整数です'],
+      [() => engine.makeSheet({ ...form, versions: '4294967297' }), '枚数は1から50までの整数です'],
       [() => engine.makeSheet({ ...form, kinds: 'add:2147483647,sub:2147483647,mix:4' }),
         '問題の数は1から40までの整数です（add:2147483647）'],
       [() => engine.makeSheet({ ...form, code: '2222-2222-2222-2222-2223' }),

@@ -14,19 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-const double kTwoTo32 = std::ldexp(1.0, 32);
 
 using web::Json;
 
@@ -98,40 +92,52 @@ TEST(SheetJson, RefusesKindsListsBeyondTheirLimitsAndTakesThoseWithin)
     }
 }
 
-// Each number of the form: what it refuses, in the words said beside the
-// field, and the edges it takes.
-TEST(SheetJson, RefusesNumbersThatAreNotWholeOrOutOfRangeInsteadOfWrappingThem)
+// Each number of the form, as typed: what it refuses, in the words said
+// beside the field, and what it takes, fullwidth digits included (an IME
+// left on types them).
+TEST(SheetJson, ReadsNumbersAsTypedAndRefusesAnyThatIsNotWholeAndInRange)
 {
     struct Field {
         const char* name;
-        double web::SheetRequest::*member;
+        std::string web::SheetRequest::*member;
         std::string error;
-        std::vector<double> refused;
-        std::vector<double> taken;
+        std::vector<std::string> refused;
+        std::vector<std::pair<std::string, int>> taken;  // with the sheets made
     };
-    const std::vector<double> neverWhole{kTwoTo32 + 1, kTwoTo32 + 5, kTwoTo32 + 2, 2.7, 0.5,  -1,
-                                         kNaN,         kInfinity,    -kInfinity,   1e2, 1e300};
+    const std::vector<std::string> neverWhole{"4294967297", "2.7", "0.5", "-1", "1e2",    "1e0", "NaN",
+                                              "Infinity",   "0x2", "+2",  " 2", "２．０", "２ー"};
     const Field fields[] = {
-        {"level", &web::SheetRequest::level, "レベルは1、2、3のどれかです", {0, 4, 1.5}, {1, 2, 3}},
-        {"perPage", &web::SheetRequest::perPage, "1ページの問題数は2から10までの整数です", {1, 11, 9.99}, {0, 2, 10}},
-        {"versions", &web::SheetRequest::versions, "枚数は1から50までの整数です", {0, 51, 1.0000001}, {1, 3, 50}},
+        {"level",
+         &web::SheetRequest::level,
+         "レベルは1、2、3のどれかです",
+         {"0", "4", "02", "1.5"},
+         {{"1", 1}, {"3", 1}, {"２", 1}}},
+        {"perPage",
+         &web::SheetRequest::perPage,
+         "1ページの問題数は2から10までの整数です",
+         {"1", "11", "9.99"},
+         {{"", 1}, {"2", 1}, {"１０", 1}}},
+        {"versions",
+         &web::SheetRequest::versions,
+         "枚数は1から50までの整数です",
+         {"", "0", "51", "1.0000001"},
+         {{"1", 1}, {"3", 3}, {"０３", 3}, {"50", 50}}},
     };
     for (const Field& field : fields) {
-        std::vector<double> refused = neverWhole;
+        std::vector<std::string> refused = neverWhole;
         refused.insert(refused.end(), field.refused.begin(), field.refused.end());
-        for (const double number : refused) {
+        for (const std::string& typed : refused) {
             web::SheetRequest request = Request("add:2");
-            request.*field.member = number;
+            request.*field.member = typed;
             EXPECT_EQ(Brief(web::SheetJson(request)),
                       R"({"error":")" + field.error + R"(","field":")" + field.name + R"("})")
-                << field.name << " " << number;
+                << field.name << " '" << typed << "'";
         }
-        for (const double number : field.taken) {
+        for (const auto& [typed, sheets] : field.taken) {
             web::SheetRequest request = Request("add:2");
-            request.*field.member = number;
+            request.*field.member = typed;
             const std::string answer = web::SheetJson(request);
-            const int sheets = field.member == &web::SheetRequest::versions ? static_cast<int>(number) : 1;
-            EXPECT_EQ(SheetCount(answer), sheets) << field.name << " " << number << ": " << Brief(answer);
+            EXPECT_EQ(SheetCount(answer), sheets) << field.name << " '" << typed << "': " << Brief(answer);
         }
     }
 }
@@ -167,11 +173,11 @@ TEST(DrillSession, RefusesBadSeedsAndMethodsInWordsAndDrawsAsSeeded)
 std::vector<web::SheetRequest> DocumentRequests()
 {
     web::SheetRequest worked = Request("add:3,fractions:4,find-coefficients:2");
-    worked.level = 3;
+    worked.level = "3";
     worked.steps = true;
     web::SheetRequest set = Request("mix:6");
-    set.versions = 3;
-    set.perPage = 4;
+    set.versions = "3";
+    set.perPage = "4";
     set.paper = "b5";
     web::SheetRequest noKey = Request("decimals:5,three-sides:2");
     noKey.seed = std::string("4294967296");
@@ -183,7 +189,7 @@ std::vector<web::SheetRequest> DocumentRequests()
     boxes.paper = "b4-landscape";
     web::SheetRequest red = Request("fractions:4,sub:3");
     red.key = "red";
-    red.versions = 2;
+    red.versions = "2";
     return {worked, set, noKey, boxes, red};
 }
 

@@ -29,7 +29,7 @@ async function choose(page, { kinds = {}, level = 2, seed = '', code = '', answe
       input.value = String(o.kinds[input.dataset.kind] ?? 0);
     }
     for (const [id, value] of Object.entries({ level: o.level, seed: o.seed, code: o.code, answers: o.answers,
-      steps: o.steps, 'per-page': o.perPage, paper: o.paper, versions: o.versions, title: o.title, score: o.score,
+      steps: o.steps, 'per-page': o.perPage || '', paper: o.paper, versions: o.versions, title: o.title, score: o.score,
       'answer-boxes': o.answerBoxes, key: o.key })) {
       set(id, value);
     }
@@ -42,7 +42,8 @@ function documentOf(page, { kinds, level = 2, seed, answers = true, steps = fals
   versions = 1, title = '', score = true, answerBoxes = false, key = 'pages' }) {
   const kindList = Object.entries(kinds).map(([name, count]) => `${name}:${count}`).join(',');
   return page.evaluate(async (...args) => JSON.parse((await globalThis.QuorlinEngine()).makeSheet(...args)),
-    kindList, level, seed, '', answers, steps, perPage, paper, versions, title, score, answerBoxes, key);
+    kindList, String(level), seed, '', answers, steps, perPage ? String(perPage) : '', paper, String(versions), title,
+    score, answerBoxes, key);
 }
 
 // The page draws the sections in the order of its list of kinds, the order a
@@ -139,7 +140,8 @@ describe('sheet page', () => {
       ['versions', '1e2', '枚数は1から50までの整数です'],
       ['kind-add', '-1', '問題の数は1から40までの整数です（add:-1）'],
       ['kind-add', '2.5', '問題の数は1から40までの整数です（add:2.5）'],
-      ['kind-add', '1e', '問題の数は1から40までの整数です（add:NaN）'],
+      ['kind-add', '1e', '問題の数は1から40までの整数です（add:1e）'],
+      ['kind-add', '１e1', '問題の数は1から40までの整数です（add:１e1）'],
       ['kind-sub', '4294967297', '問題の数は1から40までの整数です（sub:4294967297）'],
       ['kind-mix', '41', '問題の数は1から40までの整数です（mix:41）'],
     ];
@@ -173,7 +175,7 @@ describe('sheet page', () => {
     await page.keyboard.type('0');
     assert.equal(await page.$eval('#versions-error', (line) => line.hidden), false);
     await page.keyboard.press('Backspace');
-    await page.keyboard.type('3');
+    await page.keyboard.type('３'); // as typed with the IME on
     assert.equal(await page.$eval('#versions-error', (line) => line.hidden), true);
     assert.equal(await page.$eval('#versions', (field) => field.hasAttribute('aria-invalid')), false);
     assert.deepEqual(await page.$$eval('.page.problems', (pages) => pages.map((shown) => shown.getAttribute('aria-label'))),
@@ -212,7 +214,7 @@ describe('sheet page', () => {
     await choose(page, options);
     const plan = await page.evaluate(async (kinds) => {
       const engine = await globalThis.QuorlinEngine();
-      return JSON.parse(engine.makeSheet(kinds, 2, '21', '', true, true, 0, 'a4', 2, '', true, false, 'pages'));
+      return JSON.parse(engine.makeSheet(kinds, '2', '21', '', true, true, '', 'a4', '2', '', true, false, 'pages'));
     }, Object.entries(options.kinds).map(([name, count]) => `${name}:${count}`).join(','));
     const shown = await page.$$eval('.page', (pages) => pages.map((printed) => ({
       title: printed.querySelector('.page-title').textContent,

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The numbers come as JavaScript holds them, doubles: an int parameter
-// would have embind truncate 2.7 to 2 and wrap 2^32 + 1 to 1 unseen.
-std::string MakeSheet(const std::string& kinds, double level, const std::string& seed, const std::string& code,
-                      bool answers, bool steps, double perPage, const std::string& paper, double versions,
-                      const std::string& title, bool score, bool answerBoxes, const std::string& key)
+// The numbers come as the text typed, for the model to read.
+std::string MakeSheet(const std::string& kinds, const std::string& level, const std::string& seed,
+                      const std::string& code, bool answers, bool steps, const std::string& perPage,
+                      const std::string& paper, const std::string& versions, const std::string& title, bool score,
+                      bool answerBoxes, const std::string& key)
 {
     return web::SheetJson(
         {kinds, level, seed, code, answers, steps, perPage, paper, versions, title, score, answerBoxes, key});

@@ -12,23 +12,10 @@
 #include "sheet/wording.h"
 #include "sheet/worksheet.h"
 
-#include <cmath>
 #include <utility>
 
 namespace web {
 namespace {
-
-// A number of the form as the model reads typed numbers: a whole one as
-// its digits; any other (2.7, NaN, 2^70) as JSON writes it, "2.7", "null",
-// "1.1805916207174113e+21", a text that no number rule takes, so it is
-// refused and never truncated or wrapped on the way in.
-std::string Typed(double number)
-{
-    if (number == std::floor(number) && std::fabs(number) < 1e15) {
-        return std::to_string(static_cast<long long>(number));
-    }
-    return JsonText(Json(number));
-}
 
 sheet::TypedOptions TypedFrom(const SheetRequest& request)
 {
@@ -39,18 +26,17 @@ sheet::TypedOptions TypedFrom(const SheetRequest& request)
         typed.code = request.code;
     } else {
         typed.kinds = request.kinds;
-        typed.level = Typed(request.level);
+        typed.level = request.level;
         if (!request.seed.empty()) {
             typed.seed = request.seed;
         }
         typed.noAnswers = !request.answers;
         typed.steps = request.steps;
-        // 0: as many a page as leave room to work.
-        if (request.perPage != 0) {
-            typed.perPage = Typed(request.perPage);
+        if (!request.perPage.empty()) {
+            typed.perPage = request.perPage;
         }
         typed.paper = request.paper;
-        typed.versions = Typed(request.versions);
+        typed.versions = request.versions;
         typed.noScore = !request.score;
         typed.answerBoxes = request.answerBoxes;
         typed.key = request.key;

@@ -11,19 +11,20 @@
 
 namespace web {
 
-// The form's fields, as typed or chosen. The numbers are JavaScript's, as
-// the page sends them: doubles, checked here to be whole and in range, so
-// that 2.7 or 2^32 + 1 is refused instead of becoming 2 or 1 on the way in.
+// The form's fields, as typed or chosen. The numbers are the text typed,
+// fullwidth digits and all, read by the model as the command line and the
+// window read theirs: "1e2", "2.7" or "4294967297" is refused in words,
+// never rounded or wrapped on the way in.
 struct SheetRequest {
     std::string kinds;  // "add:5,sub:5": each kind's command-line name and count, in order
-    double level = 2;
+    std::string level = "2";
     std::string seed;  // decimal; empty: a fresh seed
     std::string code;  // a sheet code; when given it holds every option but the title
     bool answers = true;
     bool steps = false;
-    double perPage = 0;
+    std::string perPage;       // empty: as many a page as leave room to work
     std::string paper = "a4";  // a4, b5, b4 or b4-landscape
-    double versions = 1;
+    std::string versions = "1";
     std::string title;
     bool score = true;
     bool answerBoxes = false;

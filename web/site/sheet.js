@@ -31,10 +31,9 @@ function buildForm() {
     label.htmlFor = id;
     label.textContent = kind.title;
     const count = document.createElement('input');
-    count.type = 'number';
     count.id = id;
-    count.min = '0';
-    count.max = String(form.maxCount);
+    count.inputMode = 'numeric';
+    count.autocomplete = 'off';
     count.dataset.kind = kind.name;
     count.value = String(form.defaultKinds.find((chosen) => chosen.name === kind.name)?.count ?? 0);
     label.append(count);
@@ -44,34 +43,37 @@ function buildForm() {
   for (const level of form.levels) {
     $('level').append(new Option(level.name, String(level.value), false, level.value === form.defaultLevel));
   }
-  $('per-page').append(new Option('解く余白に合わせる', '0'));
+  $('per-page').append(new Option('解く余白に合わせる', ''));
   for (let count = form.minPerPage; count <= form.maxPerPage; count += 1) {
     $('per-page').append(new Option(`${count}問`, String(count)));
   }
-  $('versions').max = String(form.maxVersions);
-  $('title').maxLength = form.maxTitleLength;
-  for (const id of ['total', 'level', 'per-page', 'versions']) {
+  // No maxLength: it counts UTF-16 units, so only half as many emoji would
+  // fit; the engine counts characters and says so beside the field.
+  for (const id of ['total', 'level', 'per-page', 'versions', 'title']) {
     addErrorLine($(id));
   }
 }
 
 const countFields = () => [...document.querySelectorAll('#kinds input')];
 
-// Each kind with a count other than 0, as the browser reads the number typed
-// (valueAsNumber: 1e1 is 10, an empty field NaN); an empty field counts 0.
-// The engine refuses, beside its field, a count that is not a whole number
-// in range, and one the browser cannot read, which goes as NaN.
+// A number field's text as typed: the engine reads it, fullwidth digits
+// and all, and refuses beside the field what is not a whole number in range.
+const typed = (input) => input.value.trim();
+
+// Each kind with a count typed other than 0 (or ０); an empty field counts 0.
 function kindsField() {
   return countFields()
-    .filter((input) => input.validity.badInput || (input.value !== '' && input.valueAsNumber !== 0))
-    .map((input) => `${input.dataset.kind}:${input.valueAsNumber}`)
+    .filter((input) => !/^[0０]*$/.test(typed(input)))
+    .map((input) => `${input.dataset.kind}:${typed(input)}`)
     .join(',');
 }
 
+// The total of the counts that read as whole numbers, for the line under
+// them; the engine says what is wrong with any other.
 function showTotal() {
-  const total = countFields().map((input) => input.valueAsNumber)
-    .filter((count) => Number.isInteger(count) && count > 0)
-    .reduce((sum, count) => sum + count, 0);
+  const total = countFields().map((input) => typed(input).normalize('NFKC'))
+    .filter((count) => /^\d+$/.test(count))
+    .reduce((sum, count) => sum + Number(count), 0);
   $('total').textContent = `合わせて ${total} 問（${form.maxCount} 問まで）`;
 }
 
@@ -80,7 +82,7 @@ function showTotal() {
 function fieldNamed(name) {
   const id = name.startsWith('count:')
     ? `kind-${name.slice('count:'.length)}`
-    : { kinds: 'total', level: 'level', perPage: 'per-page', versions: 'versions' }[name];
+    : { kinds: 'total', level: 'level', perPage: 'per-page', versions: 'versions', title: 'title' }[name];
   const field = id === undefined ? null : $(id);
   return field !== null && $(`${field.id}-error`) !== null ? field : null;
 }
@@ -122,9 +124,9 @@ function update() {
   }
   $('answer-boxes').disabled ||= red;
   const made = engine.makeSheet({
-    kinds: kindsField(), level: Number($('level').value), seed: $('seed').value.trim(), code,
-    answers, steps: answers && $('steps').checked, perPage: Number($('per-page').value),
-    paper: $('paper').value, versions: $('versions').valueAsNumber, title: $('title').value,
+    kinds: kindsField(), level: $('level').value, seed: $('seed').value.trim(), code,
+    answers, steps: answers && $('steps').checked, perPage: $('per-page').value,
+    paper: $('paper').value, versions: typed($('versions')), title: $('title').value,
     score: $('score').checked, answerBoxes: $('answer-boxes').checked, key: red ? 'red' : 'pages',
   });
   showRefusal(made.error ? made : null);

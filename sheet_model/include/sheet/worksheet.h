@@ -157,12 +157,14 @@ std::vector<NumberedExercise> AllExercises(const Worksheet& worksheet);
 // most kMaxCodedSeed.
 std::uint64_t FreshSeed();
 
-// A seed as a teacher types it: decimal digits only, 0 ... 2^64 - 1. Signs,
-// spaces and anything out of range give nothing, never a wrapped value.
+// A seed as a teacher types it: decimal digits only, halfwidth or fullwidth
+// (see typed_text.h), 0 ... 2^64 - 1. Signs, spaces and anything out of
+// range give nothing, never a wrapped value.
 std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
-// A whole number as typed, within `least` ... `most`: ASCII digits only, so
-// a sign, a space, a fraction or a number out of range gives nothing.
+// A whole number as typed, within `least` ... `most`: digits only,
+// halfwidth or fullwidth, so a sign, a space, a fraction, an exponent or a
+// number out of range gives nothing.
 std::optional<int> ParseWholeNumber(std::string_view text, int least, int most);
 
 }  // namespace sheet
