@@ -17,7 +17,7 @@ function offer(worker) {
     take.type = 'button';
     take.textContent = '新しい版にする';
     notice.append('新しい版があります', ' ', take);
-    document.querySelector('main').prepend(notice);
+    document.querySelector('main').before(notice);
   }
   notice.querySelector('button').onclick = () => worker.postMessage(TAKE_NEW_RELEASE);
 }
