@@ -1,4 +1,5 @@
 import { canWriteClipboard } from './clipboard.js';
+import { keepOffline } from './offline.js';
 
 // Loads the engine (the WebAssembly module) once for the page. The glue is a
 // classic script, quorlin-engine.js, which defines the global QuorlinEngine.
@@ -55,14 +56,6 @@ export function pageEngine(module) {
       };
     },
   };
-}
-
-// Registers the service worker that keeps the site working offline. Browsers
-// allow one only over HTTPS or from this machine (a secure context).
-function keepOffline() {
-  if (window.isSecureContext && 'serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
 }
 
 // What every page does first: the plain-HTTP notice shown where the
