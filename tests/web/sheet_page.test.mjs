@@ -10,32 +10,9 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browseSite, openPage, repository } from './harness.mjs';
+import { choose } from './sheet_form.mjs';
 
 const quorlinSheet = process.env.QUORLIN_SHEET ?? join(repository, 'build/release/sheet_app/quorlin-sheet');
-
-// Fills the form: `kinds` maps a kind's name to its count, every other kind 0.
-async function choose(page, { kinds = {}, level = 2, seed = '', code = '', answers = true, steps = false,
-  perPage = 0, paper = 'a4', versions = 1, title = '', score = true, answerBoxes = false, key = 'pages' }) {
-  await page.evaluate((o) => {
-    const set = (id, value) => {
-      const field = document.getElementById(id);
-      if (field.type === 'checkbox') {
-        field.checked = value;
-      } else {
-        field.value = String(value);
-      }
-    };
-    for (const input of document.querySelectorAll('#kinds input')) {
-      input.value = String(o.kinds[input.dataset.kind] ?? 0);
-    }
-    for (const [id, value] of Object.entries({ level: o.level, seed: o.seed, code: o.code, answers: o.answers,
-      steps: o.steps, 'per-page': o.perPage || '', paper: o.paper, versions: o.versions, title: o.title, score: o.score,
-      'answer-boxes': o.answerBoxes, key: o.key })) {
-      set(id, value);
-    }
-    document.getElementById('options').dispatchEvent(new Event('input'));
-  }, { kinds, level, seed, code, answers, steps, perPage, paper, versions, title, score, answerBoxes, key });
-}
 
 // The engine's document for the options `choose` takes, as the page has it made.
 function documentOf(page, { kinds, level = 2, seed, answers = true, steps = false, perPage = 0, paper = 'a4',

@@ -293,3 +293,44 @@ export function sideNodes(plan, form) {
   return plan.sides.map((side) => element('div', 'side',
     side.map((index) => pageNode(plan.pages[index], plan, form))));
 }
+
+// What must keep within its column or line, as the printed sheets keep it:
+// the title on its one line, a row and its marks, a line of the key, a
+// column sum, a ruled table of the key.
+const fitted = '.page-title, .problem .line, .key-entry .line, .column-sum, .story-table';
+
+// The room `node` has across, inside its padding: its own, or for a table,
+// which grows to its cells, its parent's.
+function room(node) {
+  const box = node.tagName === 'TABLE' ? node.parentElement : node;
+  const style = getComputedStyle(box);
+  return box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+}
+
+// The width its words and formulas take, from the first to the last.
+function needed(node) {
+  if (node.tagName === 'TABLE') {
+    return node.getBoundingClientRect().width;
+  }
+  const range = document.createRange();
+  range.selectNodeContents(node);
+  return range.getBoundingClientRect().width;
+}
+
+// Makes the type of each line wider than its room smaller, in proportion, as
+// the desktop's PDF does, so that nothing runs into the next column or off
+// the paper. The pages under `root` must be laid out at their printed size,
+// unzoomed: the lengths read are in CSS pixels. Every line is read before
+// any is changed, so that the page is laid out once for them all; a line
+// whose type does not scale quite in proportion (a mark, a padding) is made
+// smaller again.
+export function fitLines(root) {
+  let over = [...root.querySelectorAll(fitted)].filter((node) => needed(node) > room(node));
+  for (let pass = 0; pass < 4 && over.length > 0; pass += 1) {
+    const changes = over.map((node) => [node, parseFloat(getComputedStyle(node).fontSize) * (room(node) / needed(node))]);
+    for (const [node, size] of changes) {
+      node.style.fontSize = `${Math.floor(size * 0.98 * 100) / 100}px`;
+    }
+    over = over.filter((node) => needed(node) > room(node));
+  }
+}

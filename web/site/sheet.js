@@ -4,6 +4,7 @@
 import { copyText } from './clipboard.js';
 import { startPage } from './engine.js';
 import { sideNodes } from './pages.js';
+import './zoom.js';
 
 const $ = (id) => document.getElementById(id);
 let engine = null;
