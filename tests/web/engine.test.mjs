@@ -1,12 +1,11 @@
 // The built engine (the site's WebAssembly and its glue) in node, through
-// the pages' own wrapper, engine.js: what the form may send that no sheet can
-// have is refused in words, numbers are never wrapped or truncated on the
-// way in, refusals reach JavaScript as Errors with the engine's reason, and
-// refusing costs no memory.
+// the pages' own wrapper, engine-calls.js: what the form may send that no
+// sheet can have is refused in words, numbers are never wrapped or truncated
+// on the way in, refusals reach JavaScript as Errors with the engine's
+// reason, and refusing costs no memory, the answers' text included.
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { site } from './harness.mjs';
@@ -14,9 +13,8 @@ import { site } from './harness.mjs';
 // The glue fetches the .wasm in node too, by a path fetch cannot read: it
 // is handed the bytes instead.
 async function loadEngine() {
-  const QuorlinEngine = createRequire(import.meta.url)(join(site, 'quorlin-engine.js'));
-  const module = await QuorlinEngine({ wasmBinary: readFileSync(join(site, 'quorlin-engine.wasm')) });
-  const { pageEngine } = await import(pathToFileURL(join(site, 'engine.js')).href);
+  const { loadEngine: load, pageEngine } = await import(pathToFileURL(join(site, 'engine-calls.js')).href);
+  const module = await load({ wasmBinary: readFileSync(join(site, 'quorlin-engine.wasm')) });
   return { module, engine: pageEngine(module) };
 }
 
@@ -67,6 +65,15 @@ describe('engine in node', () => {
         assert.equal(made.sheets?.length, name === 'versions' ? number : 1, `${name} ${number}: ${made.error}`);
       }
     }
+  });
+
+  it('reads the form\'s fields as one object, refusing one it cannot read', () => {
+    const unreadable = [['add:2'], null, { ...form, versions: '3' }, { ...form, answers: 'yes' }, { ...form, kinds: 2 }];
+    for (const fields of unreadable) {
+      assert.deepEqual(engine.makeSheet(fields), { error: 'プリントの設定が読めません' }, JSON.stringify(fields));
+    }
+    // A field left out keeps its default.
+    assert.equal(engine.makeSheet({ kinds: 'add:2', seed: '7' }).sheets?.length, 1);
   });
 
   it('throws the drill session\'s refusals as Errors with the engine\'s reason', () => {
