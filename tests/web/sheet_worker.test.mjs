@@ -1,11 +1,16 @@
 // The sheet page's engine in its worker, and a preview that never shows
 // what the form does not ask for: a set superseded by a later key never
 // reaches the preview, and while a field is refused or a set is coming the
-// preview is marked out of date and cannot be printed or copied. Both pages
+// preview is marked out of date and cannot be printed or copied; pages far
+// from the view wait to be drawn, but all are printed. Both pages
 // say 読み込み中… with their controls off until the engine is ready.
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { browseSite, openPage } from './harness.mjs';
 
 // Sets the form's fields (`kinds` maps a kind to its count, every other 0)
@@ -68,6 +73,11 @@ const current = { outOfDate: false, mark: 'none', print: true, copy: true };
 
 describe('sheet page engine', () => {
   const browsing = browseSite();
+  let folder;
+  before(() => {
+    folder = mkdtempSync(join(tmpdir(), 'quorlin-web-'));
+  });
+  after(() => rmSync(folder, { recursive: true, force: true }));
 
   it('runs the engine in a worker, never on the page\'s own thread', async () => {
     const page = await openPage(browsing.browser, browsing.server.origin, 'sheet.html');
@@ -125,6 +135,23 @@ describe('sheet page engine', () => {
       assert.equal(await page.$eval('#preview', (preview) => getComputedStyle(preview).display), 'none', id);
       await page.emulateMediaType(null);
     }
+    await page.close();
+  });
+
+  it('draws the pages near the view, and every page when the set is printed', async () => {
+    const page = await openPage(browsing.browser, browsing.server.origin, 'sheet.html');
+    await request(page, { kinds: { add: 2 }, versions: 12 });
+    await settled(page);
+    const sides = () => page.$$eval('#preview .side', (all) => all.map((side) => side.querySelectorAll('.page').length));
+    const before = await sides();
+    // Twelve sheets of problems and the answer table: the last not drawn yet.
+    assert.equal(before.length, 13);
+    assert.equal(before.at(-1), 0, JSON.stringify(before));
+    const file = join(folder, 'twelve.pdf');
+    writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
+    const lastPage = execFileSync('pdftotext', ['-f', '13', '-l', '13', file, '-'], { encoding: 'utf8' });
+    assert.match(lastPage, /No\.12/);
+    assert.deepEqual(await sides(), Array(13).fill(1));
     await page.close();
   });
 
