@@ -17,9 +17,11 @@
 
 namespace {
 
+// A copy of `json` in memory that JavaScript frees through quorlin_free:
+// plain C memory, as the module's own string helpers use.
 char* Answer(const std::string& json)
 {
-    char* answer = static_cast<char*>(std::malloc(json.size() + 1));
+    char* answer = static_cast<char*>(std::malloc(json.size() + 1));  // NOLINT(cppcoreguidelines-no-malloc)
     if (answer != nullptr) {
         std::memcpy(answer, json.c_str(), json.size() + 1);
     }
@@ -32,7 +34,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void quorlin_free(char* answer)
 {
-    std::free(answer);
+    std::free(answer);  // NOLINT(cppcoreguidelines-no-malloc)
 }
 
 EMSCRIPTEN_KEEPALIVE char* quorlin_form_choices()
