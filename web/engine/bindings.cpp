@@ -18,7 +18,7 @@
 namespace {
 
 // A copy of `json` in memory that JavaScript frees through quorlin_free:
-// plain C memory, as the module's own string helpers use.
+// plain C memory, as the module's own string functions use.
 char* Answer(const std::string& json)
 {
     char* answer = static_cast<char*>(std::malloc(json.size() + 1));  // NOLINT(cppcoreguidelines-no-malloc)
