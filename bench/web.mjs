@@ -2,7 +2,9 @@
 // and glue, and every file but the icon), every file each page loads before
 // its first problem shows and their size gzipped, the time to the first
 // problem on the drill page against a blank page in the same headless
-// Chromium, and the time to print a sheet of 40 problems to PDF. Run after
+// Chromium, the time to print a sheet of 40 problems to PDF, and for the
+// largest class set (50 sheets of 40 problems with the working) the input
+// delay while typing into the form and the time to print it. Run after
 // scripts/web:
 //   node bench/web.mjs
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
@@ -90,21 +92,69 @@ for (let run = 0; run < runs; run += 1) {
 console.log(`blank page: ${median(blank).toFixed(0)} ms; first problem on the drill page: ` +
   `${median(firstProblem).toFixed(0)} ms (median of ${runs}, uncached)`);
 
-const page = await openPage(browser, server.origin, 'sheet.html');
-await page.evaluate(() => {
-  for (const input of document.querySelectorAll('#kinds input')) {
-    input.value = input.dataset.kind === 'mix' ? '40' : '0';
-  }
-  document.getElementById('seed').value = '40';
-  document.getElementById('steps').checked = true;
-  document.getElementById('options').dispatchEvent(new Event('input'));
-});
-const printing = [];
-for (let run = 0; run < 5; run += 1) {
-  const start = performance.now();
-  await page.pdf({ preferCSSPageSize: true });
-  printing.push(performance.now() - start);
+// Sets the sheet page's form to `kinds` (each kind's count, every other 0),
+// a seed of 40, `versions` sheets and the working, and waits for the set.
+async function chooseSet(page, kinds, versions) {
+  await page.evaluate((counts, sheets) => {
+    for (const input of document.querySelectorAll('#kinds input')) {
+      input.value = String(counts[input.dataset.kind] ?? 0);
+    }
+    document.getElementById('seed').value = '40';
+    document.getElementById('versions').value = String(sheets);
+    document.getElementById('steps').checked = true;
+    document.getElementById('options').dispatchEvent(new Event('input'));
+  }, kinds, versions);
+  await page.waitForSelector('body[data-pending="false"]', { timeout: 120_000 });
 }
-console.log(`40 problems with the working, printed to PDF: ${median(printing).toFixed(0)} ms (median of 5)`);
+
+// The median time to print the page's set to PDF, as the print dialog
+// would: every page drawn first (beforeprint), then laid out and printed.
+async function printTime(page, runs) {
+  const times = [];
+  for (let run = 0; run < runs; run += 1) {
+    const start = performance.now();
+    await page.pdf({ preferCSSPageSize: true });
+    times.push(performance.now() - start);
+  }
+  return median(times);
+}
+
+const page = await openPage(browser, server.origin, 'sheet.html');
+await chooseSet(page, { mix: 40 }, 1);
+console.log(`40 problems with the working, printed to PDF: ${(await printTime(page, 5)).toFixed(0)} ms (median of 5)`);
+
+// The largest class set: typing into a count and the title while it is
+// made, the input delay being the largest gap between animation frames on
+// the page's own thread from the first key until the preview is current.
+const largest = await openPage(browser, server.origin, 'sheet.html');
+let start = performance.now();
+await chooseSet(largest, { mix: 40 }, 50);
+const firstSet = performance.now() - start;
+await largest.evaluate(() => {
+  globalThis.frameGap = 0;
+  let last = performance.now();
+  const frame = (now) => {
+    globalThis.frameGap = Math.max(globalThis.frameGap, now - last);
+    last = now;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+});
+start = performance.now();
+await largest.click('#kind-mix', { clickCount: 3 });
+await largest.keyboard.type('40', { delay: 150 });
+await largest.keyboard.press('Backspace', { delay: 150 });
+await largest.keyboard.type('0', { delay: 150 });
+await largest.click('#title');
+await largest.keyboard.type('test', { delay: 150 });
+const typed = performance.now() - start;
+await largest.waitForSelector('body[data-pending="false"]', { timeout: 120_000 });
+const settled = performance.now() - start;
+const gap = await largest.evaluate(() => globalThis.frameGap);
+const pages = await largest.evaluate(() => document.body.dataset.pages);
+console.log(`50 sheets of 40 problems with the working (${pages} pages): made in ${firstSet.toFixed(0)} ms; ` +
+  `8 keys typed in ${typed.toFixed(0)} ms, preview current ${settled.toFixed(0)} ms after the first; ` +
+  `input delay (largest gap between frames) ${gap.toFixed(0)} ms`);
+console.log(`the same set printed to PDF: ${(await printTime(largest, 1)).toFixed(0)} ms (1 run)`);
 await browser.close();
 await server.stop();

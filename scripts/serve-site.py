@@ -27,6 +27,9 @@ TYPES = {
 }
 # PNG is compressed already.
 UNZIPPED = {".png"}
+# The policy the pages carry in their own meta tag too: nothing from another
+# host, no inline script, and eval for nothing but compiling the engine.
+POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
 
 
 @functools.lru_cache(maxsize=64)
@@ -69,6 +72,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         self.send_header("ETag", tag)
         self.send_header("X-Content-Type-Options", "nosniff")
+        self.send_header("Content-Security-Policy", POLICY)
         if extension not in UNZIPPED:
             self.send_header("Vary", "Accept-Encoding")
         if zipped:

@@ -1,10 +1,11 @@
 // Both pages against axe-core's rules, run inside the page.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { browseSite, openPage } from './harness.mjs';
 
-const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 describe('accessibility', () => {
   const browsing = browseSite();
@@ -16,7 +17,9 @@ describe('accessibility', () => {
     it(`${path} has no violations`, async () => {
       const page = await openPage(browsing.browser, browsing.server.origin, path);
       await use(page);
-      await page.addScriptTag({ path: axeSource });
+      // Run as the test's own script: the pages' policy refuses a script
+      // added to them.
+      await page.evaluate(axeSource);
       const violations = await page.evaluate(async () => (await globalThis.axe.run()).violations
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
       assert.deepEqual(violations, []);

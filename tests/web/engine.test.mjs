@@ -1,12 +1,12 @@
 // The built engine (the site's WebAssembly and its glue) in node, through
-// the pages' own wrapper, engine.js: what the form may send that no sheet can
-// have is refused in words, numbers go in as typed and are never wrapped or
-// truncated, refusals reach JavaScript as Errors with the engine's reason, and
-// refusing costs no memory.
+// the pages' own wrapper, engine-calls.js: what the form may send that no
+// sheet can have is refused in words, numbers go in as typed and are never
+// wrapped or truncated, a title is counted in characters and an unpaired
+// surrogate refused, refusals reach JavaScript as Errors with the engine's
+// reason, and refusing costs no memory, the answers' text included.
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { site } from './harness.mjs';
@@ -14,9 +14,8 @@ import { site } from './harness.mjs';
 // The glue fetches the .wasm in node too, by a path fetch cannot read: it
 // is handed the bytes instead.
 async function loadEngine() {
-  const QuorlinEngine = createRequire(import.meta.url)(join(site, 'quorlin-engine.js'));
-  const module = await QuorlinEngine({ wasmBinary: readFileSync(join(site, 'quorlin-engine.wasm')) });
-  const { pageEngine } = await import(pathToFileURL(join(site, 'engine.js')).href);
+  const { loadEngine: load, pageEngine } = await import(pathToFileURL(join(site, 'engine-calls.js')).href);
+  const module = await load({ wasmBinary: readFileSync(join(site, 'quorlin-engine.wasm')) });
   return { module, engine: pageEngine(module) };
 }
 
@@ -67,6 +66,26 @@ describe('engine in node', () => {
         const sheets = name === 'versions' ? Number(typed.normalize('NFKC')) : 1;
         assert.equal(made.sheets?.length, sheets, `${name} ${typed}: ${made.error}`);
       }
+    }
+  });
+
+  it('reads the form\'s fields as one object, refusing one it cannot read', () => {
+    const unreadable = [['add:2'], null, { ...form, versions: 3 }, { ...form, answers: 'yes' }, { ...form, kinds: 2 }];
+    for (const fields of unreadable) {
+      assert.deepEqual(engine.makeSheet(fields), { error: 'プリントの設定が読めません' }, JSON.stringify(fields));
+    }
+    // A field left out keeps its default.
+    assert.equal(engine.makeSheet({ kinds: 'add:2', seed: '7' }).sheets?.length, 1);
+  });
+
+  it('counts a title in characters, not UTF-16 units, and refuses one with an unpaired surrogate', () => {
+    const error = { error: 'タイトルは60文字までの一行です', field: 'title' };
+    const emoji = '🧮'; // two UTF-16 units, one character
+    for (const title of [emoji.repeat(60), `期末${emoji}テスト`]) {
+      assert.equal(engine.makeSheet({ ...form, title }).sheets?.length, 1, title);
+    }
+    for (const title of [emoji.repeat(61), 'テスト\ud800', '\udc00テスト', `${emoji[1]}${emoji[0]}`]) {
+      assert.deepEqual(engine.makeSheet({ ...form, title }), error, JSON.stringify(title));
     }
   });
 

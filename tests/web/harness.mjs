@@ -21,13 +21,15 @@ const types = {
 };
 
 // Serves the site until stopped; `port` keeps the origin the same across a
-// restart (the offline test's service worker belongs to one origin).
-export async function serveSite(port = 0) {
+// restart (the offline test's service worker belongs to one origin), and
+// `headers` go with every file.
+export async function serveSite(port = 0, headers = {}) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '');
     try {
       const body = await readFile(join(site, path === '' ? 'index.html' : path));
-      response.writeHead(200, { 'Content-Type': types[extname(path || 'index.html')] ?? 'application/octet-stream' });
+      response.writeHead(200,
+        { ...headers, 'Content-Type': types[extname(path || 'index.html')] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404).end();

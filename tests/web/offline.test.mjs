@@ -21,6 +21,7 @@ describe('offline', () => {
       document.getElementById('seed').value = '3';
       document.getElementById('options').dispatchEvent(new Event('input'));
     });
+    await page.waitForSelector('body[data-pending="false"]');
     assert.match(await page.$eval('#status', (status) => status.textContent), /コード/);
     assert.ok((await page.$$('.page .problem')).length > 0);
   });

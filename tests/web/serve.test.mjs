@@ -48,7 +48,7 @@ describe('serve-site.py', () => {
     serving.server?.kill();
   });
 
-  it('sends each file whole, gzipped only where accepted, with its type and no-cache', async () => {
+  it('sends each file whole, gzipped only where accepted, with its type, no-cache and the pages\' policy', async () => {
     for (const { path, file, type, zips } of files) {
       const expected = await readFile(join(site, file));
       for (const { accept, gzip } of acceptances) {
@@ -57,6 +57,7 @@ describe('serve-site.py', () => {
         assert.equal(status, 200, label);
         assert.equal(headers['content-type'], type, label);
         assert.equal(headers['cache-control'], 'no-cache', label);
+        assert.equal(headers['content-security-policy'], "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'", label);
         const zipped = gzip && zips;
         assert.equal(headers['content-encoding'], zipped ? 'gzip' : undefined, label);
         assert.deepEqual(zipped ? gunzipSync(body) : body, expected, label);

@@ -1,6 +1,14 @@
 // The sheet page's form, filled in as a teacher would fill it.
 
-// Fills the form: `kinds` maps a kind's name to its count, every other kind 0.
+// Once the page has the engine's answer to the form as it stands, every
+// page drawn, as they are for printing.
+export async function settled(page) {
+  await page.waitForSelector('body[data-pending="false"]');
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+}
+
+// Fills the form: `kinds` maps a kind's name to its count, every other kind
+// 0, and waits for the sheet it makes.
 export async function choose(page, { kinds = {}, level = 2, seed = '', code = '', answers = true, steps = false,
   perPage = 0, paper = 'a4', versions = 1, title = '', score = true, answerBoxes = false, key = 'pages' }) {
   await page.evaluate((o) => {
@@ -22,4 +30,5 @@ export async function choose(page, { kinds = {}, level = 2, seed = '', code = ''
     }
     document.getElementById('options').dispatchEvent(new Event('input'));
   }, { kinds, level, seed, code, answers, steps, perPage, paper, versions, title, score, answerBoxes, key });
+  await settled(page);
 }

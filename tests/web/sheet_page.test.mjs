@@ -10,7 +10,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browseSite, openPage, repository } from './harness.mjs';
-import { choose } from './sheet_form.mjs';
+import { choose, settled } from './sheet_form.mjs';
 
 const quorlinSheet = process.env.QUORLIN_SHEET ?? join(repository, 'build/release/sheet_app/quorlin-sheet');
 
@@ -18,9 +18,11 @@ const quorlinSheet = process.env.QUORLIN_SHEET ?? join(repository, 'build/releas
 function documentOf(page, { kinds, level = 2, seed, answers = true, steps = false, perPage = 0, paper = 'a4',
   versions = 1, title = '', score = true, answerBoxes = false, key = 'pages' }) {
   const kindList = Object.entries(kinds).map(([name, count]) => `${name}:${count}`).join(',');
-  return page.evaluate(async (...args) => JSON.parse((await globalThis.QuorlinEngine()).makeSheet(...args)),
-    kindList, String(level), seed, '', answers, steps, perPage ? String(perPage) : '', paper, String(versions), title,
-    score, answerBoxes, key);
+  return page.evaluate(async (fields) => {
+    const { loadEngine, pageEngine } = await import('./engine-calls.js');
+    return pageEngine(await loadEngine()).makeSheet(fields);
+  }, { kinds: kindList, level: String(level), seed, code: '', answers, steps, perPage: perPage ? String(perPage) : '',
+    paper, versions: String(versions), title, score, answerBoxes, key });
 }
 
 // The page draws the sections in the order of its list of kinds, the order a
@@ -132,8 +134,10 @@ describe('sheet page', () => {
       // Each key makes the sheet again: what the value before the last key
       // made must still be shown once the last key makes it bad.
       await page.keyboard.type(typed.slice(0, -1));
+      await settled(page);
       const before = await preview();
       await page.keyboard.type(typed.slice(-1));
+      await settled(page);
       const said = await page.$eval(`#${id}`, (field) => ({
         invalid: field.getAttribute('aria-invalid'),
         beside: document.getElementById(field.getAttribute('aria-describedby'))?.textContent,
@@ -150,9 +154,11 @@ describe('sheet page', () => {
       field.focus();
     });
     await page.keyboard.type('0');
+    await settled(page);
     assert.equal(await page.$eval('#versions-error', (line) => line.hidden), false);
     await page.keyboard.press('Backspace');
     await page.keyboard.type('３'); // as typed with the IME on
+    await settled(page);
     assert.equal(await page.$eval('#versions-error', (line) => line.hidden), true);
     assert.equal(await page.$eval('#versions', (field) => field.hasAttribute('aria-invalid')), false);
     assert.deepEqual(await page.$$eval('.page.problems', (pages) => pages.map((shown) => shown.getAttribute('aria-label'))),
@@ -189,10 +195,7 @@ describe('sheet page', () => {
   it('lays out each page as the engine\'s document holds it, each problem with its share of room', async () => {
     const options = { kinds: { add: 3, fractions: 2, 'find-coefficients': 2 }, seed: '21', steps: true, versions: 2 };
     await choose(page, options);
-    const plan = await page.evaluate(async (kinds) => {
-      const engine = await globalThis.QuorlinEngine();
-      return JSON.parse(engine.makeSheet(kinds, '2', '21', '', true, true, '', 'a4', '2', '', true, false, 'pages'));
-    }, Object.entries(options.kinds).map(([name, count]) => `${name}:${count}`).join(','));
+    const plan = await documentOf(page, options);
     const shown = await page.$$eval('.page', (pages) => pages.map((printed) => ({
       title: printed.querySelector('.page-title').textContent,
       foot: [...printed.querySelectorAll('.page-foot span')].map((piece) => piece.textContent),

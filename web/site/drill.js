@@ -25,11 +25,16 @@ async function copyRow(id, caption) {
 }
 
 async function start() {
+  // Off until the engine is ready; the copy buttons wait for a problem.
+  $('add').disabled = true;
+  $('sub').disabled = true;
   const engine = await startPage($('plain-http'), $('engine-error'));
   if (engine === null) {
     return;
   }
   const session = engine.drillSession();
+  $('add').disabled = false;
+  $('sub').disabled = false;
   $('add').addEventListener('click', () => show(session.next('add')));
   $('sub').addEventListener('click', () => show(session.next('sub')));
   $('copy1').addEventListener('click', () => copyRow('equation1', '式①'));

@@ -285,13 +285,12 @@ function pageNode(printed, plan, form) {
   return page;
 }
 
-// Every side of paper the class set `plan` (the engine's JSON) prints on,
-// in order, each holding its pages side by side as the plan pairs them;
-// `form` gives the rows down a column of problems and of the key, and the
-// mark before the answer boxes.
-export function sideNodes(plan, form) {
-  return plan.sides.map((side) => element('div', 'side',
-    side.map((index) => pageNode(plan.pages[index], plan, form))));
+// The pages of one side of paper of the class set `plan` (the engine's
+// JSON), `side` holding their indices as the plan pairs them; `form` gives
+// the rows down a column of problems and of the key, and the mark before
+// the answer boxes.
+export function sidePages(plan, form, side) {
+  return side.map((index) => pageNode(plan.pages[index], plan, form));
 }
 
 // What must keep within its column or line, as the printed sheets keep it:

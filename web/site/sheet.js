@@ -2,14 +2,17 @@
 // set; the page shows its pages as the plan lays them out, prints them on the
 // sheet's paper and copies the text form.
 import { copyText } from './clipboard.js';
-import { startPage } from './engine.js';
-import { sideNodes } from './pages.js';
+import { openWorkerEngine, startPage } from './engine.js';
+import { drawAllSides, showSides } from './preview.js';
 import './zoom.js';
 
 const $ = (id) => document.getElementById(id);
 let engine = null;
 let form = null;
 let plan = null;
+// The number of the latest request for a class set: an answer to any other
+// is out of date and never shown.
+let requested = 0;
 
 // A line beside `field` that says why its value is refused, hidden while
 // there is nothing to say; placed after `after` (the field itself, or the
@@ -106,6 +109,16 @@ function showRefusal(refusal) {
   $('error').textContent = refusal && field === null ? refusal.error : '';
 }
 
+// The preview and the buttons that print or copy it, while the set they
+// show is not the form's: marked out of date with `note` said over it, the
+// buttons off; with no note, current.
+function markPreview(note) {
+  $('preview').classList.toggle('out-of-date', note !== '');
+  $('preview').dataset.note = note;
+  $('print').disabled = note !== '';
+  $('copy-text').disabled = note !== '';
+}
+
 function update() {
   showTotal();
   const code = $('code').value.trim();
@@ -124,41 +137,70 @@ function update() {
     $('answer-boxes').checked = true;
   }
   $('answer-boxes').disabled ||= red;
-  const made = engine.makeSheet({
+  requested += 1;
+  document.body.dataset.pending = 'true';
+  markPreview('プレビューを作っています…');
+  engine.makeSheet(requested, {
     kinds: kindsField(), level: $('level').value, seed: $('seed').value.trim(), code,
     answers, steps: answers && $('steps').checked, perPage: $('per-page').value,
     paper: $('paper').value, versions: typed($('versions')), title: $('title').value,
     score: $('score').checked, answerBoxes: $('answer-boxes').checked, key: red ? 'red' : 'pages',
   });
+}
+
+// The engine's answer to request `number`, shown only if it is the latest.
+function show({ number, made }) {
+  if (number !== requested) {
+    return;
+  }
+  document.body.dataset.pending = 'false';
   showRefusal(made.error ? made : null);
   if (made.error) {
+    markPreview('設定を直すと、プレビューが新しくなります');
+    $('status').textContent = $('preview').dataset.note;
     return;
   }
   plan = made;
-  if (code === '' && $('seed').value.trim() === '') {
+  if ($('code').value.trim() === '' && $('seed').value.trim() === '') {
     $('seed').value = plan.seed;
   }
   // In millimetres: CSS's keywords B5 and B4 are ISO sizes, not JIS. A side
   // of the paper holds its pages side by side: two B5 pages make JIS B4
-  // landscape, 364 by 257 mm.
-  $('paper-size').textContent =
-    `@page { size: ${plan.size.width * plan.pagesAcross}mm ${plan.size.height}mm; margin: 0; }`;
-  $('preview').replaceChildren(...sideNodes(plan, form));
+  // landscape, 364 by 257 mm. The rule is the first of sheet.css, set
+  // through the CSSOM, which the page's Content-Security-Policy allows where
+  // it refuses a <style> in the page.
+  const rules = $('sheet-css').sheet;
+  if (rules.cssRules[0] instanceof CSSPageRule) {
+    rules.deleteRule(0);
+  }
+  rules.insertRule(`@page { size: ${plan.size.width * plan.pagesAcross}mm ${plan.size.height}mm; margin: 0; }`, 0);
+  showSides($('preview'), plan, form);
   // One sheet's code as its pages print it, or why it has none; a class
   // set's codes are on its sheets.
   const [only] = plan.sheets.length === 1 ? plan.sheets : [];
   const remake = only === undefined ? '' : `　${only.code === null ? only.noCode : plan.pages[0].remakeNote}`;
   document.body.dataset.pages = String(plan.pages.length);
   $('status').textContent = `${plan.pages.length}ページ${remake}`;
+  markPreview('');
 }
 
+// Every control of the form, off until the engine is ready.
+const controls = () => $('options').querySelectorAll('input, select, button');
+
 async function start() {
-  engine = await startPage($('plain-http'), $('error'));
+  // 印刷 and テキストをコピー, in the toolbar, come on with the first sheet.
+  [...controls(), $('print'), $('copy-text')].forEach((control) => {
+    control.disabled = true;
+  });
+  engine = await startPage($('plain-http'), $('error'), () => openWorkerEngine(show));
   if (engine === null) {
     return;
   }
-  form = engine.formChoices();
+  ({ form } = engine);
   buildForm();
+  controls().forEach((control) => {
+    control.disabled = false;
+  });
   $('options').addEventListener('input', update);
   $('options').addEventListener('submit', (event) => event.preventDefault());
   $('fresh').addEventListener('click', () => {
@@ -166,6 +208,7 @@ async function start() {
     update();
   });
   $('print').addEventListener('click', () => window.print());
+  window.addEventListener('beforeprint', drawAllSides);
   $('copy-text').addEventListener('click', async () => {
     const copied = plan !== null && await copyText(plan.text);
     $('status').textContent = copied ? 'テキストをコピーしました' : 'テキストをコピーできませんでした';
