@@ -1,4 +1,5 @@
-// Lint for the browser edition's pages, their browser tests and benchmark.
+// Lint for the browser edition's pages, their browser tests, benchmark and
+// scripts.
 import js from '@eslint/js';
 import globals from 'globals';
 
@@ -16,7 +17,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: { ...globals.serviceworker } },
   },
   {
-    files: ['tests/web/**/*.mjs', 'bench/**/*.mjs', 'eslint.config.mjs'],
+    files: ['tests/web/**/*.mjs', 'bench/**/*.mjs', 'scripts/**/*.mjs', 'eslint.config.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
   },
 ];
