@@ -12,7 +12,11 @@ describe('accessibility', () => {
 
   for (const [path, use] of [
     ['index.html', (page) => page.click('#add')],
-    ['sheet.html', (page) => page.click('#steps')],
+    ['sheet.html', async (page) => {
+      // Not while the preview is dimmed as out of date, waiting for its set.
+      await page.click('#steps');
+      await page.waitForSelector('body[data-pending="false"]');
+    }],
   ]) {
     it(`${path} has no violations`, async () => {
       const page = await openPage(browsing.browser, browsing.server.origin, path);

@@ -1,6 +1,7 @@
 // What every browser test needs: the built site served on 127.0.0.1 at a
-// free port by a server the test can stop, and Debian's Chromium driven
-// headless by puppeteer-core.
+// free port by a server the test can stop, and a browser driven headless by
+// puppeteer-core: Debian's Chromium, or its Firefox ESR with
+// QUORLIN_BROWSER=firefox.
 import { after, before } from 'node:test';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -44,10 +45,25 @@ export async function serveSite(port = 0, headers = {}) {
   return { origin, port: server.address().port, stop };
 }
 
-// The browser binary of Debian's chromium package, not its wrapper script.
+// The engine the suite runs in: 'chromium' unless QUORLIN_BROWSER says
+// 'firefox'. Tests that need Chromium's own protocol skip themselves in
+// Firefox with `chromiumOnly(reason)` as their options.
+export const engine = process.env.QUORLIN_BROWSER ?? 'chromium';
+if (!['chromium', 'firefox'].includes(engine)) {
+  throw new Error(`QUORLIN_BROWSER is "${engine}"; it may be chromium or firefox`);
+}
+
+export const chromiumOnly = (reason) => ({ skip: engine === 'chromium' ? false : `Chromium only: ${reason}` });
+
+// The browser binaries of Debian's packages, not their wrapper scripts.
 export const chromiumBinary = process.env.QUORLIN_CHROMIUM ?? '/usr/lib/chromium/chromium';
+const firefoxBinary = process.env.QUORLIN_FIREFOX ?? '/usr/bin/firefox-esr';
 
 export function launchBrowser() {
+  if (engine === 'firefox') {
+    // Puppeteer drives Firefox over WebDriver BiDi.
+    return puppeteer.launch({ browser: 'firefox', executablePath: firefoxBinary, headless: true });
+  }
   const args = ['--font-render-hinting=none'];
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox'); // Chromium's sandbox refuses to run as root
@@ -63,15 +79,16 @@ export async function openPage(browser, origin, path) {
   return page;
 }
 
-// The site served and Chromium launched before a suite's tests, and both
+// The site served and the browser launched before a suite's tests, and both
 // stopped after them, as `browsing.server` and `browsing.browser`; with
-// `clipboard`, the site's pages may read and write the clipboard.
+// `clipboard`, the site's pages may read and write the clipboard (in
+// Chromium, whose protocol grants it).
 export function browseSite({ clipboard = false } = {}) {
   const browsing = { server: null, browser: null };
   before(async () => {
     browsing.server = await serveSite();
     browsing.browser = await launchBrowser();
-    if (clipboard) {
+    if (clipboard && engine === 'chromium') {
       await browsing.browser.defaultBrowserContext()
         .overridePermissions(browsing.server.origin, ['clipboard-read', 'clipboard-write']);
     }

@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browseSite, openPage } from './harness.mjs';
+import { browseSite, engine, openPage } from './harness.mjs';
 import { choose } from './sheet_form.mjs';
 
 const points = (millimetres) => (millimetres * 72) / 25.4;
@@ -91,7 +91,10 @@ describe('printed pages', () => {
   });
   after(() => rmSync(folder, { recursive: true, force: true }));
 
-  it('keeps every word clear of the others, of the next column and of the paper\'s edge', async () => {
+  it('keeps every word clear of the others, of the next column and of the paper\'s edge', {
+    skip: engine === 'firefox' && 'Firefox takes over 3 minutes to print the 40 sheets; ' +
+      'the sheet page\'s own tests print A4, B5, B4 and B4 landscape in it',
+  }, async () => {
     const form = await page.evaluate(() => ({
       kinds: [...document.querySelectorAll('#kinds input')].map((input) => input.dataset.kind),
       levels: [...document.getElementById('level').options].map((option) => Number(option.value)),

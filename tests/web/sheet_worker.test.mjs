@@ -11,7 +11,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browseSite, openPage } from './harness.mjs';
+import { browseSite, chromiumOnly, openPage } from './harness.mjs';
 
 // Sets the form's fields (`kinds` maps a kind to its count, every other 0)
 // and fires one input, as a key would.
@@ -36,7 +36,8 @@ const previewState = (page) => page.evaluate(() => {
   const preview = document.getElementById('preview');
   return {
     outOfDate: preview.classList.contains('out-of-date'),
-    mark: getComputedStyle(preview, '::before').content,
+    // Firefox gives attr() unresolved, as written in the style sheet.
+    mark: getComputedStyle(preview, '::before').content.replace('attr(data-note)', JSON.stringify(preview.dataset.note)),
     print: !document.getElementById('print').disabled,
     copy: !document.getElementById('copy-text').disabled,
     status: document.getElementById('status').textContent,
@@ -79,7 +80,8 @@ describe('sheet page engine', () => {
   });
   after(() => rmSync(folder, { recursive: true, force: true }));
 
-  it('runs the engine in a worker, never on the page\'s own thread', async () => {
+  it('runs the engine in a worker, never on the page\'s own thread',
+    chromiumOnly('puppeteer evaluates in a dedicated worker over CDP alone'), async () => {
     const page = await openPage(browsing.browser, browsing.server.origin, 'sheet.html');
     const engineFiles = (names) => names.filter((name) => /quorlin-engine\.(js|wasm)$/.test(name)).length;
     assert.equal(engineFiles(await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name))), 0);
@@ -113,7 +115,8 @@ describe('sheet page engine', () => {
     await page.close();
   });
 
-  it('marks the preview out of date while a field is refused, and lets it be printed once mended', async () => {
+  it('marks the preview out of date while a field is refused, and lets it be printed once mended',
+    chromiumOnly('puppeteer emulates print media over CDP alone'), async () => {
     const page = await openPage(browsing.browser, browsing.server.origin, 'sheet.html');
     await request(page, { kinds: { add: 2 } });
     await settled(page);
@@ -163,7 +166,8 @@ describe('sheet page engine', () => {
       const slow = await holdingBack(browsing.server.origin, held);
       const page = await browsing.browser.newPage();
       try {
-        await page.goto(`${slow.origin}/${path}`);
+        // Firefox holds the load event for the engine's module held back.
+        await page.goto(`${slow.origin}/${path}`, { waitUntil: 'domcontentloaded' });
         await slow.asked;
         const state = () => page.evaluate((ids) => ({
           loading: !document.getElementById('loading').hidden && document.getElementById('loading').textContent,
