@@ -81,8 +81,9 @@ export async function openPage(browser, origin, path) {
 
 // The site served and the browser launched before a suite's tests, and both
 // stopped after them, as `browsing.server` and `browsing.browser`; with
-// `clipboard`, the site's pages may read and write the clipboard (in
-// Chromium, whose protocol grants it).
+// `clipboard`, the site's pages may read and write the clipboard: Chromium
+// is granted it through its protocol; Firefox's WebDriver BiDi knows no
+// clipboard permission and lets a click write and the test read as it is.
 export function browseSite({ clipboard = false } = {}) {
   const browsing = { server: null, browser: null };
   before(async () => {
