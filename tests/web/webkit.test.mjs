@@ -132,7 +132,7 @@ describe('WebKit', { skip: !process.env.DISPLAY && 'WebKit needs a display: run 
     assert.equal(pages.reduce((sum, page) => sum + page.problems, 0), 6);
     assert.ok(pages.every((page) => page.width > 100), JSON.stringify(pages));
     const stacked = await driver.executeScript(() => [...document.querySelectorAll('.page mfrac')].map((fraction) => {
-      const [numerator, denominator] = [...fraction.children].map((part) => part.getBoundingClientRect());
+      const [numerator, denominator] = [...fraction.children].map((child) => child.getBoundingClientRect());
       return numerator.bottom <= denominator.top;
     }));
     assert.ok(stacked.length > 0 && stacked.every(Boolean), JSON.stringify(stacked));
