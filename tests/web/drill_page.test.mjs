@@ -5,7 +5,7 @@ import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { browseSite, engine, openPage, repository } from './harness.mjs';
+import { browseSite, openPage, repository } from './harness.mjs';
 import { colourShare, hasTofu } from './pixels.mjs';
 
 const drillTexts = process.env.QUORLIN_DRILL_TEXTS ?? join(repository, 'build/release/tests/web/drill_texts');
@@ -48,10 +48,9 @@ describe('drill page', () => {
     }
   });
 
-  it('works from the keyboard alone, in the window\'s tab order', {
-    skip: engine === 'firefox' && 'Firefox restores the copy buttons as enabled on reload, with no problem shown, ' +
-      'until the page turns them off itself when it loads',
-  }, async () => {
+  // Firefox restores a button's state on reload: the page must turn the copy
+  // buttons off itself, or they come back on with no problem to copy.
+  it('works from the keyboard alone, in the window\'s tab order', async () => {
     const seed = 7;
     const expected = nativeTexts(seed, ['add', 'sub']);
     await page.reload();
@@ -64,7 +63,7 @@ describe('drill page', () => {
     await page.keyboard.press('Enter');
     assert.deepEqual(await shownTexts(page), expected[0]);
     await page.keyboard.press('Tab');
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' '); // the space bar, by the name both engines' drivers know
     assert.deepEqual(await shownTexts(page), expected[1]);
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');

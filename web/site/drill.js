@@ -25,9 +25,11 @@ async function copyRow(id, caption) {
 }
 
 async function start() {
-  // Off until the engine is ready; the copy buttons wait for a problem.
-  $('add').disabled = true;
-  $('sub').disabled = true;
+  // Off until the engine is ready; the copy buttons wait for a problem,
+  // whatever state a reload brings back (Firefox restores a button's).
+  for (const id of ['add', 'sub', 'copy1', 'copy2']) {
+    $(id).disabled = true;
+  }
   const engine = await startPage($('plain-http'), $('engine-error'));
   if (engine === null) {
     return;
