@@ -1,8 +1,8 @@
-// The browser edition's figures: the site's size gzipped (the engine's wasm
-// and glue, and every file but the icon), every file each page loads before
-// its first problem shows and their size gzipped, the time to the first
-// problem on the drill page against a blank page in the same headless
-// Chromium, the time to print a sheet of 40 problems to PDF, and for the
+// The browser edition's figures: the site's size gzipped (each engine
+// module's wasm and glue, and every file but the icons), every file each
+// page loads before its first problem shows and their size gzipped, the
+// time to the first problem on the drill page against a blank page in the
+// same headless Chromium, the time to print a sheet of 40 problems to PDF, and for the
 // largest class set (50 sheets of 40 problems with the working) the input
 // delay while typing into the form and the time to print it. Run after
 // scripts/web:
@@ -14,8 +14,10 @@ import { launchBrowser, openPage, serveSite, site } from '../tests/web/harness.m
 
 const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-const files = readdirSync(site).filter((file) => !file.endsWith('.svg'));
-console.log(`engine: wasm ${kb(gzipped('quorlin-engine.wasm'))}, glue ${kb(gzipped('quorlin-engine.js'))} gzipped`);
+const files = readdirSync(site).filter((file) => !/\.(svg|png)$/.test(file));
+for (const name of ['quorlin-engine', 'quorlin-drill']) {
+  console.log(`${name}: wasm ${kb(gzipped(`${name}.wasm`))}, glue ${kb(gzipped(`${name}.js`))} gzipped`);
+}
 console.log(`site without icons: ${kb(files.reduce((sum, file) => sum + gzipped(file), 0))} gzipped`);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -11,11 +11,12 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { site } from './harness.mjs';
 
-// The glue fetches the .wasm in node too, by a path fetch cannot read: it
-// is handed the bytes instead.
-async function loadEngine() {
+// One of the engine's modules, as the pages call it. The glue fetches the
+// .wasm in node too, by a path fetch cannot read: it is handed the bytes
+// instead.
+async function loadEngine(name) {
   const { loadEngine: load, pageEngine } = await import(pathToFileURL(join(site, 'engine-calls.js')).href);
-  const module = await load({ wasmBinary: readFileSync(join(site, 'quorlin-engine.wasm')) });
+  const module = await load(name, { wasmBinary: readFileSync(join(site, `${name}.wasm`)) });
   return { module, engine: pageEngine(module) };
 }
 
@@ -23,10 +24,12 @@ const form = { kinds: 'add:2', level: '2', seed: '7', code: '', answers: true, s
   versions: '1', title: '', score: true, answerBoxes: false, key: 'pages' };
 
 describe('engine in node', () => {
-  let module;
+  let module; // the sheet page's
   let engine;
+  let drill; // the drill page's module, and its engine
   before(async () => {
-    ({ module, engine } = await loadEngine());
+    ({ module, engine } = await loadEngine('quorlin-engine'));
+    drill = await loadEngine('quorlin-drill');
   });
 
   it('refuses kinds lists beyond their limits, and takes those within', () => {
@@ -90,7 +93,7 @@ describe('engine in node', () => {
   });
 
   it('throws the drill session\'s refusals as Errors with the engine\'s reason', () => {
-    const session = engine.drillSession();
+    const session = drill.engine.drillSession();
     assert.throws(() => session.seed('x'), { name: 'Error', message: 'シードは0以上の整数です（x）' });
     assert.throws(() => session.seed('18446744073709551616'),
       { name: 'Error', message: 'シードは0以上の整数です（18446744073709551616）' });
@@ -99,8 +102,8 @@ describe('engine in node', () => {
     assert.match(session.next('add').equation1, /^ .*＝/);
   });
 
-  it('refuses 200,000 bad calls without its memory growing', () => {
-    const session = engine.drillSession();
+  it('refuses 200,000 bad calls without either module\'s memory growing', () => {
+    const session = drill.engine.drillSession();
     const refusal = (call) => {
       try {
         const made = call();
@@ -129,8 +132,8 @@ describe('engine in node', () => {
       }
     };
     check(badCalls.length); // whatever the first calls set up once
-    const heap = module.HEAP8.length;
+    const heaps = [module.HEAP8.length, drill.module.HEAP8.length];
     check(200_000);
-    assert.equal(module.HEAP8.length, heap, `the heap grew from ${heap} to ${module.HEAP8.length} bytes`);
+    assert.deepEqual([module.HEAP8.length, drill.module.HEAP8.length], heaps, 'a heap grew');
   });
 });

@@ -20,7 +20,7 @@ function documentOf(page, { kinds, level = 2, seed, answers = true, steps = fals
   const kindList = Object.entries(kinds).map(([name, count]) => `${name}:${count}`).join(',');
   return page.evaluate(async (fields) => {
     const { loadEngine, pageEngine } = await import('./engine-calls.js');
-    return pageEngine(await loadEngine()).makeSheet(fields);
+    return pageEngine(await loadEngine('quorlin-engine')).makeSheet(fields);
   }, { kinds: kindList, level: String(level), seed, code: '', answers, steps, perPage: perPage ? String(perPage) : '',
     paper, versions: String(versions), title, score, answerBoxes, key });
 }

@@ -159,7 +159,7 @@ describe('sheet page engine', () => {
   });
 
   for (const [path, held, controls] of [
-    ['index.html', 'quorlin-engine.js', ['add', 'sub']],
+    ['index.html', 'quorlin-drill.js', ['add', 'sub']],
     ['sheet.html', 'engine-worker.js', ['print', 'copy-text', 'seed', 'code', 'fresh']],
   ]) {
     it(`${path} says 読み込み中… with its controls off until the engine is ready`, async () => {

@@ -2,10 +2,12 @@
 // and node alike: the module's plain C functions take and give UTF-8 JSON
 // text, copied in and out of the module's memory here and freed at once.
 
-// The engine's module, from its glue (an ES module); `options` go to the
-// module as it starts (node hands it the .wasm's bytes).
-export async function loadEngine(options = {}) {
-  const { default: QuorlinEngine } = await import('./quorlin-engine.js');
+// One of the engine's modules, from its glue (an ES module): `name` is
+// 'quorlin-engine', the worksheet's, or 'quorlin-drill', the drill page's
+// alone. `options` go to the module as it starts (node hands it the .wasm's
+// bytes).
+export async function loadEngine(name, options = {}) {
+  const { default: QuorlinEngine } = await import(`./${name}.js`);
   return QuorlinEngine(options);
 }
 

@@ -4,7 +4,7 @@
 // made collapse to the latest, and only its answer is worth making.
 import { loadEngine, pageEngine } from './engine-calls.js';
 
-const engine = loadEngine().then(pageEngine);
+const engine = loadEngine('quorlin-engine').then(pageEngine);
 let latest = null;
 
 engine.then((ready) => postMessage({ form: ready.formChoices() }),

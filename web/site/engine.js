@@ -2,10 +2,10 @@ import { canWriteClipboard } from './clipboard.js';
 import { loadEngine, pageEngine } from './engine-calls.js';
 import { keepOffline } from './offline.js';
 
-// The engine on the page's own thread, as the drill page uses it: its
-// problems take a moment each.
+// The drill page's own small module, on the page's thread: its problems
+// take a moment each.
 async function openEngine() {
-  return pageEngine(await loadEngine());
+  return pageEngine(await loadEngine('quorlin-drill'));
 }
 
 // The engine in a worker (engine-worker.js), as the sheet page uses it: the
