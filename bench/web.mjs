@@ -77,6 +77,7 @@ reportLoaded('sheet page (sheet.html): the files it loads before its first previ
 const runs = 7;
 const blank = [];
 const firstProblem = [];
+const firstPreview = [];
 for (let run = 0; run < runs; run += 1) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -89,10 +90,18 @@ for (let run = 0; run < runs; run += 1) {
   await page.waitForSelector('body[data-ready="true"]');
   await page.click('#add');
   firstProblem.push(performance.now() - start);
+  start = performance.now();
+  await page.goto(`${server.origin}/sheet.html`);
+  await page.waitForSelector('#preview .page');
+  firstPreview.push(performance.now() - start);
   await context.close();
 }
-console.log(`blank page: ${median(blank).toFixed(0)} ms; first problem on the drill page: ` +
-  `${median(firstProblem).toFixed(0)} ms (median of ${runs}, uncached)`);
+// Each time also as a multiple of the blank page's, which this browser on
+// this machine sets: the figures of two runs compare by these.
+const blankTime = median(blank);
+const against = (time) => `${time.toFixed(0)} ms (${(time / blankTime).toFixed(1)}× blank)`;
+console.log(`blank page: ${blankTime.toFixed(0)} ms; first problem on the drill page: ${against(median(firstProblem))}; ` +
+  `first preview on the sheet page: ${against(median(firstPreview))} (medians of ${runs}, uncached)`);
 
 // Sets the sheet page's form to `kinds` (each kind's count, every other 0),
 // a seed of 40, `versions` sheets and the working, and waits for the set.
@@ -115,7 +124,7 @@ async function printTime(page, runs) {
   const times = [];
   for (let run = 0; run < runs; run += 1) {
     const start = performance.now();
-    await page.pdf({ preferCSSPageSize: true });
+    await page.pdf({ preferCSSPageSize: true, timeout: 600_000 }); // 600 pages take Firefox minutes
     times.push(performance.now() - start);
   }
   return median(times);
@@ -123,7 +132,8 @@ async function printTime(page, runs) {
 
 const page = await openPage(browser, server.origin, 'sheet.html');
 await chooseSet(page, { mix: 40 }, 1);
-console.log(`40 problems with the working, printed to PDF: ${(await printTime(page, 5)).toFixed(0)} ms (median of 5)`);
+const oneSheet = await printTime(page, 5);
+console.log(`40 problems with the working, printed to PDF: ${against(oneSheet)} (median of 5)`);
 
 // The largest class set: typing into a count and the title while it is
 // made, the input delay being the largest gap between animation frames on
@@ -143,7 +153,12 @@ await largest.evaluate(() => {
   requestAnimationFrame(frame);
 });
 start = performance.now();
-await largest.click('#kind-mix', { clickCount: 3 });
+// The count's text selected, so that the keys replace it (a triple click
+// does not select it in every browser's driver).
+await largest.$eval('#kind-mix', (field) => {
+  field.focus();
+  field.select();
+});
 await largest.keyboard.type('40', { delay: 150 });
 await largest.keyboard.press('Backspace', { delay: 150 });
 await largest.keyboard.type('0', { delay: 150 });
@@ -156,7 +171,9 @@ const gap = await largest.evaluate(() => globalThis.frameGap);
 const pages = await largest.evaluate(() => document.body.dataset.pages);
 console.log(`50 sheets of 40 problems with the working (${pages} pages): made in ${firstSet.toFixed(0)} ms; ` +
   `8 keys typed in ${typed.toFixed(0)} ms, preview current ${settled.toFixed(0)} ms after the first; ` +
-  `input delay (largest gap between frames) ${gap.toFixed(0)} ms`);
-console.log(`the same set printed to PDF: ${(await printTime(largest, 1)).toFixed(0)} ms (1 run)`);
+  `input delay (largest gap between frames) ${gap.toFixed(0)} ms (goal: under 100 ms)`);
+const wholeSet = await printTime(largest, 1);
+console.log(`the same set printed to PDF: ${against(wholeSet)} (1 run), ` +
+  `${(wholeSet / oneSheet).toFixed(1)}× the one sheet's (goal: at most 3×)`);
 await browser.close();
 await server.stop();
