@@ -1,12 +1,14 @@
 // The browser edition's figures: the site's size gzipped (each engine
 // module's wasm and glue, and every file but the icons), every file each
 // page loads before its first problem shows and their size gzipped, the
-// time to the first problem on the drill page against a blank page in the
-// same headless Chromium, the time to print a sheet of 40 problems to PDF, and for the
-// largest class set (50 sheets of 40 problems with the working) the input
-// delay while typing into the form and the time to print it. Run after
-// scripts/web:
+// times to the drill page's first problem and the sheet page's first
+// preview against a blank page in the same browser, the time to print a
+// sheet of 40 problems to PDF, and for the largest class set (50 sheets of
+// 40 problems with the working) the input delay while typing into the form
+// and the time to print it. Run after scripts/web, in headless Chromium:
 //   node bench/web.mjs
+// or in Firefox ESR:
+//   QUORLIN_BROWSER=firefox node bench/web.mjs
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
