@@ -12,11 +12,13 @@ import puppeteer from 'puppeteer-core';
 export const repository = fileURLToPath(new URL('../..', import.meta.url));
 export const site = process.env.QUORLIN_WEB_SITE ?? join(repository, 'build/web/site');
 
-const types = {
+// Each file's type by its extension, as a web server sends it.
+export const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.svg': 'image/svg+xml',
+  '.png': 'image/png',
   '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
 };
